@@ -13,6 +13,13 @@ packages=(
     clang-tidy                          # static checks (make tidy)
     fonts-dejavu-core                   # a font for the offscreen GUI tests and the sketch labels
     locales                             # localedef: the locale test makes a German locale
+    qt6-translations-l10n               # Qt's own dialog and button texts in German
+    nlohmann-json3-dev                  # JSON output of the command-line tools
+    libflint-dev libcalcium-dev         # exact algebraic numbers, radical formulas, integer factoring
+    qt6-svg-dev                         # SVG export of the sketch, inline SVG in the HTML document
+    poppler-utils                       # pdftotext/pdfinfo/pdftoppm: tests of the PDF document
+    desktop-file-utils appstream        # validation of the desktop entry and metainfo of the package
+    dpkg-dev fakeroot                   # make package: the Debian package
 )
 
 missing=()
