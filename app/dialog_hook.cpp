@@ -34,7 +34,9 @@ QPointer<Leertastenwaechter> waechter;
 void zeigeMeldung(QWidget* parent, const QString& text) {
     QMessageBox box(parent);
     box.setWindowTitle(QStringLiteral("Quadrova"));
-    box.setText(text);
+    const qsizetype trenner = text.indexOf(QChar(12));
+    box.setText(text.left(trenner));
+    if (trenner >= 0) box.setInformativeText(text.mid(trenner + 1));
     box.exec();
 }
 

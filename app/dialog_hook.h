@@ -11,7 +11,8 @@
 class QWidget;
 
 struct DialogHook {
-    // Plain message box with one text.
+    // Plain message box with one text. A form feed (code 12) in it separates the main text from
+    // the informative text.
     static std::function<void(QWidget* parent, const QString& text)> meldung;
 
     // Modal question with an action button and a cancel button; true = action button pressed. A

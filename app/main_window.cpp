@@ -211,6 +211,12 @@ void HauptFenster::meldung(const std::string& text) {
     DialogHook::meldung(this, qs(text));
 }
 
+void HauptFenster::eingabeAblehnen(const std::string& grund) {
+    DialogHook::meldung(this, qs(grund) + QChar(12) + qs(std::string(quadrova::kBitteKorrekt)));
+    m_eingabeF->setFocus();
+    m_eingabeF->selectAll();
+}
+
 bool HauptFenster::frage(const std::string& message, const std::string& action, const std::string& cancel) {
     return DialogHook::frage(this, qs(message), qs(action), qs(cancel));
 }

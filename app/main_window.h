@@ -33,6 +33,7 @@ public:
     std::string ausgabeText() const override;
     void setAusgabeText(const std::string& text) override;
     void meldung(const std::string& text) override;
+    void eingabeAblehnen(const std::string& grund) override;
     bool frage(const std::string& message, const std::string& action, const std::string& cancel) override;
 
     // Runs the analysis of the term in EingabeF (start button, Return, examples, interpolation export).

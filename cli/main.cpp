@@ -2,7 +2,8 @@
 // command runs it with the term typed into the input field.
 //
 //   stdout  the final text of the output area and one line feed (nothing when it is empty)
-//   stderr  every plain message box of the run, one per line
+//   stderr  every plain message box of the run, one per line; a rejected term as two lines, the
+//           reason and the request for a correct term
 //   exit    0 report written, 1 input rejected, 2 usage error
 
 #include "core/build_config.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
     quadrova::Start(st, ui);
 
     for (const std::string& m : ui.meldungen) Schreibe(stderr, m + "\n");
+    for (const std::string& grund : ui.ablehnungen)
+        Schreibe(stderr, grund + "\n" + std::string(quadrova::kBitteKorrekt) + "\n");
     if (ui.ausgabe.empty()) return 1;
     Schreibe(stdout, ui.ausgabe + "\n");
     return 0;

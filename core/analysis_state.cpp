@@ -15,6 +15,7 @@ void init(AnalysisState& st) {
     st.xrechts = 0;
     st.schulfern = false;
     st.wzaehler = 0;
+    st.Ablehnungsgrund.clear();
     for (int i = 0; i <= 6; ++i) {
         for (int j = 0; j <= 6; ++j) {
             st.Pnom[i][j] = 0;

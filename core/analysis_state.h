@@ -51,6 +51,9 @@ struct AnalysisState {
     PointArray SPunkt{};
     std::array<std::string, 31> SPunktTyp;
     int PGrad = 0;
+    // Why the typed term was rejected: the reason of the first failing check of the last parse
+    // (empty while none failed).
+    std::string Ablehnungsgrund;
 };
 
 // Puts the state into its start condition for one analysis run.

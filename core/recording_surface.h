@@ -18,6 +18,7 @@ public:
     std::string eingabe;
     std::string ausgabe;
     std::vector<std::string> meldungen;
+    std::vector<std::string> ablehnungen; // the reasons of eingabeAblehnen
     std::vector<Question> fragen;
     bool antwort = true; // answer to the modal question: true = action button
 
@@ -26,6 +27,7 @@ public:
     std::string ausgabeText() const override { return ausgabe; }
     void setAusgabeText(const std::string& text) override { ausgabe = text; }
     void meldung(const std::string& text) override { meldungen.push_back(text); }
+    void eingabeAblehnen(const std::string& grund) override { ablehnungen.push_back(grund); }
     bool frage(const std::string& message, const std::string& action, const std::string& cancel) override {
         fragen.push_back({message, action, cancel});
         return antwort;

@@ -47,7 +47,16 @@ std::optional<std::string> kuerzen(const std::string& t, double x, int w) {
 } // namespace
 
 double Runden(double x) {
-    if (IstNull(x / 10)) return 0;
+    if (x != 0 && std::fabs(x) < 0.001) {
+        // Five decimals would print a small non-zero value as 0, a false zero: it keeps five
+        // significant digits instead, the double nearest to its "%.5g" text.
+        std::array<char, 32> buf{};
+        const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::general, 5);
+        double r = 0;
+        std::from_chars(buf.data(), res.ptr, r);
+        return r;
+    }
+    if (x == 0) return 0; // also -0
     // The small addend makes a magnitude that lies exactly halfway round up.
     const double r = std::round(std::fabs(x) * 100000 + 0.0000001);
     return signum(x) * r / 100000;

@@ -9,7 +9,8 @@
 
 namespace quadrova {
 
-double Runden(double x); // five decimals; magnitudes below 0.001 become 0
+// Five decimals; a non-zero magnitude below 0.001 keeps five significant digits instead.
+double Runden(double x);
 std::string Feld2Menge(std::span<const double> a); // "{-2, 1, 3}" or "ganz R"
 std::string Teilermenge(AnalysisState& st, std::int64_t a); // divisors of |a| as a set, "ganz Z" for 0
 void Lsg2Nullst(AnalysisState& st, int i, const SolArray& a); // row i of Nullstellen = a

@@ -4,8 +4,12 @@
 // supply their own.
 
 #include <string>
+#include <string_view>
 
 namespace quadrova {
+
+// The request that follows the reason of every rejection of the typed term.
+inline constexpr std::string_view kBitteKorrekt = "Bitte Funktionsterm korrekt eingeben";
 
 class Surface {
 public:
@@ -18,6 +22,11 @@ public:
 
     // A plain message box with one text.
     virtual void meldung(const std::string& text) = 0;
+
+    // The rejection of the typed term: one message box whose main text is the reason and whose
+    // informative text is kBitteKorrekt. The input field keeps its text, all of it selected and
+    // with the focus, so that a typo can be corrected.
+    virtual void eingabeAblehnen(const std::string& grund) = 0;
 
     // The modal question: message, caption of the action button, caption of the cancel button.
     // Returns true when the action button was pressed.

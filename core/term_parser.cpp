@@ -71,10 +71,77 @@ std::string Vereinheitlichen(std::string_view s) {
     return r;
 }
 
-// Brackets, equations, decimal points and fractions cannot be expressed in the term language;
-// dropping them would silently read another polynomial.
-bool HatVerboteneZeichen(std::string_view s) {
-    return s.find_first_of("()[]{}=,./:;") != std::string_view::npos;
+// The reasons of the rejections, one per check; the first failing check of a parse names it.
+constexpr std::string_view kGrundXZiffer = "Nach x darf keine Ziffer folgen: Hochzahlen werden mit ^ geschrieben "
+                                           "(x^3), Koeffizienten stehen vor dem x (3x).";
+constexpr std::string_view kGrundStern = "Zwischen zwei Zahlen darf kein * stehen.";
+constexpr std::string_view kGrundGrad = "Der Grad darf höchstens 5 sein.";
+constexpr std::string_view kGrundPotenz =
+    "Das Zeichen ^ muss direkt hinter x stehen und eine Hochzahl von 1 bis 5 tragen.";
+constexpr std::string_view kGrundBereich = "Die Koeffizienten müssen zwischen -2147483648 und 2147483647 liegen.";
+constexpr std::string_view kGrundZuLang = "Der Funktionsterm ist zu lang.";
+constexpr std::string_view kGrundUnlesbar = "Der Funktionsterm lässt sich nicht lesen.";
+constexpr std::string_view kGrundGradEinlesen = "Eingabe muss Polynom 3. bis 5. Grades sein!";
+
+// Fails the parse; only the first failing check of a parse names the reason.
+void Ablehnen(AnalysisState& st, bool& ok, std::string_view grund) {
+    if (ok || st.Ablehnungsgrund.empty()) st.Ablehnungsgrund = grund;
+    ok = false;
+}
+
+// Length of the UTF-8 sequence that starts at s[i] and its code point; 0 for a malformed sequence.
+std::size_t Utf8Zeichen(std::string_view s, std::size_t i, char32_t& c) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b0 = b(i);
+    std::size_t n = 0;
+    char32_t min = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        n = 2, min = 0x80, c = b0 & 0x1FU;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        n = 3, min = 0x800, c = b0 & 0x0FU;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        n = 4, min = 0x10000, c = b0 & 0x07U;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((b(i + k) & 0xC0U) != 0x80) return 0;
+        c = (c << 6U) | (b(i + k) & 0x3FU);
+    }
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    return n;
+}
+
+// The character as the reason shows it: control characters as their visible pictures (a line
+// feed would split the reason), a malformed byte as the replacement character.
+std::string ZeichenText(std::string_view s, std::size_t i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x20) return "\xE2\x90" + std::string(1, static_cast<char>(0x80 + b0)); // U+2400 + b0
+    if (b0 == 0x7F) return "\u2421";
+    if (b0 < 0x80) return std::string(1, s[i]);
+    char32_t c = 0;
+    const std::size_t n = Utf8Zeichen(s, i, c);
+    if (n == 0 || c < 0xA0) return "\uFFFD"; // malformed, or a C1 control character
+    return std::string(s.substr(i, n));
+}
+
+// Rule of the term alphabet: besides the digits, "x", "+", "-", "*" and "^" only blanks, tabs and
+// no-break spaces may stand in a term (and they are dropped). Anything else would be dropped
+// together with its meaning ("2y", "1e5", "2,5"), so it fails the parse. Returns the position of
+// the first other character, or npos.
+std::size_t ErstesFremdzeichen(std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (istZiffer(c) || c == 'x' || c == '+' || c == '-' || c == '*' || c == '^' || c == ' ' || c == '\t')
+            continue;
+        if (s.substr(i).starts_with("\u00A0")) {
+            ++i;
+            continue;
+        }
+        return i;
+    }
+    return std::string_view::npos;
 }
 
 // "x" directly followed by a digit.
@@ -89,6 +156,19 @@ bool XvorZiffer(std::string_view s) {
 bool SternZwischenZiffern(std::string_view s) {
     for (std::size_t i = 1; i + 1 < s.size(); ++i) {
         if (s[i] == '*' && istZiffer(s[i - 1]) && istZiffer(s[i + 1])) return true;
+    }
+    return false;
+}
+
+// Some "x^" followed by a run of digits whose value is 6 or more: a power above 5 was meant.
+bool HochzahlUeber5(std::string_view s) {
+    for (std::size_t i = 0; i + 2 < s.size(); ++i) {
+        if (s[i] != 'x' || s[i + 1] != '^' || !istZiffer(s[i + 2])) continue;
+        std::size_t k = i + 2;
+        while (k < s.size() && s[k] == '0') ++k;
+        std::size_t ende = k;
+        while (ende < s.size() && istZiffer(s[ende])) ++ende;
+        if (ende - k > 1 || (ende - k == 1 && s[k] >= '6')) return true;
     }
     return false;
 }
@@ -131,7 +211,7 @@ void PotenzTermeLesen(AnalysisState& st, std::string& s, std::string_view p, std
         Whilekontrolle(st, ok);
         const std::size_t q = vorn.size() + (fund - weiter); // position of the power text
         if (q == 0) {
-            ok = false; // no sign in front of the term
+            Ablehnen(st, ok, kGrundUnlesbar); // no sign in front of the term
             break;
         }
         std::size_t anfang = q - 1; // position of the term's sign
@@ -145,7 +225,7 @@ void PotenzTermeLesen(AnalysisState& st, std::string& s, std::string_view p, std
             while (ok && !istVorzeichen(zeichen(anfang))) {
                 Whilekontrolle(st, ok);
                 if (anfang == 0) {
-                    ok = false;
+                    Ablehnen(st, ok, kGrundUnlesbar);
                     break;
                 }
                 --anfang;
@@ -153,7 +233,7 @@ void PotenzTermeLesen(AnalysisState& st, std::string& s, std::string_view p, std
             }
             if (!ok) break;
             if (!TermWert(t, wert)) {
-                ok = false;
+                Ablehnen(st, ok, kGrundBereich);
                 break;
             }
         }
@@ -177,7 +257,7 @@ void KonstanteLesen(AnalysisState& st, std::string& s, std::int64_t& koeff, bool
         while (ok && !istVorzeichen(s[p])) {
             Whilekontrolle(st, ok);
             if (p == 0) {
-                ok = false;
+                Ablehnen(st, ok, kGrundUnlesbar);
                 break;
             }
             --p;
@@ -185,7 +265,7 @@ void KonstanteLesen(AnalysisState& st, std::string& s, std::int64_t& koeff, bool
         if (!ok) break;
         std::int64_t wert = 0;
         if (!TermWert(std::string_view(s).substr(p), wert)) {
-            ok = false;
+            Ablehnen(st, ok, kGrundBereich);
             break;
         }
         koeff += wert;
@@ -197,7 +277,7 @@ void KonstanteLesen(AnalysisState& st, std::string& s, std::int64_t& koeff, bool
 
 void Whilekontrolle(AnalysisState& st, bool& ok) {
     if (st.wzaehler < INT_MAX) ++st.wzaehler;
-    if (st.wzaehler > 500) ok = false;
+    if (st.wzaehler > 500) Ablehnen(st, ok, kGrundZuLang);
 }
 
 std::string FehlzeichenKillen(std::string_view s) {
@@ -246,14 +326,19 @@ std::string ZeichenReduzieren(std::string_view s, std::string_view a, std::strin
 
 void String2Poly(AnalysisState& st, Surface& ui, const std::string& eingabe, bool& ok) {
     ok = true;
+    st.Ablehnungsgrund.clear();
     std::array<std::int64_t, 6> koeff{};
 
     std::string s = Vereinheitlichen(eingabe);
-    if (HatVerboteneZeichen(s) || XvorZiffer(s)) {
-        ok = false;
+    if (XvorZiffer(s)) {
+        Ablehnen(st, ok, kGrundXZiffer);
         return;
     }
-    s = FehlzeichenKillen(s);
+    if (const std::size_t i = ErstesFremdzeichen(s); i != std::string::npos) {
+        Ablehnen(st, ok, "Das Zeichen »" + ZeichenText(s, i) + "« ist im Funktionsterm nicht erlaubt.");
+        return;
+    }
+    s = FehlzeichenKillen(s); // only blanks, tabs and no-break spaces are left to drop
 
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kVorzeichen = {{
         {"++", "+"},
@@ -267,18 +352,18 @@ void String2Poly(AnalysisState& st, Surface& ui, const std::string& eingabe, boo
     }};
     for (const auto& [a, b] : kVorzeichen) s = ZeichenReduzieren(s, a, b);
     if (SternZwischenZiffern(s)) {
-        ok = false;
+        Ablehnen(st, ok, kGrundStern);
         return;
     }
     s = ZeichenReduzieren(s, "*", "");
     if (XvorZiffer(s)) {
-        ok = false;
+        Ablehnen(st, ok, kGrundXZiffer);
         return;
     }
     s = ZeichenReduzieren(s, "^+", "^");
     s = ZeichenReduzieren(s, "^^", "^");
     if (PotenzzeichenFalsch(s)) {
-        ok = false;
+        Ablehnen(st, ok, HochzahlUeber5(s) ? kGrundGrad : kGrundPotenz);
         return;
     }
     s = ZeichenReduzieren(s, "x^1", "x");
@@ -287,7 +372,7 @@ void String2Poly(AnalysisState& st, Surface& ui, const std::string& eingabe, boo
     static constexpr std::array<std::string_view, 6> kLauf = {"", "x", "xx", "xxx", "xxxx", "xxxxx"};
     for (int k = 2; k <= 5; ++k) s = ZeichenReduzieren(s, kPotenz[k], kLauf[k]);
     if (s.find("xxxxxx") != std::string::npos) {
-        ok = false;
+        Ablehnen(st, ok, kGrundGrad);
         return;
     }
     for (int k = 5; k >= 2; --k) s = ZeichenReduzieren(s, kLauf[k], kPotenz[k]);
@@ -296,7 +381,7 @@ void String2Poly(AnalysisState& st, Surface& ui, const std::string& eingabe, boo
     for (int k = 5; k >= 1 && ok; --k) PotenzTermeLesen(st, s, kPotenz[k], koeff[k], ok);
     if (ok) KonstanteLesen(st, s, koeff[0], ok);
     for (auto k : koeff) {
-        if (k < INT32_MIN || k > INT32_MAX) ok = false;
+        if (ok && (k < INT32_MIN || k > INT32_MAX)) Ablehnen(st, ok, kGrundBereich);
     }
     if (!ok) return;
 
@@ -311,8 +396,7 @@ void Einlesen(AnalysisState& st, Surface& ui, bool& ok) {
     String2Poly(st, ui, ui.eingabeText(), ok);
     if (!ok) return;
     for (int j = 0; j <= 5; ++j) st.Pnom[0][j] = static_cast<double>(st.Poly[j]);
-    ok = st.Poly[3] != 0 || st.Poly[4] != 0 || st.Poly[5] != 0;
-    if (!ok) ui.meldung("Eingabe muss Polynom 3. bis 5. Grades sein!");
+    if (st.Poly[3] == 0 && st.Poly[4] == 0 && st.Poly[5] == 0) Ablehnen(st, ok, kGrundGradEinlesen);
 }
 
 } // namespace quadrova

@@ -10,12 +10,15 @@
 namespace quadrova {
 
 // Reads EingabeF, parses it, fills Pnom row 0 and checks that the degree lies between 3 and 5.
+// Shows nothing: on a rejection st.Ablehnungsgrund says why, and the caller shows it.
 void Einlesen(AnalysisState& st, Surface& ui, bool& ok);
 
-// The parser proper. On success writes Poly, PGrad and the canonical term into EingabeF.
+// The parser proper. On success writes Poly, PGrad and the canonical term into EingabeF; on
+// failure st.Ablehnungsgrund holds the reason of the first failing check.
 void String2Poly(AnalysisState& st, Surface& ui, const std::string& eingabe, bool& ok);
 
-// s without every character outside "0123456789+-x*^".
+// s without every character outside "0123456789+-x*^". String2Poly rejects every other character
+// except blanks, tabs and no-break spaces before it calls this, so only those are dropped there.
 std::string FehlzeichenKillen(std::string_view s);
 
 // While a occurs in s, replaces its leftmost occurrence by b (occurrences created by a replacement

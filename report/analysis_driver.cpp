@@ -18,9 +18,9 @@ void Start(AnalysisState& st, Surface& ui) {
     bool ok = true;
     Einlesen(st, ui, ok);
     if (!ok) {
-        ui.meldung("Bitte Funktionsterm korrekt eingeben");
-        ui.setEingabeText("");
+        // The field keeps the text (as typed, or canonical after a degree error) to be corrected.
         ui.setAusgabeText("");
+        ui.eingabeAblehnen(st.Ablehnungsgrund);
         return;
     }
     Ableiten(st);

@@ -129,8 +129,12 @@ std::string Beschreibung(AnalysisState& st) {
     d += lf + " -  " + RandLinks(st);
     for (int t = 2; t <= n + 1; ++t) {
         const double x = st.SPunkt[t];
-        d += lf + " -  " + Worthuelse(st, t) + Buchstabe(t + 64) + " (" + Str(x) + " | " +
-             Str(Runden(fn(st, 0, x))) + " ) mit Steigung " + Str(Runden(fn(st, 1, x))) + " ,";
+        // Where the type mark says f or f' vanishes, the value is 0 by what the report knows; the
+        // computed value at a computed zero is rounding noise, large on steep curves.
+        const double y = IstMarkiert(st, t - 1, 0) ? 0.0 : Runden(fn(st, 0, x));
+        const double steigung = IstMarkiert(st, t - 1, 1) ? 0.0 : Runden(fn(st, 1, x));
+        d += lf + " -  " + Worthuelse(st, t) + Buchstabe(t + 64) + " (" + Str(x) + " | " + Str(y) +
+             " ) mit Steigung " + Str(steigung) + " ,";
     }
     d += lf + " -   und " + RandRechts(st);
     return d;

@@ -17,7 +17,7 @@ std::string Wertetabelle(const AnalysisState& st) {
     t += Norm(st.xrechts, 6) + lf + striche + lf;
 
     t += "  f(x) |  " + Norm(fn(st, 0, st.xlinks), 6);
-    for (int k = 1; k <= n; ++k) t += Norm(fn(st, 0, st.Kritisch[k]), 6);
+    for (int k = 1; k <= n; ++k) t += Norm(IstMarkiert(st, k, 0) ? 0.0 : fn(st, 0, st.Kritisch[k]), 6);
     t += Norm(fn(st, 0, st.xrechts), 6) + lf + striche + lf;
 
     t += "  f'(x)|  " + Norm(fn(st, 1, st.xlinks), 6);

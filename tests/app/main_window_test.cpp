@@ -46,21 +46,37 @@ TEST_F(HauptFensterTest, TypedTermStartsWithReturnAndWithTheStartButton) {
     EXPECT_EQ(ausgabe(), perReturn);
 }
 
-TEST_F(HauptFensterTest, BadInputShowsTheMessageAndEmptiesBothFields) {
-    const QString abgelehnt[] = {QString(),
-                                 QStringLiteral("x^"),
-                                 QStringLiteral("äöü€\t\\%"),
-                                 QStringLiteral("x^7+1"),
-                                 QString(32767, QChar('x')),
-                                 QString(32767, QChar('('))};
-    for (const QString& e : abgelehnt) {
-        SCOPED_TRACE(e.left(20).toStdString());
+// A rejection is one box: the reason as main text, the request as informative text (after the form
+// feed). The input keeps its text, all of it selected and with the focus; the output is emptied.
+TEST_F(HauptFensterTest, RejectionShowsTheReasonAndKeepsTheInputSelected) {
+    struct Fall {
+        QString eingabe, grund, bleibt;
+    };
+    const QString grad = QStringLiteral("Der Grad darf höchstens 5 sein.");
+    const Fall faelle[] = {
+        {QString(), QStringLiteral("Eingabe muss Polynom 3. bis 5. Grades sein!"), QStringLiteral("0")},
+        {QStringLiteral("x^2 +1"), QStringLiteral("Eingabe muss Polynom 3. bis 5. Grades sein!"),
+         QStringLiteral(" x^2 + 1")},
+        {QStringLiteral("äöü€\t\\%"), QStringLiteral("Das Zeichen »ä« ist im Funktionsterm nicht erlaubt."), {}},
+        {QStringLiteral("x^3 + 2\U0001D70B"), QStringLiteral("Das Zeichen »\U0001D70B« ist im Funktionsterm nicht erlaubt."), {}},
+        {QStringLiteral("x^7+1"), grad, {}},
+        {QString(32767, QChar('x')), grad, {}},
+        {QString(32767, QChar('(')), QStringLiteral("Das Zeichen »(« ist im Funktionsterm nicht erlaubt."), {}},
+    };
+    w.show();
+    QApplication::setActiveWindow(&w);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eingabe.left(20).toStdString());
         meldungen.clear();
-        w.EingabeF()->setText(e);
+        w.AusgabeF()->setPlainText(QStringLiteral("alter Bericht"));
+        w.EingabeF()->setText(f.eingabe);
+        w.Startknopf()->setFocus();
         w.Startknopf()->click();
-        ASSERT_FALSE(meldungen.isEmpty());
-        EXPECT_EQ(meldungen.last(), QStringLiteral("Bitte Funktionsterm korrekt eingeben"));
-        EXPECT_TRUE(w.EingabeF()->text().isEmpty());
+        const QString bleibt = f.bleibt.isNull() ? f.eingabe : f.bleibt;
+        EXPECT_EQ(meldungen, QStringList{f.grund + QChar(12) + QStringLiteral("Bitte Funktionsterm korrekt eingeben")});
+        EXPECT_EQ(w.EingabeF()->text(), bleibt);
+        EXPECT_EQ(w.EingabeF()->selectedText(), bleibt);
+        EXPECT_TRUE(w.EingabeF()->hasFocus());
         EXPECT_TRUE(ausgabe().isEmpty());
         EXPECT_FALSE(w.state().SkizzeBereit);
     }
@@ -80,8 +96,8 @@ TEST_F(HauptFensterTest, OddInputEndsInAReportOrTheMessage) {
         w.EingabeF()->setText(e);
         w.Startknopf()->click();
         EXPECT_TRUE(ausgabe().startsWith(kKopf) ||
-                    (!meldungen.isEmpty() &&
-                     meldungen.last() == QStringLiteral("Bitte Funktionsterm korrekt eingeben")));
+                    (meldungen.size() == 1 &&
+                     meldungen.last().endsWith(QChar(12) + QStringLiteral("Bitte Funktionsterm korrekt eingeben"))));
     }
 }
 

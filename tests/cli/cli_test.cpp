@@ -110,9 +110,11 @@ TEST(Cli, AbgelehnteEingabe) {
     const Ergebnis leer = Aufruf({""});
     EXPECT_EQ(leer.status, 1);
     EXPECT_EQ(leer.out, "");
-    const Ergebnis falsch = Aufruf({"x3"});
+    const Ergebnis falsch = Aufruf({"3x^3 + 2y"});
     EXPECT_EQ(falsch.status, 1);
-    EXPECT_EQ(falsch.err, "Bitte Funktionsterm korrekt eingeben\n");
+    EXPECT_EQ(falsch.out, "");
+    EXPECT_EQ(falsch.err,
+              "Das Zeichen »y« ist im Funktionsterm nicht erlaubt.\nBitte Funktionsterm korrekt eingeben\n");
 }
 
 TEST(Cli, TermMitMinusAmAnfang) {

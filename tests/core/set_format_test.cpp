@@ -9,16 +9,23 @@
 namespace quadrova {
 namespace {
 
-TEST(Runden, FiveDecimalsSymmetricAboutZero) {
+// From 0.001 upwards five decimals; below, a non-zero value keeps five significant digits (the
+// double nearest to its "%.5g" text), so that no small value prints as a false zero.
+TEST(Runden, FiveDecimalsOrFiveSignificantDigitsBelowOneThousandth) {
     struct Fall {
         double x, r;
     };
     const Fall faelle[] = {
-        {0.0009, 0},           {-0.0009, 0},         {0.002, 0.002},         {1.999999, 2},
-        {-0.123456, -0.12346}, {2.3456789, 2.34568}, {-2.3456789, -2.34568}, {0.000015, 0},
-        {123456.7, 123456.7},
+        {0.002, 0.002},          {1.999999, 2},
+        {-0.123456, -0.12346},   {2.3456789, 2.34568},
+        {-2.3456789, -2.34568},  {123456.7, 123456.7},
+        {0.001, 0.001},          {0.0009, 0.0009},
+        {-0.0009, -0.0009},      {0.000123456, 0.00012346},
+        {3.19152e-05, 3.1915e-05}, {-0.00099999999, -0.001},
+        {1e-300, 1e-300},        {0.0, 0.0},
     };
     for (const auto& f : faelle) EXPECT_EQ(Runden(f.x), f.r) << f.x;
+    EXPECT_FALSE(std::signbit(Runden(-0.0)));
 }
 
 TEST(Feld2Menge, CountedArrayAsSet) {
@@ -30,7 +37,7 @@ TEST(Feld2Menge, CountedArrayAsSet) {
         {{0, 3}, "{}"},
         {{-1}, "ganz R"},
         {{3, -2, 1, 3}, "{-2, 1, 3}"},
-        {{2, 0.666666666, 1e-9, 7}, "{0.66667, 0}"},
+        {{2, 0.666666666, 1e-9, 7}, "{0.66667, 1e-09}"},
         {{1, 12345678}, "{12345678}"},
         {{9, 1, 2}, "{1, 2}"}, // a count beyond the array reads only what is there
         {{-3, 1}, "{}"},

@@ -49,7 +49,8 @@ TEST_F(Parser, ReadsTheTermLanguage) {
         {"-+x^3", {0, 0, 0, -1}},
         {"---x^3", {0, 0, 0, -1}},
         {"x^3+1", {1, 0, 0, 1}},
-        {"3 x ^ 3 + y", {0, 0, 0, 3}},
+        {"3 x ^ 3 +\t1", {1, 0, 0, 3}},
+        {"x^3\u00A0-\u00A0x", {0, -1, 0, 1}}, // blanks, tabs and no-break spaces are dropped
         {"1 000x^3", {0, 0, 0, 1000}},
         {"x^+3-x^1", {0, -1, 0, 1}},
         {"x^3-", {0, 0, 0, 1}},
@@ -235,26 +236,24 @@ TEST(Einlesen, AcceptsOnlyDegreesThreeToFive) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(st.Pnom[0][4], 3);
     EXPECT_EQ(st.Pnom[0][1], -180);
-    EXPECT_TRUE(ui.meldungen.empty());
+    EXPECT_EQ(st.Ablehnungsgrund, "");
 
     for (const char* s : {"x^2+1", "", "7"}) {
         init(st);
-        ui.meldungen.clear();
         ui.eingabe = s;
         Einlesen(st, ui, ok);
         EXPECT_FALSE(ok) << s;
-        ASSERT_EQ(ui.meldungen.size(), 1u) << s;
-        EXPECT_EQ(ui.meldungen[0], "Eingabe muss Polynom 3. bis 5. Grades sein!");
+        EXPECT_EQ(st.Ablehnungsgrund, "Eingabe muss Polynom 3. bis 5. Grades sein!");
     }
     EXPECT_EQ(st.Pnom[0][0], 7); // the degree check comes after row 0 is written
     EXPECT_EQ(ui.eingabe, " 7");
 
     init(st);
-    ui.meldungen.clear();
     ui.eingabe = "x^7";
     Einlesen(st, ui, ok);
     EXPECT_FALSE(ok);
-    EXPECT_TRUE(ui.meldungen.empty()); // a parse failure is reported by the driver
+    EXPECT_EQ(st.Ablehnungsgrund, "Der Grad darf höchstens 5 sein."); // the parser's reason stays
+    EXPECT_TRUE(ui.meldungen.empty()); // the driver shows the rejection
 }
 
 // Any text at all is parsed or rejected without crashing or hanging, and whatever parses prints

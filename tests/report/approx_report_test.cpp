@@ -122,7 +122,8 @@ TEST(Start2, GrosseNullstelleEndet) {
         ASSERT_TRUE(l.st.SkizzeBereit);
         EXPECT_EQ(l.st.Nullstellen[0][0], 3);
         EXPECT_NEAR(l.st.Nullstellen[0][3], 2e7, 1e-6);
-        EXPECT_NE(l.ui.ausgabe.find("N(0) = {0, 0, 20000000}\n"), std::string::npos);
+        // The small zeros are -0.000223581799... and 0.000223631799..., not 0.
+        EXPECT_NE(l.ui.ausgabe.find("N(0) = {-0.00022358, 0.00022363, 20000000}\n"), std::string::npos);
         EXPECT_EQ(l.ui.ausgabe.find("Gesamtinhalt= ") != std::string::npos, extras);
     }
 }

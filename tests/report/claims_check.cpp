@@ -89,11 +89,7 @@ private:
             Behaviour("Mitglied nur auf 7 gültige Ziffern genau (Str)");
             return true;
         }
-        if (m == 0 && std::fabs(z) < 0.001) {
-            Behaviour("Runden druckt einen Betrag unter 0.001 als 0");
-            return true;
-        }
-        return false;
+        return false; // a small member printed as 0 is a false zero
     }
 
     // A complete set: as many members as true values, each matching the one in its place.
@@ -296,9 +292,17 @@ private:
         return std::fabs(n.value - v) <= unit + extra + 1e-12;
     }
 
-    bool RundenShows(const Number& n, double v, double extra) {
-        if (n.value == 0 && std::fabs(v) < 0.001 + extra) {
-            return true;
+    // A value printed through Runden. Where the exact value is 0 the report knows it and prints 0;
+    // a 0 elsewhere is only the evaluation's rounding; a small value keeps five significant digits.
+    static bool RundenShows(const Number& n, double v, double extra, bool trueZero) {
+        if (trueZero) {
+            return n.text == "0";
+        }
+        if (n.value == 0) {
+            return std::fabs(v) <= extra;
+        }
+        if (std::fabs(n.value) < 0.001) {
+            return std::fabs(n.value - v) <= 5e-5 * std::fabs(v) + extra;
         }
         return std::fabs(n.value - v) <= 1e-5 + 1e-6 * std::fabs(v) + extra;
     }
@@ -402,7 +406,11 @@ private:
             for (int i = 0; i < 2; ++i) {
                 const double v = valueOf(col, i);
                 const std::string& cell = d.valueRows[static_cast<std::size_t>(i)][col];
-                Claim(family, CellShows(CellText(cell), v, EvalErr(i, xs[col], pointErr(col))),
+                // At a critical point where f or f' vanishes the cell shows 0, not the noise.
+                const bool trueZero = col > 0 && col + 1 < xs.size() && c_.crit[col - 1].zero[static_cast<std::size_t>(i)];
+                Claim(family,
+                      trueZero ? CellText(cell) == "0"
+                               : CellShows(CellText(cell), v, EvalErr(i, xs[col], pointErr(col))),
                       std::string(i == 0 ? "f" : "f'") + " at " + Str(xs[col]) + " shows " + cell +
                           ", true " + Str(v));
             }
@@ -464,8 +472,8 @@ private:
             Claim("Beschreibung: Koordinaten",
                   line.label == static_cast<char>('B' + k) &&
                       std::fabs(line.x.value - p.x) <= 1e-6 * std::fabs(p.x) + pointErr(col) + 1e-300 &&
-                      RundenShows(line.y, valueOf(col, 0), EvalErr(0, p.x, pointErr(col))) &&
-                      RundenShows(line.slope, valueOf(col, 1), EvalErr(1, p.x, pointErr(col))),
+                      RundenShows(line.y, valueOf(col, 0), EvalErr(0, p.x, pointErr(col)), p.zero[0]) &&
+                      RundenShows(line.slope, valueOf(col, 1), EvalErr(1, p.x, pointErr(col)), p.zero[1]),
                   "point" + at + " printed as (" + line.x.text + " | " + line.y.text + " ) slope " +
                       line.slope.text);
             Claim("Beschreibung: steigt/fällt", line.movement == (p.left[1] < 0 ? "fällt " : "steigt "),
@@ -505,8 +513,8 @@ private:
         Claim(family,
               e.label == label && std::fabs(e.x.value - x) <= 1e-6 * std::fabs(x) &&
                   e.turning == (s2 > 0 ? "linksdrehend " : "rechtsdrehend ") && e.direction == dir &&
-                  RundenShows(e.y, c_.Value(0, q), EvalErr(0, x, 0)) &&
-                  RundenShows(e.slope, c_.Value(1, q), EvalErr(1, x, 0)),
+                  RundenShows(e.y, c_.Value(0, q), EvalErr(0, x, 0), c_.Sign(0, x) == 0) &&
+                  RundenShows(e.slope, c_.Value(1, q), EvalErr(1, x, 0), s1 == 0),
               std::string(1, e.label) + " ( " + e.x.text + " | " + e.y.text + " ) " + e.turning +
                   e.direction + "slope " + e.slope.text);
     }

@@ -122,7 +122,7 @@ TEST(Beschreibung, KleinerWertIstKeineNullstelle) {
     SetzeNullstellen(st, {-1.0 / 15, 0}, {-0.05, 0}, {-1.0 / 30, 0});
     const std::vector<std::string> z = Beschreibe(st);
     ASSERT_EQ(z.size(), 7u);
-    EXPECT_EQ(z[3], " -  fällt linkksdrehend zum lokalen Tiefpunkt C (-0.05 | 0 ) mit Steigung 0 ,");
+    EXPECT_EQ(z[3], " -  fällt linkksdrehend zum lokalen Tiefpunkt C (-0.05 | -3.125e-05 ) mit Steigung 0 ,");
 }
 
 struct Phrase {
