@@ -1,9 +1,12 @@
 #include "app/app.h"
 
+#include "app/qt_german.h"
+
 #include <QtGlobal>
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Quadrova"));
+    qtTexteDeutsch(*this); // without the file Qt's own texts stay English
     setQuitOnLastWindowClosed(false); // only the main window's quit ends the program
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/dialog_hook.h"
 #include "app/menus.h"
+#include "app/report_font.h"
 #include "app/window_access.h"
 #include "core/build_config.h"
 #include "equation_solver/equation_solver_window.h"
@@ -69,20 +70,6 @@ QLabel* beschriftung(QWidget* parent, const char* text, QRect ort, bool fett, bo
     }
     if (zentriert) l->setAlignment(Qt::AlignCenter);
     return l;
-}
-
-// "Courier" where the system has it, otherwise the system's fixed-pitch font: the report's table
-// cells only line up in a fixed-pitch font.
-QFont berichtsschrift() {
-    QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (QFontDatabase::families().contains(QStringLiteral("Courier"))) {
-        QFont courier(QStringLiteral("Courier"));
-        courier.setPointSizeF(fest.pointSizeF());
-        courier.setStyleHint(QFont::TypeWriter);
-        courier.setFixedPitch(true);
-        return courier;
-    }
-    return fest;
 }
 
 } // namespace
