@@ -4,10 +4,11 @@
 #   make bench  release build of bench/, run every benchmark
 #   make fuzz   clang build of the libFuzzer targets in fuzz/, each run FUZZ_SECONDS (default 60)
 #   make tidy   clang-tidy over the project's sources (checks in .clang-tidy)
+#   make package  the Debian package (CPack DEB) of the release build
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 
-.PHONY: run test bench fuzz tidy deps build-release
+.PHONY: run test bench fuzz tidy deps build-release package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -15,6 +16,10 @@ deps:
 build-release: deps
 	cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUADROVA_BUILD_TESTS=OFF
 	cmake --build build/release -j $(JOBS)
+
+# The Debian package of the release build: build/release/quadrova_<version>_<arch>.deb
+package: build-release
+	cmake --build build/release --target package
 
 run: build-release
 	@bash scripts/run-app.sh build/release/bin
