@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         wie("3x^3 + 2y", zeichen("y")), wie("f(x) = x^3", zeichen("f")), wie("x^3 - 2,5x", zeichen(",")),
         wie("1e5x^3", zeichen("e")), wie("x^3 + 2π", zeichen("π")), wie("x^3 + 2y + x^9", zeichen("y")),
         wie("x^3\n+1", zeichen("\u240A")),     // a control character as its picture
-        wie("x^3+\xFF1", zeichen("\uFFFD")),    // a byte that is no UTF-8
+        wie("x^3+\xFF" "1", zeichen("\uFFFD")), // a byte that is no UTF-8
         wie("x^12 + 1", kHoechstens5), wie("x^6", kHoechstens5), wie("x^0006", kHoechstens5),
         wie("xxxxxx", kHoechstens5), wie("x^3*x^3", kHoechstens5), wie("3^x", kDach), wie("x^05", kDach),
         wie("2*3x^3", kStern), wie("x^3 + x*2", kNachX), wie("2x2+x^3", kNachX),
