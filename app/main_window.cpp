@@ -210,6 +210,7 @@ bool HauptFenster::frage(const std::string& message, const std::string& action, 
 
 void HauptFenster::starteAnalyse() {
     quadrova::Start(m_state, *this);
+    emit analyseBeendet();
 }
 
 double HauptFenster::xBild(double x) const {
@@ -357,6 +358,7 @@ void HauptFenster::ZeichneKnopf_GotFocus() {
 
 void HauptFenster::BevelButton7_Action() {
     quadrova::Start2(m_state, *this);
+    emit analyseBeendet();
 }
 
 HauptFenster& hauptFenster() {

@@ -76,6 +76,10 @@ public:
     static QString beispielText(int i);
     static QString beispielTag(int i);
 
+signals:
+    // An analysis run has ended (completed or not): windows showing its results refresh.
+    void analyseBeendet();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -1,102 +1,236 @@
 #include "sketch/sketch_renderer.h"
 
 #include "core/calculus.h"
+#include "sketch/curve_sampling.h"
+#include "sketch/label_placement.h"
+#include "sketch/sketch_axes.h"
 
-#include <QColor>
-#include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
-#include <QPen>
+#include <QPainterPath>
+#include <QPalette>
 #include <algorithm>
 #include <cmath>
 
-using quadrova::Pixel;
+using quadrova::Abbildung;
 
 namespace {
 
-constexpr int kPunktgroesse = 6;
-constexpr int kSchriftgroesse = 18;
+QString qs(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
-QPen stift(QColor farbe, int breite) {
-    QPen p(farbe);
-    p.setWidth(breite);
+QPen stift(const QColor& farbe, double breite, Qt::PenStyle art = Qt::SolidLine) {
+    QPen p(farbe, breite, art, Qt::RoundCap, Qt::RoundJoin);
     return p;
+}
+
+void zuegeZeichnen(QPainter& g, const std::vector<QPolygonF>& zuege) {
+    for (const auto& z : zuege) g.drawPolyline(z);
+}
+
+// The legend of f, f' and f'' in the upper left corner; returns its rectangle.
+QRectF legendeZeichnen(QPainter& g, const Abbildung& a, const QFont& schrift, const SketchFarben& f) {
+    const QFontMetricsF fm(schrift);
+    const double em = fm.height();
+    const QString namen[] = {QStringLiteral("f"), QStringLiteral("f\u2032"), QStringLiteral("f\u2033")};
+    const QColor farben[] = {f.kurve, f.ableitung1, f.ableitung2};
+    const Qt::PenStyle arten[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine};
+    const QRectF r(a.x0 + em * 0.5, a.y0 + em * 0.5, em * 4.2, em * 3.6);
+    QColor grund = f.grund;
+    grund.setAlpha(220);
+    g.setPen(stift(f.gitter, 1));
+    g.setBrush(grund);
+    g.drawRect(r);
+    g.setBrush(Qt::NoBrush);
+    g.setFont(schrift);
+    for (int i = 0; i < 3; ++i) {
+        const double y = r.top() + em * (0.3 + i * 1.05) + em / 2;
+        g.setPen(stift(farben[i], i == 0 ? 2.2 : 1.6, arten[i]));
+        g.drawLine(QPointF(r.left() + em * 0.3, y), QPointF(r.left() + em * 2, y));
+        g.setPen(f.text);
+        g.drawText(QRectF(r.left() + em * 2.3, y - em / 2, em * 1.8, em), Qt::AlignLeft | Qt::AlignVCenter, namen[i]);
+    }
+    return r;
 }
 
 } // namespace
 
-SketchRenderer::SketchRenderer(const quadrova::AnalysisState& st, bool erweitert)
-    : m_st(st), m_erweitert(erweitert), m_view(quadrova::SketchAnsicht(st, erweitert)) {}
+SketchFarben SketchFarben::hell() {
+    return {Qt::white,          QColor(30, 30, 30),  QColor(225, 225, 225), QColor(20, 20, 20),
+            QColor(0, 70, 230), QColor(215, 90, 0),  QColor(0, 145, 70),    QColor(200, 0, 0),
+            QColor(0, 0, 0),    QColor(130, 60, 170), QColor(0, 70, 230, 45)};
+}
 
-void SketchRenderer::KurveZeichnen(QPainter& g) const {
-    g.fillRect(QRect(QPoint(0, 0), kCanvas), Qt::white);
-    if (!quadrova::Zeichenbar(m_view)) return;
-    g.setRenderHint(QPainter::Antialiasing, true);
-    // Integer canvas points at pixel centres: a 1-pixel line then covers exactly one pixel row or
-    // column instead of two half-tinted ones.
+SketchFarben SketchFarben::ausPalette(const QPalette& pal) {
+    const QColor grund = pal.color(QPalette::Base);
+    if (grund.lightness() >= 128) {
+        SketchFarben f = hell();
+        f.grund = grund;
+        f.text = pal.color(QPalette::Text);
+        return f;
+    }
+    // Dark: light lines on the dark ground, the hues kept but brightened.
+    return {grund,
+            QColor(220, 220, 220),
+            grund.lighter(160),
+            pal.color(QPalette::Text),
+            QColor(110, 170, 255),
+            QColor(255, 160, 80),
+            QColor(90, 210, 130),
+            QColor(255, 100, 100),
+            QColor(230, 230, 230),
+            QColor(200, 150, 240),
+            QColor(110, 170, 255, 60)};
+}
+
+SketchRenderer::SketchRenderer(const quadrova::AnalysisState& st)
+    : m_st(st), m_punkte(st.SkizzeBereit ? quadrova::Sonderpunkte(st) : std::vector<quadrova::Sonderpunkt>{}) {}
+
+SketchLayout SketchRenderer::zeichnen(QPainter& g, const QRectF& ziel, const quadrova::SketchView& v,
+                                      const SketchOptionen& o) const {
+    SketchLayout lay;
+    const SketchFarben& f = o.farben;
     g.save();
-    g.translate(0.5, 0.5);
+    g.setClipRect(ziel);
+    g.fillRect(ziel, f.grund);
+    if (!bereit() || !quadrova::Brauchbar(v) || ziel.width() < 2 || ziel.height() < 2) {
+        g.restore();
+        return lay;
+    }
+    g.setRenderHint(QPainter::Antialiasing, true);
+    g.setRenderHint(QPainter::TextAntialiasing, true);
+    const Abbildung a{v, ziel.x(), ziel.y(), ziel.width(), ziel.height()};
+    QFont schrift(QStringLiteral("DejaVu Sans"));
+    schrift.setPixelSize(std::max(6, static_cast<int>(std::lround(o.schriftPixel))));
+    const QFontMetricsF fm(schrift);
+    const double em = fm.height();
+    const double linie = std::max(1.5, em / 6);
 
-    g.setPen(stift(Qt::black, 1));
-    Achsenzeichnen(g);
-
-    g.setPen(stift(QColor(0, 0, 255), 2));
-    const double h = (m_view.right - m_view.left) / kSegmente;
-    auto punkt = [this](double x) {
-        return QPoint(Pixel(quadrova::xBild(m_view, x)),
-                      Pixel(quadrova::yBild(m_view, quadrova::fn(m_st, 0, x))));
-    };
-    for (int i = 0; i <= kSegmente; ++i) {
-        const double x1 = m_view.left + h * i;
-        const double x2 = x1 + h;
-        g.drawLine(punkt(x1), punkt(x2));
+    // The points to mark: the school kinds, or every critical point and the interval ends with the
+    // report's letters.
+    std::vector<quadrova::Sonderpunkt> punkte;
+    for (const auto& p : m_punkte)
+        if (o.klassisch || !p.name.empty()) punkte.push_back(p);
+    if (o.klassisch)
+        for (const auto& p : quadrova::Randpunkte(m_st)) punkte.push_back(p);
+    std::vector<quadrova::Sonderpunkt> sichtbar;
+    const QRectF innen = ziel.adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (const auto& p : punkte) {
+        const QPointF q(a.px(p.x), a.py(p.y));
+        if (!innen.contains(q)) continue;
+        sichtbar.push_back(p);
+        lay.punktOrte.push_back(q);
     }
 
-    DrawKritPunkte(g);
-    g.restore();
-}
+    const double r = std::max(3.0, em / 4);
+    std::vector<QRectF> punktFlecken;
+    for (const QPointF& q : lay.punktOrte) punktFlecken.emplace_back(q.x() - r - 1, q.y() - r - 1, 2 * r + 2, 2 * r + 2);
+    const SketchTeilung teilung = TeilungBerechnen(a, schrift, punktFlecken);
+    if (o.gitter) GitterZeichnen(g, a, teilung, f.gitter);
 
-void SketchRenderer::Achsenzeichnen(QPainter& g) const {
-    const int x0 = Pixel(quadrova::xBild(m_view, 0));
-    const int y0 = Pixel(quadrova::yBild(m_view, 0));
-    const int xr = Pixel(quadrova::xBild(m_view, m_view.right) + 10);
-    const int yt = Pixel(quadrova::yBild(m_view, m_view.top) - 10);
+    auto f0 = [this](double x) { return quadrova::fn(m_st, 0, x); };
+    lay.kurve = quadrova::KurveAbtasten(f0, a);
 
-    g.drawLine(x0, Pixel(quadrova::yBild(m_view, m_view.bottom)), x0, yt);
-    g.drawLine(Pixel(quadrova::xBild(m_view, m_view.left)), y0, xr, y0);
-    g.drawLine(xr, y0, xr - 8, y0 - 4);
-    g.drawLine(xr, y0, xr - 8, y0 + 4);
-    g.drawLine(x0, yt, x0 - 4, yt + 8);
-    g.drawLine(x0, yt, x0 + 4, yt + 8);
-}
+    std::vector<double> nullen;
+    for (const auto& p : m_punkte)
+        if (p.nullstelle) nullen.push_back(p.x);
+    if (o.extras) {
+        // Areas between graph and x-axis, from zero to zero.
+        g.setPen(Qt::NoPen);
+        g.setBrush(f.flaeche);
+        for (std::size_t i = 1; i < nullen.size(); ++i)
+            for (QPolygonF stueck : quadrova::KurveAbtasten(f0, a, nullen[i - 1], nullen[i])) {
+                stueck.append(QPointF(stueck.back().x(), a.py(0)));
+                stueck.append(QPointF(stueck.front().x(), a.py(0)));
+                g.drawPolygon(stueck);
+            }
+        g.setBrush(Qt::NoBrush);
+    }
 
-void SketchRenderer::DrawKritPunkte(QPainter& g) const {
-    QFont schrift = g.font();
-    schrift.setPixelSize(kSchriftgroesse);
+    AchsenZeichnen(g, a, teilung, schrift, f);
+
+    std::vector<QPolygonF> hindernisKurven = lay.kurve;
+    if (o.ableitungen) {
+        auto f1 = [this](double x) { return quadrova::fn(m_st, 1, x); };
+        auto f2 = [this](double x) { return quadrova::fn(m_st, 2, x); };
+        const auto z1 = quadrova::KurveAbtasten(f1, a);
+        const auto z2 = quadrova::KurveAbtasten(f2, a);
+        g.setPen(stift(f.ableitung1, linie * 0.8, Qt::DashLine));
+        zuegeZeichnen(g, z1);
+        g.setPen(stift(f.ableitung2, linie * 0.8, Qt::DotLine));
+        zuegeZeichnen(g, z2);
+        hindernisKurven.insert(hindernisKurven.end(), z1.begin(), z1.end());
+        hindernisKurven.insert(hindernisKurven.end(), z2.begin(), z2.end());
+    }
+    g.setPen(stift(f.kurve, linie));
+    zuegeZeichnen(g, lay.kurve);
+
+    if (o.extras) {
+        // Tangents at the critical points: short dashed pieces of equal length on the screen.
+        g.setPen(stift(f.tangente, linie * 0.6, Qt::DashLine));
+        const double sx = a.breite / (v.right - v.left);
+        const double sy = a.hoehe / (v.top - v.bottom);
+        const double laenge = std::min(a.breite, a.hoehe) * 0.12;
+        for (std::size_t i = 0; i < sichtbar.size(); ++i) {
+            if (sichtbar[i].randpunkt) continue;
+            const double m = quadrova::fn(m_st, 1, sichtbar[i].x);
+            QPointF r(1, -m * sy / sx);
+            const double n = std::hypot(r.x(), r.y());
+            if (!std::isfinite(n) || n == 0) continue;
+            r /= n;
+            g.drawLine(lay.punktOrte[i] - r * laenge, lay.punktOrte[i] + r * laenge);
+        }
+    }
+
+    quadrova::Hindernisse h;
+    h.bild = ziel;
+    h.kurven = std::move(hindernisKurven);
+    for (const auto& z : teilung.xZahlen) h.flaechen.push_back(z.rahmen);
+    for (const auto& z : teilung.yZahlen) h.flaechen.push_back(z.rahmen);
+    h.flaechen.insert(h.flaechen.end(), teilung.namen.begin(), teilung.namen.end());
+    if (o.ableitungen) h.flaechen.push_back(legendeZeichnen(g, a, schrift, f));
+    h.punkte = lay.punktOrte;
+    if (teilung.yAchseSichtbar) h.achseX = teilung.achseX;
+    if (teilung.xAchseSichtbar) h.achseY = teilung.achseY;
+
+    std::vector<QString> texte;
+    std::vector<QSizeF> groessen;
+    for (std::size_t i = 0; i < sichtbar.size(); ++i) {
+        const auto& p = sichtbar[i];
+        const std::string name = o.klassisch ? p.buchstabe : p.name;
+        texte.push_back(qs(o.koordinaten ? quadrova::MitKoordinaten(name, p.x, p.y) : name));
+        groessen.emplace_back(fm.horizontalAdvance(texte.back()) + 4, em);
+        if (o.klassisch) {
+            g.setPen(stift(p.randpunkt ? f.randpunkt : f.punkt, linie * 0.8));
+            g.setBrush(f.grund);
+        } else {
+            g.setPen(stift(f.grund, 1));
+            g.setBrush(f.punkt);
+        }
+        g.drawEllipse(lay.punktOrte[i], r, r);
+    }
+    g.setBrush(Qt::NoBrush);
+    const auto orte = quadrova::LabelsPlatzieren(lay.punktOrte, groessen, h, r + 3);
     g.setFont(schrift);
-    const int breite = std::max(g.pen().width(), 1);
-
-    // Element 0 is the count; the last letter (of the right end) must still fit the alphabet.
-    const int n = std::clamp(static_cast<int>(std::floor(m_st.Kritisch[0])), 0, 24);
-    for (int k = 1; k <= n; ++k) {
-        g.setPen(stift(QColor(255, 0, 0), breite));
-        Punkt(g, m_st.Kritisch[static_cast<std::size_t>(k)], QString(QChar(65 + k)));
+    QColor halo = f.grund;
+    halo.setAlpha(190);
+    for (std::size_t i = 0; i < orte.size(); ++i) {
+        // A label pushed away from its dot gets a thin leader line, so it is clear whose it is.
+        const QPointF p = lay.punktOrte[i];
+        const QPointF naechster(std::clamp(p.x(), orte[i].left(), orte[i].right()),
+                                std::clamp(p.y(), orte[i].top(), orte[i].bottom()));
+        if (std::hypot(naechster.x() - p.x(), naechster.y() - p.y()) > 2 * r + 8) {
+            g.setPen(stift(f.text, 0.8));
+            g.drawLine(p, naechster);
+        }
+        g.fillRect(orte[i], halo);
+        g.setPen(f.text);
+        g.drawText(orte[i], Qt::AlignCenter, texte[i]);
+        lay.punktNamen.push_back({texte[i], orte[i]});
     }
-    if (!m_erweitert) return;
-    g.setPen(stift(Qt::black, breite));
-    Punkt(g, m_st.xlinks, QStringLiteral("A"));
-    Punkt(g, m_st.xrechts, QString(QChar(n + 66)));
-}
-
-// Draws the circle in the current pen, then the letter in black: below the point when it lies at
-// most 0.01 under the top of the critical-points view (or above it), otherwise above the point.
-void SketchRenderer::Punkt(QPainter& g, double x, const QString& label) const {
-    const double y = quadrova::fn(m_st, 0, x);
-    const int px = Pixel(quadrova::xBild(m_view, x));
-    const int py = Pixel(quadrova::yBild(m_view, y));
-    const QPen kreisStift = g.pen();
-    g.drawEllipse(QRect(px - kPunktgroesse / 2, py - kPunktgroesse / 2, kPunktgroesse, kPunktgroesse));
-    g.setPen(stift(Qt::black, kreisStift.width()));
-    const int basis = m_st.maxf < y + 0.01 ? py + 20 : py - 12;
-    g.drawText(QPoint(px - 3, basis), label);
-    g.setPen(kreisStift);
+    lay.xZahlen = teilung.xZahlen;
+    lay.yZahlen = teilung.yZahlen;
+    g.restore();
+    return lay;
 }

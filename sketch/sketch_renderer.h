@@ -1,38 +1,68 @@
 #pragma once
-// Paints the curve sketch of the analysed polynomial: axes, the curve in 601 segments, the
-// critical points with their labels. Paints on any QPainter in canvas coordinates (725 x 677), so
-// the window and the tests share one drawing.
+// Paints the curve sketch into any QPainter (a window, an image, an SVG or PDF page): coordinate
+// system with nice ticks and an optional grid, the curve sampled adaptively, the special points
+// with labels placed clear of each other, optionally f' and f'' with a legend, tangents and areas.
+// Not a widget: the sketch window, image export and printed documents share it.
 
 #include "core/analysis_state.h"
-#include "sketch/sketch_mapping.h"
+#include "sketch/plot_view.h"
+#include "sketch/sketch_points.h"
 
+#include <QColor>
+#include <QPolygonF>
+#include <QRectF>
 #include <QSize>
+#include <QString>
+#include <vector>
 
 class QPainter;
+class QPalette;
+
+struct SketchFarben {
+    QColor grund, achsen, gitter, text, kurve, ableitung1, ableitung2, punkt, randpunkt, tangente, flaeche;
+
+    static SketchFarben hell();                          // print and export
+    static SketchFarben ausPalette(const QPalette& pal); // the window, readable in dark mode
+};
+
+struct SketchOptionen {
+    bool gitter = true;
+    bool koordinaten = false;   // "H(0 | 0)" instead of "H"
+    bool klassisch = false;     // letters A, B, C ... as in the report
+    bool ableitungen = false;   // f' and f'' with a legend
+    bool extras = false;        // tangents at the critical points, areas between graph and x-axis
+    double schriftPixel = 13;   // label font size in device-independent pixels
+    SketchFarben farben = SketchFarben::hell();
+};
+
+struct SketchText {
+    QString text;
+    QRectF rahmen;
+};
+
+// What one painting put where, in the painter's coordinates.
+struct SketchLayout {
+    std::vector<SketchText> xZahlen, yZahlen; // tick numbers
+    std::vector<SketchText> punktNamen;       // labels of the points, in the order of punktOrte
+    std::vector<QPointF> punktOrte;           // dots of the points inside the picture
+    std::vector<QPolygonF> kurve;             // the graph of f
+};
 
 class SketchRenderer {
 public:
-    static constexpr QSize kCanvas{725, 677};
-    static constexpr int kSegmente = 600; // the loop draws kSegmente + 1 segments
+    static constexpr QSize kCanvas{725, 677}; // default picture size (the classic canvas)
 
-    SketchRenderer(const quadrova::AnalysisState& st, bool erweitert);
+    explicit SketchRenderer(const quadrova::AnalysisState& st);
 
-    // Erases the canvas and draws the whole picture; draws only the empty canvas when the view
-    // cannot be drawn (no completed analysis, a range of width 0).
-    void KurveZeichnen(QPainter& g) const;
+    // Paints the view v of the sketch into the rectangle `ziel` (clipped to it). Paints only the
+    // background when the analysis has not completed or the view cannot be shown.
+    SketchLayout zeichnen(QPainter& g, const QRectF& ziel, const quadrova::SketchView& v,
+                          const SketchOptionen& o) const;
 
-    // The two axes through the origin with arrowheads, no ticks.
-    void Achsenzeichnen(QPainter& g) const;
-
-    // Circles and letters of the critical points, and of the interval ends in the extended view.
-    void DrawKritPunkte(QPainter& g) const;
-
-    const quadrova::SketchView& view() const { return m_view; }
+    // Whether there is anything to draw (a completed analysis).
+    bool bereit() const { return m_st.SkizzeBereit; }
 
 private:
-    void Punkt(QPainter& g, double x, const QString& label) const;
-
     const quadrova::AnalysisState& m_st;
-    bool m_erweitert;
-    quadrova::SketchView m_view;
+    std::vector<quadrova::Sonderpunkt> m_punkte;
 };

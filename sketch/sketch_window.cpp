@@ -1,100 +1,185 @@
 #include "sketch/sketch_window.h"
 
 #include "app/dialog_hook.h"
-#include "app/main_window.h"
-#include "app/window_access.h"
-#include "sketch/sketch_renderer.h"
+#include "core/term_printing.h"
+#include "sketch/image_dialog.h"
+#include "sketch/sketch_canvas.h"
+#include "sketch/sketch_export.h"
+#include "sketch/sketch_numbers.h"
 
-#include <QPaintEvent>
-#include <QPainter>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace {
 
-// The drawing surface: replays the picture of the last request whenever the platform repaints,
-// so the sketch survives being covered by another window.
-class Zeichenflaeche : public QWidget {
-public:
-    Zeichenflaeche(const QPicture& bild, QWidget* parent) : QWidget(parent), m_bild(bild) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
+QString qs(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter g(this);
-        g.fillRect(rect(), Qt::white);
-        g.setRenderHint(QPainter::Antialiasing, true);
-        g.drawPicture(0, 0, m_bild);
-    }
-
-private:
-    const QPicture& m_bild;
-};
-
-QPushButton* knopf(QWidget* parent, const QString& text, QRect ort) {
-    auto* k = new QPushButton(text, parent);
-    k->setGeometry(ort);
+QCheckBox* schalter(const QString& text, bool an, QHBoxLayout* zeile) {
+    auto* k = new QCheckBox(text);
+    k->setChecked(an);
+    zeile->addWidget(k);
     return k;
+}
+
+// "von −1 bis 7" with as many decimals as the span needs.
+QString bereich(double lo, double hi) {
+    const int nk = quadrova::NachkommaFuer(quadrova::SchoeneSchrittweite((hi - lo) / 100));
+    return QStringLiteral("von ") + qs(quadrova::ZahlText(lo, nk)) + QStringLiteral(" bis ") +
+           qs(quadrova::ZahlText(hi, nk));
 }
 
 } // namespace
 
 GrafikFenster::GrafikFenster(const quadrova::AnalysisState& st, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowMinimizeButtonHint),
-      m_st(st) {
-    setFixedSize(kBreite, kHoehe);
-    QPalette weiss = palette();
-    weiss.setColor(QPalette::Window, Qt::white);
-    setPalette(weiss);
-    setAutoFillBackground(true);
-
-    m_grafikK1 = knopf(this, QStringLiteral("Kurve Skizzieren"), QRect(20, 5, 123, 45));
-    m_canvas = new Zeichenflaeche(m_bild, this);
-    m_canvas->setGeometry(20, 62, SketchRenderer::kCanvas.width(), SketchRenderer::kCanvas.height());
-    m_backK = knopf(this, QStringLiteral("Zurueck zum Berechnungsprogramm"), QRect(349, 5, 252, 45));
-    m_quitK = knopf(this, QStringLiteral("Programm Beenden"), QRect(613, 5, 132, 45));
-    m_nurKritischKnopf = new QRadioButton(QStringLiteral("Nur kritische Punkte"), this);
-    m_nurKritischKnopf->setGeometry(155, 5, 182, 20);
-    m_erweitertKnopf = new QRadioButton(QStringLiteral("Erweitertes Intervall"), this);
-    m_erweitertKnopf->setGeometry(155, 30, 182, 20);
+    : QWidget(parent, Qt::Window), m_st(st) {
+    auto* spalte = new QVBoxLayout(this);
+    auto* knoepfe = new QHBoxLayout;
+    m_grafikK1 = new QPushButton(QStringLiteral("Kurve Skizzieren"));
+    knoepfe->addWidget(m_grafikK1);
+    m_erweitertKnopf = new QRadioButton(QStringLiteral("Erweitertes Intervall"));
+    m_nurKritischKnopf = new QRadioButton(QStringLiteral("Nur kritische Punkte"));
+    m_ausschnittKnopf = new QRadioButton(QStringLiteral("Ausschnitt"));
+    m_ausschnittKnopf->setToolTip(QStringLiteral("Vergrößert die Stelle, an der besondere Punkte eng beieinander liegen"));
+    auto* gruppe = new QButtonGroup(this);
+    for (auto* r : {m_erweitertKnopf, m_nurKritischKnopf, m_ausschnittKnopf}) {
+        gruppe->addButton(r);
+        knoepfe->addWidget(r);
+    }
     m_erweitertKnopf->setChecked(true);
+    knoepfe->addStretch();
+    m_speichern = new QPushButton(QStringLiteral("Bild speichern…"));
+    m_kopieren = new QPushButton(QStringLiteral("Bild kopieren"));
+    m_backK = new QPushButton(QStringLiteral("Zurueck zum Berechnungsprogramm"));
+    m_quitK = new QPushButton(QStringLiteral("Programm Beenden"));
+    for (auto* k : {m_speichern, m_kopieren, m_backK, m_quitK}) knoepfe->addWidget(k);
+    spalte->addLayout(knoepfe);
+
+    auto* schalterZeile = new QHBoxLayout;
+    m_gitter = schalter(QStringLiteral("Gitter"), true, schalterZeile);
+    m_koordinaten = schalter(QStringLiteral("Koordinaten"), false, schalterZeile);
+    m_klassisch = schalter(QStringLiteral("Beschriftung wie im Bericht"), false, schalterZeile);
+    m_ableitungen = schalter(QStringLiteral("f\u2032 und f\u2033"), false, schalterZeile);
+    m_extras = schalter(QStringLiteral("Tangenten und Flächen"), true, schalterZeile);
+    schalterZeile->addStretch();
+    spalte->addLayout(schalterZeile);
+
+    m_canvas = new SkizzenFlaeche(st);
+    spalte->addWidget(m_canvas, 1);
+    auto* fuss = new QHBoxLayout;
+    m_ansichtText = new QLabel;
+    m_ansichtText->setWordWrap(true);
+    m_ablesung = new QLabel;
+    m_ablesung->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_ablesung->setMinimumWidth(m_ablesung->fontMetrics().horizontalAdvance(QStringLiteral("(−0000,000 | −000000,000)")));
+    fuss->addWidget(m_ansichtText, 1);
+    fuss->addWidget(m_ablesung);
+    spalte->addLayout(fuss);
+    resize(900, 760);
 
     connect(m_grafikK1, &QPushButton::clicked, this, &GrafikFenster::KurveZeichnen);
-    connect(m_nurKritischKnopf, &QRadioButton::clicked, this, &GrafikFenster::KurveZeichnen);
-    connect(m_erweitertKnopf, &QRadioButton::clicked, this, &GrafikFenster::KurveZeichnen);
+    for (auto* r : {m_erweitertKnopf, m_nurKritischKnopf, m_ausschnittKnopf})
+        connect(r, &QRadioButton::clicked, this, &GrafikFenster::KurveZeichnen);
+    for (auto* k : {m_gitter, m_koordinaten, m_klassisch, m_ableitungen, m_extras})
+        connect(k, &QCheckBox::toggled, this, &GrafikFenster::optionenUebernehmen);
+    connect(m_speichern, &QPushButton::clicked, this, &GrafikFenster::BildSpeichern);
+    connect(m_kopieren, &QPushButton::clicked, this, &GrafikFenster::BildKopieren);
     connect(m_backK, &QPushButton::clicked, this, &QWidget::hide);
     connect(m_quitK, &QPushButton::clicked, this, &GrafikFenster::QuitK_Action);
+    connect(m_canvas, &SkizzenFlaeche::ablesungGeaendert, m_ablesung, &QLabel::setText);
+    connect(m_canvas, &SkizzenFlaeche::ansichtGeaendert, this, &GrafikFenster::ansichtBeschreiben);
+    neueAnalyse();
 }
 
 bool GrafikFenster::erweitert() const {
     return m_erweitertKnopf->isChecked();
 }
 
+void GrafikFenster::neueAnalyse() {
+    const bool bereit = m_st.SkizzeBereit;
+    std::string term = bereit ? quadrova::Koeff2Term(m_st.Poly) : std::string();
+    while (!term.empty() && term.front() == ' ') term.erase(term.begin());
+    setWindowTitle(bereit ? QStringLiteral("Kurvenskizze: f(x) = ") + qs(term) : QStringLiteral("Kurvenskizze"));
+    for (auto* w : std::initializer_list<QWidget*>{m_speichern, m_kopieren, m_erweitertKnopf, m_nurKritischKnopf})
+        w->setEnabled(bereit);
+    m_extras->setEnabled(bereit && m_st.ExtrasAktiviert);
+    optionenUebernehmen();
+    KurveZeichnen();
+}
+
 void GrafikFenster::KurveZeichnen() {
-    QPicture bild;
-    {
-        QPainter g(&bild);
-        SketchRenderer(m_st, erweitert()).KurveZeichnen(g);
+    const auto ausschnitt = m_st.SkizzeBereit ? quadrova::Ausschnitt(m_st, m_canvas->width(), m_canvas->height())
+                                              : std::nullopt;
+    m_ausschnittKnopf->setEnabled(ausschnitt.has_value());
+    if (m_ausschnittKnopf->isChecked() && !ausschnitt) m_erweitertKnopf->setChecked(true);
+    quadrova::SketchView v;
+    if (!m_st.SkizzeBereit) {
+        m_ansichtName.clear();
+    } else if (m_ausschnittKnopf->isChecked()) {
+        v = *ausschnitt;
+        m_ansichtName = QStringLiteral("Ausschnitt um die eng beieinander liegenden Punkte");
+    } else if (m_nurKritischKnopf->isChecked()) {
+        v = quadrova::KritischeAnsicht(m_st);
+        m_ansichtName = QStringLiteral("Nur kritische Punkte");
+    } else {
+        v = quadrova::StartAnsicht(m_st);
+        m_ansichtName = QStringLiteral("Erweitertes Intervall mit allen besonderen Punkten");
     }
-    m_bild = bild;
-    m_canvas->update();
+    m_canvas->setzeAnsicht(v, true);
+}
+
+void GrafikFenster::optionenUebernehmen() {
+    SketchOptionen o = m_canvas->optionen();
+    o.gitter = m_gitter->isChecked();
+    o.koordinaten = m_koordinaten->isChecked();
+    o.klassisch = m_klassisch->isChecked();
+    o.ableitungen = m_ableitungen->isChecked();
+    o.extras = m_extras->isChecked() && m_st.ExtrasAktiviert;
+    m_canvas->setzeOptionen(o);
+}
+
+void GrafikFenster::ansichtBeschreiben() {
+    if (!m_st.SkizzeBereit) {
+        m_ansichtText->setText(QStringLiteral("Noch keine Kurve: erst Kurve untersuchen."));
+        return;
+    }
+    const quadrova::SketchView& v = m_canvas->ansicht();
+    const QString name = m_canvas->amStart() ? m_ansichtName
+                                             : QStringLiteral("Eigener Ausschnitt (Pos1 oder Doppelklick: zurück)");
+    m_ansichtText->setText(QStringLiteral("Gezeigt: ") + name + QStringLiteral(" – x ") + bereich(v.left, v.right) +
+                           QStringLiteral(", y ") + bereich(v.bottom, v.top));
+}
+
+void GrafikFenster::BildSpeichern() {
+    if (!m_st.SkizzeBereit) return;
+    const BildWahl wahl = BildDialog::waehle(this);
+    if (wahl.pfad.isEmpty()) return;
+    const auto& tabelle = Bildaufloesungen();
+    const auto i = static_cast<std::size_t>(std::clamp(wahl.aufloesung, 0, static_cast<int>(tabelle.size()) - 1));
+    const QString grund = SkizzeSpeichern(wahl.pfad, m_st, m_canvas->ansicht(), m_canvas->optionen(), tabelle.at(i));
+    if (!grund.isEmpty())
+        DialogHook::meldung(this, QStringLiteral("Das Bild konnte nicht gespeichert werden: ") + grund);
+}
+
+void GrafikFenster::BildKopieren() {
+    if (!m_st.SkizzeBereit) return;
+    const auto& a = Bildaufloesungen().at(1);
+    QGuiApplication::clipboard()->setImage(
+        SkizzeBild(m_st, m_canvas->ansicht(), m_canvas->optionen(), a.breite, a.hoehe, a.dpi));
 }
 
 void GrafikFenster::QuitK_Action() {
     const QString text = QStringLiteral("Beim Beenden gehen alle Daten verloren.") + QChar(12) +
                          QStringLiteral(" Wirklich Beenden?");
-    if (DialogHook::frage(this, text, QStringLiteral("Ja, Programm Beendenl"),
-                          QStringLiteral("Im Programm bleiben")))
-        hauptFenster().programmBeenden();
-}
-
-GrafikFenster& grafikFenster() {
-    static GrafikFenster* fenster = [] {
-        auto* w = new GrafikFenster(hauptFenster().state());
-        fensterBeimEndeLoeschen(w);
-        return w;
-    }();
-    return *fenster;
+    // "Beendenl" is the button's caption as the program has always had it.
+    if (DialogHook::frage(this, text, QStringLiteral("Ja, Programm Beendenl"), QStringLiteral("Im Programm bleiben")))
+        emit beendenGewuenscht();
 }

@@ -1,49 +1,79 @@
 #pragma once
-// The curve sketch window: two views of the analysed polynomial, drawn on request and kept on
-// screen until the next request.
+// The curve sketch window: the interactive sketch of the last completed analysis with its views
+// (everything, the critical points, the cluster of close points), switches for grid, coordinates,
+// lettering, derivatives and extras, image export and the read-out under the mouse.
 
 #include "core/analysis_state.h"
+#include "sketch/plot_view.h"
 
-#include <QPicture>
 #include <QWidget>
 
+class QCheckBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
+class SkizzenFlaeche;
 
 class GrafikFenster : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kBreite = 768;
-    static constexpr int kHoehe = 759;
-
     // The window reads the state it is given; the program's instance reads the main window's.
     explicit GrafikFenster(const quadrova::AnalysisState& st, QWidget* parent = nullptr);
 
-    // Draws axes, curve and points of the current view and keeps the picture for repaints.
+    // Shows the selected view of the current analysis from its start (the button "Kurve Skizzieren").
     void KurveZeichnen();
 
-    // True in the extended view ("Erweitertes Intervall"), false in the critical-points view.
+    // A new analysis has finished: new title, views and picture, or an empty sketch when it left
+    // nothing to draw.
+    void neueAnalyse();
+
+    // True in the extended view ("Erweitertes Intervall").
     bool erweitert() const;
 
     QPushButton* GrafikK1() const { return m_grafikK1; }
     QPushButton* BackK() const { return m_backK; }
     QPushButton* QuitK() const { return m_quitK; }
+    QPushButton* SpeichernKnopf() const { return m_speichern; }
+    QPushButton* KopierenKnopf() const { return m_kopieren; }
     QRadioButton* NurKritischKnopf() const { return m_nurKritischKnopf; }
     QRadioButton* ErweitertKnopf() const { return m_erweitertKnopf; }
-    QWidget* GraphCansas() const { return m_canvas; }
+    QRadioButton* AusschnittKnopf() const { return m_ausschnittKnopf; }
+    QCheckBox* GitterBox() const { return m_gitter; }
+    QCheckBox* KoordinatenBox() const { return m_koordinaten; }
+    QCheckBox* KlassischBox() const { return m_klassisch; }
+    QCheckBox* AbleitungenBox() const { return m_ableitungen; }
+    QCheckBox* ExtrasBox() const { return m_extras; }
+    SkizzenFlaeche* GraphCansas() const { return m_canvas; }
+    QLabel* AnsichtText() const { return m_ansichtText; }
+    QLabel* AblesungText() const { return m_ablesung; }
 
-    // The picture of the last request, in canvas coordinates.
-    const QPicture& bild() const { return m_bild; }
+signals:
+    // The user confirmed "Programm Beenden".
+    void beendenGewuenscht();
 
 private:
+    void optionenUebernehmen();
+    void ansichtBeschreiben();
+    void BildSpeichern();
+    void BildKopieren();
     void QuitK_Action();
 
     const quadrova::AnalysisState& m_st;
-    QPicture m_bild;
+    QString m_ansichtName; // the view last chosen; empty once zoomed or panned
     QPushButton* m_grafikK1 = nullptr;
-    QWidget* m_canvas = nullptr;
     QPushButton* m_backK = nullptr;
     QPushButton* m_quitK = nullptr;
+    QPushButton* m_speichern = nullptr;
+    QPushButton* m_kopieren = nullptr;
     QRadioButton* m_nurKritischKnopf = nullptr;
     QRadioButton* m_erweitertKnopf = nullptr;
+    QRadioButton* m_ausschnittKnopf = nullptr;
+    QCheckBox* m_gitter = nullptr;
+    QCheckBox* m_koordinaten = nullptr;
+    QCheckBox* m_klassisch = nullptr;
+    QCheckBox* m_ableitungen = nullptr;
+    QCheckBox* m_extras = nullptr;
+    SkizzenFlaeche* m_canvas = nullptr;
+    QLabel* m_ansichtText = nullptr;
+    QLabel* m_ablesung = nullptr;
 };

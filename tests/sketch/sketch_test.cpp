@@ -1,16 +1,25 @@
-// The curve sketch painted into an image: scale, curve, points and labels of both views, and the
-// unusable ranges that must leave the canvas empty.
+// The sketch renderer painted into images: the special points and their school names, numbers in
+// German style, ticks and labels that never overlap, the views (everything, the critical points,
+// the cluster of example 6), and the export as PNG and SVG.
 #include "core/calculus.h"
 #include "core/recording_surface.h"
 #include "report/analysis_driver.h"
+#include "sketch/plot_view.h"
+#include "sketch/sketch_export.h"
 #include "sketch/sketch_mapping.h"
+#include "sketch/sketch_numbers.h"
+#include "sketch/sketch_points.h"
 #include "sketch/sketch_renderer.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <limits>
 
 namespace {
 
@@ -20,205 +29,297 @@ AnalysisState analysiere(const char* term) {
     AnalysisState st;
     quadrova::RecordingSurface ui;
     ui.eingabe = term;
-    ui.antwort = true;
+    ui.antwort = true; // accept the approximation where school methods do not finish
     quadrova::Start(st, ui);
     EXPECT_TRUE(st.SkizzeBereit) << term;
     return st;
 }
 
-QImage male(const AnalysisState& st, bool erweitert) {
-    QImage bild(SketchRenderer::kCanvas, QImage::Format_ARGB32);
-    bild.fill(Qt::gray); // the drawing must erase it
-    QPainter g(&bild);
-    SketchRenderer(st, erweitert).KurveZeichnen(g);
-    return bild;
+constexpr const char* kBeispiel6 = "x^5 - 5x^4 + 3x^3 + 17x^2 - 28x + 12";
+
+struct Bild {
+    QImage bild;
+    SketchLayout lay;
+};
+
+Bild male(const AnalysisState& st, const quadrova::SketchView& v, const SketchOptionen& o = {},
+          QSize groesse = SketchRenderer::kCanvas) {
+    Bild b{QImage(groesse, QImage::Format_ARGB32), {}};
+    b.bild.fill(Qt::gray); // the renderer must paint its own background
+    QPainter g(&b.bild);
+    b.lay = SketchRenderer(st).zeichnen(g, QRectF(QPointF(0, 0), QSizeF(groesse)), v, o);
+    return b;
 }
 
-bool blau(QRgb p) {
-    return qBlue(p) > 150 && qRed(p) < 120 && qGreen(p) < 120;
-}
-bool rot(QRgb p) {
-    return qRed(p) > 150 && qGreen(p) < 120 && qBlue(p) < 120;
-}
-bool dunkel(QRgb p) {
-    return qRed(p) < 110 && qGreen(p) < 110 && qBlue(p) < 110;
-}
-
-// Number of pixels of one colour in the rectangle [x0, x1] x [y0, y1], leaving out the rows and
-// columns given (the axes are black too).
-template <typename Farbe>
-int zaehle(const QImage& bild, QRect r, Farbe farbe, int ohneSpalte = -100, int ohneZeile = -100) {
+// Pixels in r that differ clearly from the background white: the text was really drawn there.
+int tinte(const QImage& bild, const QRectF& r) {
     int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (bild.valid(x, y) && std::abs(x - ohneSpalte) > 1 && std::abs(y - ohneZeile) > 1 &&
-                farbe(bild.pixel(x, y)))
-                ++n;
+    const QRect q = r.toAlignedRect().intersected(bild.rect());
+    for (int y = q.top(); y <= q.bottom(); ++y)
+        for (int x = q.left(); x <= q.right(); ++x)
+            if (qGray(bild.pixel(x, y)) < 140) ++n;
     return n;
 }
 
-bool ganzWeiss(const QImage& bild) {
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            if (bild.pixel(x, y) != qRgb(255, 255, 255)) return false;
-    return true;
+std::vector<std::string> namen(const AnalysisState& st) {
+    std::vector<std::string> n;
+    for (const auto& p : quadrova::Sonderpunkte(st)) n.push_back(p.name);
+    return n;
 }
 
-class SkizzeTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { st = new AnalysisState(analysiere("x^3-6x^2")); }
-    static void TearDownTestSuite() { delete st; }
-
-    struct Punkt {
-        double x;
-        char label;
-        bool unten; // label below the point
+TEST(SkizzenZahlen, GermanDecimalCommaTypographicMinusAndNiceSteps) {
+    struct Fall {
+        double v;
+        int nk;
+        const char* text;
     };
+    const Fall faelle[] = {{2.5, 2, "2,5"}, {-3, 1, "\u22123"}, {0.126, 2, "0,13"}, {-0.0, 2, "0"},
+                           {1234.5678, 3, "1234,568"}, {0.000123456, 2, "0,000123"}, {-1e-7, 1, "\u22121e\u221207"}};
+    for (const Fall& f : faelle) EXPECT_EQ(quadrova::ZahlText(f.v, f.nk), f.text) << f.v;
+    const std::pair<double, double> schritte[] = {{0.7, 1}, {1, 1}, {1.01, 2}, {3, 5}, {6, 10}, {0.013, 0.02}, {420, 500}};
+    for (const auto& [mindestens, schritt] : schritte)
+        EXPECT_DOUBLE_EQ(quadrova::SchoeneSchrittweite(mindestens), schritt) << mindestens;
+    EXPECT_EQ(quadrova::NachkommaFuer(0.05), 2);
+    EXPECT_EQ(quadrova::NachkommaFuer(20), 0);
+    const auto t = quadrova::Teilstriche(-1.05, 1.05, 0.5);
+    EXPECT_EQ(t, (std::vector<double>{-1, -0.5, 0, 0.5, 1}));
+    EXPECT_EQ(quadrova::MitKoordinaten("H", 0, 0), "H(0 | 0)");
+    EXPECT_EQ(quadrova::MitKoordinaten("T", 4, -32), "T(4 | \u221232)");
+}
 
-    // Checks circle colour and label side of one point.
-    static void pruefePunkt(const QImage& bild, const quadrova::SketchView& v, const Punkt& p,
-                            bool roterKreis) {
-        SCOPED_TRACE(p.label);
-        const int px = quadrova::Pixel(quadrova::xBild(v, p.x));
-        const int py = quadrova::Pixel(quadrova::yBild(v, quadrova::fn(*st, 0, p.x)));
-        const QRect kreis(px - 4, py - 4, 9, 9);
-        if (roterKreis) {
-            EXPECT_GE(zaehle(bild, kreis, rot), 8);
-        } else {
-            EXPECT_EQ(zaehle(bild, kreis, rot), 0);
-            EXPECT_GE(zaehle(bild, kreis, dunkel, px0(v), -100), 4);
-        }
-        const int y0 = quadrova::Pixel(quadrova::yBild(v, 0));
-        const QRect unten(px - 3, py + 6, 14, 15);
-        const QRect oben(px - 3, py - 26, 14, 15);
-        const int dunkelUnten = zaehle(bild, unten, dunkel, px0(v), y0);
-        const int dunkelOben = zaehle(bild, oben, dunkel, px0(v), y0);
-        EXPECT_EQ(dunkelUnten > 5, p.unten) << dunkelUnten;
-        EXPECT_EQ(dunkelOben > 5, !p.unten) << dunkelOben;
-    }
+TEST(SkizzenPunkte, ZerosExtremaInflectionAndSaddlePointsGetSchoolNames) {
+    struct Fall {
+        const char* term;
+        std::vector<std::string> namen;
+    };
+    const Fall faelle[] = {
+        // 0 is a double zero and a maximum; 2 the inflection point; 4 the minimum; 6 a zero.
+        {"x^3-6x^2", {"H = N\u2081", "W", "T", "N\u2082"}},
+        // f = f' = f'' = 0 and f''' != 0 at 0: a saddle point on the x-axis.
+        {"x^3", {"S = N"}},
+        {"x^4+x^3", {"N\u2081", "T", "W", "S = N\u2082"}},
+        // Symmetric quartic: three zeros, three extrema, two inflection points.
+        {"x^4-2x^2", {"N\u2081", "T\u2081", "W\u2081", "H = N\u2082", "W\u2082", "T\u2082", "N\u2083"}},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(namen(analysiere(f.term)), f.namen) << f.term;
 
-    static int px0(const quadrova::SketchView& v) { return quadrova::Pixel(quadrova::xBild(v, 0)); }
+    // x^5: f'' = 0 at 0 without a change of sign of f'' would not be an inflection point, but
+    // f''' = 0 and f'''' = 0 there too: the first derivative left is f^(5), odd, so a saddle point.
+    EXPECT_EQ(namen(analysiere("x^5")), (std::vector<std::string>{"S = N"}));
+    // A zero is 0 by knowledge, never rounding noise; the letters follow the report.
+    const auto p = quadrova::Sonderpunkte(analysiere("x^3-6x^2"));
+    ASSERT_EQ(p.size(), 4U);
+    EXPECT_EQ(p[3].y, 0.0);
+    EXPECT_EQ(p[0].buchstabe, "B");
+    EXPECT_EQ(p[3].buchstabe, "E");
+    const auto r = quadrova::Randpunkte(analysiere("x^3-6x^2"));
+    EXPECT_EQ(r[0].buchstabe, "A");
+    EXPECT_EQ(r[1].buchstabe, "F");
+    EXPECT_EQ(r[1].y, 49);
+}
 
-    static AnalysisState* st;
-};
-
-AnalysisState* SkizzeTest::st = nullptr;
-
-TEST_F(SkizzeTest, RangesOfTheAnalysisGiveTheScaleOfBothViews) {
-    EXPECT_EQ(st->maxf, 0);
-    EXPECT_EQ(st->minf, -32);
-    EXPECT_EQ(st->erwmaxf, 49);
-    EXPECT_EQ(st->erwminf, -32);
-    const auto erw = quadrova::SketchAnsicht(*st, true);
+// The classic mapping of the main window's xBild and yBild stays as it was.
+TEST(SkizzenAnsicht, ClassicScaleOfBothViews) {
+    const AnalysisState st = analysiere("x^3-6x^2");
+    const auto erw = quadrova::SketchAnsicht(st, true);
     EXPECT_EQ(quadrova::xBild(erw, -1), 20);
     EXPECT_EQ(quadrova::xBild(erw, 7), 710);
     EXPECT_EQ(quadrova::yBild(erw, 49), 40);
     EXPECT_EQ(quadrova::yBild(erw, -32), 630);
-    const auto krit = quadrova::SketchAnsicht(*st, false);
-    EXPECT_EQ(quadrova::xBild(krit, 0), 20);
+    const auto krit = quadrova::SketchAnsicht(st, false);
     EXPECT_EQ(quadrova::xBild(krit, 6), 710);
     EXPECT_EQ(quadrova::yBild(krit, 0), 40);
-    EXPECT_EQ(quadrova::yBild(krit, -32), 630);
-    // Rounded to the nearest pixel: x = 0 lies at 106.25, x = 6 at 623.75.
-    EXPECT_EQ(quadrova::Pixel(quadrova::xBild(erw, 0)), 106);
-    EXPECT_EQ(quadrova::Pixel(quadrova::xBild(erw, 6)), 624);
-    EXPECT_EQ(quadrova::Pixel(-2.5), -3);
 }
 
-TEST_F(SkizzeTest, ExtendedViewShowsCurvePointsAndLabels) {
-    const QImage bild = male(*st, true);
-    const auto v = quadrova::SketchAnsicht(*st, true);
-    for (double x = -1; x <= 7; x += 0.25) {
-        const int px = quadrova::Pixel(quadrova::xBild(v, x));
-        const int py = quadrova::Pixel(quadrova::yBild(v, quadrova::fn(*st, 0, x)));
-        EXPECT_GE(zaehle(bild, QRect(px - 1, py - 1, 3, 3), blau), 1) << x;
+TEST(SkizzenAnsicht, StartViewHoldsEveryPointWithAMarginAndZoomIsReversible) {
+    for (const char* term : {"x^3-6x^2", "x^3", kBeispiel6, "3x^4-36x^3+138x^2-180x+1", "x^5-32"}) {
+        const AnalysisState st = analysiere(term);
+        const auto v = quadrova::StartAnsicht(st);
+        ASSERT_TRUE(quadrova::Brauchbar(v)) << term;
+        const double rx = (v.right - v.left) * 0.05;
+        const double ry = (v.top - v.bottom) * 0.05;
+        for (const auto& p : quadrova::Sonderpunkte(st)) {
+            EXPECT_GT(p.x, v.left + rx) << term;
+            EXPECT_LT(p.x, v.right - rx) << term;
+            EXPECT_GT(p.y, v.bottom + ry) << term;
+            EXPECT_LT(p.y, v.top - ry) << term;
+        }
+        EXPECT_LE(v.left, st.xlinks);
+        EXPECT_GE(v.right, st.xrechts);
     }
-    EXPECT_EQ(bild.pixel(5, 5), qRgb(255, 255, 255));
-    // x-axis at y = 0, y-axis at x = 0.
-    const int y0 = quadrova::Pixel(quadrova::yBild(v, 0));
-    EXPECT_TRUE(dunkel(bild.pixel(300, y0)));
-    EXPECT_TRUE(dunkel(bild.pixel(px0(v), 600)));
-    EXPECT_FALSE(dunkel(bild.pixel(300, y0 + 1)));
-    // The x-axis runs from column 20 (x = -1) to 10 pixels beyond column 710 (x = 7).
-    EXPECT_FALSE(dunkel(bild.pixel(18, y0)));
-    EXPECT_TRUE(dunkel(bild.pixel(20, y0)));
-    EXPECT_TRUE(dunkel(bild.pixel(719, y0)));
-
-    const Punkt punkte[] = {{0, 'B', true}, {2, 'C', false}, {4, 'D', false}, {6, 'E', true}};
-    for (const Punkt& p : punkte) pruefePunkt(bild, v, p, true);
-    pruefePunkt(bild, v, {-1, 'A', false}, false);
-    pruefePunkt(bild, v, {7, 'F', true}, false);
+    const quadrova::SketchView v{-1, 7, -32, 49};
+    const auto z = quadrova::Zoomen(quadrova::Zoomen(v, 1.25, 2.3, 10.7), 1 / 1.25, 2.3, 10.7);
+    EXPECT_NEAR(z.left, v.left, 1e-12);
+    EXPECT_NEAR(z.top, v.top, 1e-12);
+    EXPECT_FALSE(quadrova::Brauchbar({1, 1, 0, 1}));
+    EXPECT_FALSE(quadrova::Brauchbar({0, 1, 0, NAN}));
+    EXPECT_FALSE(quadrova::Brauchbar({1e6, 1e6 + 1e-12, 0, 1}));
 }
 
-TEST_F(SkizzeTest, CriticalPointsViewSpansTheCriticalPointsOnly) {
-    const QImage bild = male(*st, false);
-    const auto v = quadrova::SketchAnsicht(*st, false);
-    EXPECT_EQ(v.left, 0);
-    EXPECT_EQ(v.right, 6);
-    // B and E lie on the top edge of the plot, labels below them; C and D above.
-    const Punkt punkte[] = {{0, 'B', true}, {2, 'C', false}, {4, 'D', false}, {6, 'E', true}};
-    for (const Punkt& p : punkte) pruefePunkt(bild, v, p, true);
-    EXPECT_EQ(quadrova::Pixel(quadrova::yBild(v, quadrova::fn(*st, 0, 0))), 40);
-    EXPECT_GE(zaehle(bild, QRect(300, 0, 100, 677), blau), 10);
+// Every tick number and every point label: drawn, inside the picture, clear of all others.
+void pruefeBeschriftung(const Bild& b, const std::string& was, std::size_t punkte) {
+    SCOPED_TRACE(was);
+    EXPECT_GE(b.lay.xZahlen.size(), 3U);
+    EXPECT_GE(b.lay.yZahlen.size(), 3U);
+    std::vector<QRectF> alle;
+    for (const auto* liste : {&b.lay.xZahlen, &b.lay.yZahlen, &b.lay.punktNamen})
+        for (const auto& t : *liste) {
+            EXPECT_TRUE(QRectF(b.bild.rect()).contains(t.rahmen)) << t.text.toStdString();
+            EXPECT_GT(tinte(b.bild, t.rahmen), 4) << t.text.toStdString();
+            alle.push_back(t.rahmen);
+        }
+    for (std::size_t i = 0; i < alle.size(); ++i)
+        for (std::size_t j = i + 1; j < alle.size(); ++j)
+            EXPECT_FALSE(alle[i].intersects(alle[j])) << i << " " << j;
+    EXPECT_EQ(b.lay.punktNamen.size(), punkte);
+    EXPECT_EQ(b.lay.punktOrte.size(), punkte);
 }
 
-TEST(SkizzeEinzelpunkt, SingleCriticalPointSpansATenthOnEachSide) {
-    const AnalysisState st = analysiere("x^3");
-    ASSERT_EQ(st.Kritisch[0], 1);
-    const auto v = quadrova::SketchAnsicht(st, false);
-    EXPECT_DOUBLE_EQ(v.left, -0.1);
-    EXPECT_DOUBLE_EQ(v.right, 0.1);
-    ASSERT_TRUE(quadrova::Zeichenbar(v));
-    for (bool erweitert : {false, true}) {
-        const QImage bild = male(st, erweitert);
-        const auto w = quadrova::SketchAnsicht(st, erweitert);
-        const int px = quadrova::Pixel(quadrova::xBild(w, 0));
-        const int py = quadrova::Pixel(quadrova::yBild(w, 0));
-        EXPECT_GE(zaehle(bild, QRect(px - 4, py - 4, 9, 9), rot), 8) << erweitert;
-        EXPECT_GE(zaehle(bild, bild.rect(), blau), 300) << erweitert;
-    }
-}
-
-TEST(SkizzeUnbrauchbar, UnusableRangesLeaveTheCanvasEmpty) {
-    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    AnalysisState leer; // before any analysis: every range is 0
-    EXPECT_FALSE(quadrova::Zeichenbar(quadrova::SketchAnsicht(leer, true)));
-    EXPECT_TRUE(ganzWeiss(male(leer, true)));
-    EXPECT_TRUE(ganzWeiss(male(leer, false)));
-
+TEST(SkizzenBild, TicksAndLabelsArePresentInsideAndNeverOverlap) {
     struct Fall {
-        const char* name;
-        void (*setze)(AnalysisState&);
-        bool erweitert;
+        const char* term;
+        QSize groesse;
+        bool koordinaten;
+        bool klassisch;
     };
     const Fall faelle[] = {
-        {"x-range of width 0", [](AnalysisState& s) { s.xrechts = s.xlinks; }, true},
-        {"y-range of width 0", [](AnalysisState& s) { s.minf = s.maxf; }, false},
-        {"NaN bound", [](AnalysisState& s) { s.erwmaxf = nan; }, true},
-        {"infinite bound", [](AnalysisState& s) { s.xmax = inf; }, false},
-        {"width below the smallest double", [](AnalysisState& s) { s.xrechts = s.xlinks + 1e-320; }, true},
+        {"x^3-6x^2", SketchRenderer::kCanvas, false, false},
+        {"x^3-6x^2", SketchRenderer::kCanvas, true, false},
+        {"x^3-6x^2", QSize(420, 300), true, false},
+        {"x^3-6x^2", SketchRenderer::kCanvas, false, true},
+        {"4x^5-20x^3", QSize(900, 600), true, false},
+        {"x^4-2x^2", QSize(520, 380), true, false},
+        {"3x^4-36x^3+138x^2-180x", SketchRenderer::kCanvas, true, true},
+        {"123456789x^3-987654321x+555555555", SketchRenderer::kCanvas, true, false},
     };
     for (const Fall& f : faelle) {
-        AnalysisState st = analysiere("x^3-6x^2");
-        f.setze(st);
-        EXPECT_FALSE(quadrova::Zeichenbar(quadrova::SketchAnsicht(st, f.erweitert))) << f.name;
-        EXPECT_TRUE(ganzWeiss(male(st, f.erweitert))) << f.name;
+        const AnalysisState st = analysiere(f.term);
+        SketchOptionen o;
+        o.koordinaten = f.koordinaten;
+        o.klassisch = f.klassisch;
+        std::size_t n = 0;
+        for (const auto& p : quadrova::Sonderpunkte(st)) n += f.klassisch || !p.name.empty();
+        if (f.klassisch) n += 2;
+        const Bild b = male(st, quadrova::StartAnsicht(st), o, f.groesse);
+        pruefeBeschriftung(b, std::string(f.term) + (f.koordinaten ? " coord" : "") + (f.klassisch ? " classic" : ""), n);
     }
-    EXPECT_EQ(quadrova::Pixel(nan), 0);
-    EXPECT_EQ(quadrova::Pixel(1e300), 1000000);
-    EXPECT_EQ(quadrova::Pixel(-inf), -1000000);
 }
 
-TEST(SkizzeUnbrauchbar, FarOffRangesAndOddCountsStayDefined) {
-    AnalysisState st = analysiere("x^3-6x^2");
-    st.xlinks = 1e6; // the y-axis and the curve's values far outside the canvas
-    st.xrechts = 1e6 + 1e-6;
-    st.Kritisch[0] = 1e9; // a count beyond the array must not be read past its end
-    const QImage bild = male(st, true);
-    EXPECT_FALSE(ganzWeiss(bild));
-    st.Kritisch[0] = -1;
-    male(st, false);
+TEST(SkizzenBild, CurveIsDrawnThroughEveryPointAndAtSteepPartsWithoutGaps) {
+    const AnalysisState st = analysiere("x^5-32");
+    const quadrova::SketchView v = quadrova::StartAnsicht(st);
+    const Bild b = male(st, v);
+    const quadrova::Abbildung a{v, 0, 0, 725, 677};
+    // Along the steep right part every pixel row the curve crosses holds its blue within two
+    // pixels of the exact abscissa (rows under labels and dots excepted).
+    int luecken = 0;
+    int zeilen = 0;
+    for (int y = 5; y < 672; ++y) {
+        const double x = std::pow(a.ebeneY(y + 0.5) + 32, 0.2); // f(x) = x^5 - 32 solved for x
+        if (!(x > 1.5 && x < v.right)) continue;
+        const int px = static_cast<int>(a.px(x));
+        bool verdeckt = false;
+        for (const auto& t : b.lay.punktNamen) verdeckt = verdeckt || t.rahmen.adjusted(-3, -3, 3, 3).contains(px, y);
+        for (const auto& q : b.lay.punktOrte) verdeckt = verdeckt || std::hypot(q.x() - px, q.y() - y) < 6;
+        if (verdeckt) continue;
+        ++zeilen;
+        bool blau = false;
+        for (int dx = -2; dx <= 2 && !blau; ++dx) {
+            const QRgb p = b.bild.pixel(std::clamp(px + dx, 0, 724), y);
+            blau = qBlue(p) > 150 && qRed(p) < 150 && qGreen(p) < 170;
+        }
+        luecken += !blau;
+    }
+    EXPECT_GT(zeilen, 200);
+    EXPECT_EQ(luecken, 0);
+}
+
+TEST(SkizzenBild, Example6ClusterViewSeparatesItsPointsByTenPixels) {
+    const AnalysisState st = analysiere(kBeispiel6);
+    const auto punkte = quadrova::Sonderpunkte(st);
+    ASSERT_GE(punkte.size(), 6U);
+    const auto ausschnitt = quadrova::Ausschnitt(st, 725, 677);
+    ASSERT_TRUE(ausschnitt.has_value());
+    const Bild b = male(st, *ausschnitt, SketchOptionen{}, SketchRenderer::kCanvas);
+    ASSERT_GE(b.lay.punktOrte.size(), 4U);
+    for (std::size_t i = 0; i < b.lay.punktOrte.size(); ++i)
+        for (std::size_t j = i + 1; j < b.lay.punktOrte.size(); ++j) {
+            const QPointF d = b.lay.punktOrte[i] - b.lay.punktOrte[j];
+            EXPECT_GE(std::hypot(d.x(), d.y()), 10.0) << i << " " << j;
+        }
+    pruefeBeschriftung(b, "example 6 cluster", b.lay.punktOrte.size());
+    // A plain cubic needs no cluster view.
+    EXPECT_FALSE(quadrova::Ausschnitt(analysiere("x^3-6x^2"), 725, 677).has_value());
+}
+
+TEST(SkizzenBild, NothingToDrawLeavesTheBackgroundOnly) {
+    AnalysisState leer;
+    const Bild b = male(leer, {-1, 1, -1, 1});
+    EXPECT_EQ(b.bild.pixel(10, 10), qRgb(255, 255, 255));
+    EXPECT_EQ(b.bild.pixel(362, 338), qRgb(255, 255, 255));
+    EXPECT_TRUE(b.lay.kurve.empty());
+    const AnalysisState st = analysiere("x^3");
+    EXPECT_TRUE(male(st, {0, 0, -1, 1}).lay.kurve.empty());
+}
+
+TEST(SkizzenBild, DarkPaletteOnScreenExportAlwaysLight) {
+    QPalette dunkel;
+    dunkel.setColor(QPalette::Base, QColor(30, 30, 30));
+    dunkel.setColor(QPalette::Text, QColor(235, 235, 235));
+    const SketchFarben f = SketchFarben::ausPalette(dunkel);
+    EXPECT_EQ(f.grund, QColor(30, 30, 30));
+    EXPECT_GT(f.kurve.lightness(), 128);
+    EXPECT_GT(f.achsen.lightness(), 128);
+    const AnalysisState st = analysiere("x^3-6x^2");
+    SketchOptionen o;
+    o.farben = f;
+    EXPECT_EQ(male(st, quadrova::StartAnsicht(st), o).bild.pixel(3, 3), qRgb(30, 30, 30));
+    EXPECT_EQ(SkizzeBild(st, quadrova::StartAnsicht(st), o, 300, 200).pixel(3, 3), qRgb(255, 255, 255));
+}
+
+TEST(SkizzenExport, PngAtPrintResolutionAndSvgWithTheCurvePath) {
+    const AnalysisState st = analysiere("x^3-6x^2");
+    const auto v = quadrova::StartAnsicht(st);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString png = dir.filePath(QStringLiteral("skizze.png"));
+    ASSERT_EQ(SkizzeSpeichern(png, st, v, {}, Bildaufloesungen()[2]), QString());
+    const QImage bild(png);
+    EXPECT_EQ(bild.size(), QSize(2480, 1748));
+    EXPECT_NEAR(bild.dotsPerMeterX() * 0.0254, 300, 0.5);
+
+    const QString svg = dir.filePath(QStringLiteral("skizze.svg"));
+    ASSERT_EQ(SkizzeSpeichern(svg, st, v, {}, Bildaufloesungen()[0]), QString());
+    QFile datei(svg);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&datei);
+    int kurvenZuege = 0;
+    int punkteImZug = 0;
+    bool svgWurzel = false;
+    const QString blau = SketchFarben::hell().kurve.name();
+    std::vector<QString> striche{QString()}; // the stroke in force, inherited from the groups
+    while (!xml.atEnd()) {
+        const auto art = xml.readNext();
+        if (art == QXmlStreamReader::EndElement) striche.pop_back();
+        if (art != QXmlStreamReader::StartElement) continue;
+        const auto attr = xml.attributes();
+        striche.push_back(attr.hasAttribute(QStringLiteral("stroke")) ? attr.value(QStringLiteral("stroke")).toString()
+                                                                      : striche.back());
+        if (xml.name() == QStringLiteral("svg")) svgWurzel = true;
+        if (xml.name() == QStringLiteral("polyline") && striche.back() == blau) {
+            ++kurvenZuege;
+            punkteImZug = std::max(punkteImZug, static_cast<int>(attr.value(QStringLiteral("points")).count(u',')));
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_TRUE(svgWurzel);
+    EXPECT_GE(kurvenZuege, 1);
+    EXPECT_GE(punkteImZug, 100); // the whole curve, not a stub
+
+    // A folder that does not exist: the reason is given and nothing is left behind.
+    const QString falsch = dir.filePath(QStringLiteral("fehlt/skizze.png"));
+    EXPECT_FALSE(SkizzeSpeichern(falsch, st, v, {}, Bildaufloesungen()[0]).isEmpty());
+    EXPECT_FALSE(QFile::exists(falsch));
 }
 
 } // namespace

@@ -1,0 +1,162 @@
+#include "sketch/sketch_axes.h"
+
+#include "sketch/sketch_numbers.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+using quadrova::Abbildung;
+
+namespace {
+
+QString qs(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The smallest nice step whose numbers, `platz(texte)` pixels each plus a gap, fit between
+// neighbouring ticks that are `proEinheit` pixels per plane unit apart.
+template <typename Platz>
+double schritt(double lo, double hi, double proEinheit, double mindestPixel, Platz platz) {
+    double mindest = mindestPixel;
+    double s = 1;
+    for (int runde = 0; runde < 8; ++runde) {
+        s = quadrova::SchoeneSchrittweite(mindest / proEinheit);
+        double bedarf = 0;
+        const int nk = quadrova::NachkommaFuer(s);
+        for (double w : quadrova::Teilstriche(lo, hi, s)) bedarf = std::max(bedarf, platz(quadrova::ZahlText(w, nk)));
+        if (bedarf <= s * proEinheit) break;
+        mindest = bedarf * 1.001;
+    }
+    return s;
+}
+
+bool unbelegt(const QRectF& r, const std::vector<QRectF>& belegt) {
+    return std::none_of(belegt.begin(), belegt.end(), [&](const QRectF& b) { return b.intersects(r); });
+}
+
+} // namespace
+
+SketchTeilung TeilungBerechnen(const Abbildung& a, const QFont& schrift, const std::vector<QRectF>& frei) {
+    SketchTeilung t;
+    const QFontMetricsF fm(schrift);
+    const double em = fm.height();
+    const QRectF bild(a.x0, a.y0, a.breite, a.hoehe);
+    const double sx = a.breite / (a.v.right - a.v.left);
+    const double sy = a.hoehe / (a.v.top - a.v.bottom);
+    t.xSchritt = schritt(a.v.left, a.v.right, sx, 3.5 * em,
+                         [&](const std::string& s) { return fm.horizontalAdvance(qs(s)) + em; });
+    t.ySchritt = schritt(a.v.bottom, a.v.top, sy, 2.5 * em, [&](const std::string&) { return 1.6 * em; });
+    t.xWerte = quadrova::Teilstriche(a.v.left, a.v.right, t.xSchritt);
+    t.yWerte = quadrova::Teilstriche(a.v.bottom, a.v.top, t.ySchritt);
+
+    t.xAchseSichtbar = a.v.bottom <= 0 && 0 <= a.v.top;
+    t.yAchseSichtbar = a.v.left <= 0 && 0 <= a.v.right;
+    t.achseY = std::clamp(a.py(0), a.y0, a.y0 + a.hoehe);
+    t.achseX = std::clamp(a.px(0), a.x0, a.x0 + a.breite);
+
+    // Axis names beside the arrowheads, the origin's 0 below left of it.
+    const double rechts = a.x0 + a.breite;
+    const QSizeF xs(fm.horizontalAdvance(QStringLiteral("x")), em);
+    const bool xUnten = t.achseY + 4 + 2 * em <= a.y0 + a.hoehe;
+    const double xNameY = xUnten && t.achseY - 4 - em < a.y0 ? t.achseY + 4 : t.achseY - 4 - em;
+    t.namen.emplace_back(QPointF(rechts - 4 - xs.width(), xNameY), xs);
+    const bool yLinks = t.achseX - 6 - 4 * em >= a.x0;
+    const QSizeF ys(fm.horizontalAdvance(QStringLiteral("y")), em);
+    const double yNameX = t.achseX + 6 + ys.width() <= rechts ? t.achseX + 6 : t.achseX - 6 - ys.width();
+    t.namen.emplace_back(QPointF(yNameX, a.y0 + 2), ys);
+    std::vector<QRectF> belegt = t.namen;
+    belegt.insert(belegt.end(), frei.begin(), frei.end());
+    if (t.xAchseSichtbar && t.yAchseSichtbar) {
+        const QRectF null(QPointF(t.achseX - 4 - fm.horizontalAdvance(QStringLiteral("0")), t.achseY + 3),
+                          QSizeF(fm.horizontalAdvance(QStringLiteral("0")), em));
+        if (bild.contains(null)) {
+            t.namen.push_back(null);
+            belegt.push_back(null);
+        }
+    }
+
+    const int nkx = quadrova::NachkommaFuer(t.xSchritt);
+    for (double w : t.xWerte) {
+        if (std::abs(w) < t.xSchritt * 1e-6) continue; // the origin carries one 0
+        const QString s = qs(quadrova::ZahlText(w, nkx));
+        const double b = fm.horizontalAdvance(s);
+        const double y = xUnten ? t.achseY + 5 : t.achseY - 5 - em;
+        const QRectF r(a.px(w) - b / 2, y, b, em);
+        if (!bild.contains(r) || !unbelegt(r, belegt)) continue;
+        t.xZahlen.push_back({s, r});
+        belegt.push_back(r);
+    }
+    const int nky = quadrova::NachkommaFuer(t.ySchritt);
+    for (double w : t.yWerte) {
+        if (std::abs(w) < t.ySchritt * 1e-6) continue;
+        const QString s = qs(quadrova::ZahlText(w, nky));
+        const double b = fm.horizontalAdvance(s);
+        const double x = yLinks ? t.achseX - 6 - b : t.achseX + 6;
+        const QRectF r(x, a.py(w) - em / 2, b, em);
+        if (!bild.contains(r) || !unbelegt(r, belegt)) continue;
+        t.yZahlen.push_back({s, r});
+        belegt.push_back(r);
+    }
+    return t;
+}
+
+void GitterZeichnen(QPainter& g, const Abbildung& a, const SketchTeilung& t, const QColor& farbe) {
+    QPen stift(farbe, 1);
+    stift.setCosmetic(true);
+    g.setPen(stift);
+    for (double w : t.xWerte) g.drawLine(QPointF(a.px(w), a.y0), QPointF(a.px(w), a.y0 + a.hoehe));
+    for (double w : t.yWerte) g.drawLine(QPointF(a.x0, a.py(w)), QPointF(a.x0 + a.breite, a.py(w)));
+}
+
+void AchsenZeichnen(QPainter& g, const Abbildung& a, const SketchTeilung& t, const QFont& schrift,
+                    const SketchFarben& farben) {
+    const double em = QFontMetricsF(schrift).height();
+    const double pfeil = std::max(6.0, em * 0.7);
+    QPen stift(farben.achsen, std::max(1.0, em / 12));
+    g.setPen(stift);
+    g.setBrush(farben.achsen);
+    const double rechts = a.x0 + a.breite - 2;
+    const double oben = a.y0 + 2;
+    if (t.xAchseSichtbar) {
+        g.drawLine(QPointF(a.x0, t.achseY), QPointF(rechts - pfeil / 2, t.achseY));
+        QPainterPath spitze;
+        spitze.moveTo(rechts, t.achseY);
+        spitze.lineTo(rechts - pfeil, t.achseY - pfeil * 0.4);
+        spitze.lineTo(rechts - pfeil, t.achseY + pfeil * 0.4);
+        spitze.closeSubpath();
+        g.drawPath(spitze);
+        for (const auto& z : t.xZahlen) {
+            const double x = z.rahmen.center().x();
+            g.drawLine(QPointF(x, t.achseY - 3), QPointF(x, t.achseY + 3));
+        }
+    }
+    if (t.yAchseSichtbar) {
+        g.drawLine(QPointF(t.achseX, a.y0 + a.hoehe), QPointF(t.achseX, oben + pfeil / 2));
+        QPainterPath spitze;
+        spitze.moveTo(t.achseX, oben);
+        spitze.lineTo(t.achseX - pfeil * 0.4, oben + pfeil);
+        spitze.lineTo(t.achseX + pfeil * 0.4, oben + pfeil);
+        spitze.closeSubpath();
+        g.drawPath(spitze);
+        for (const auto& z : t.yZahlen) {
+            const double y = z.rahmen.center().y();
+            g.drawLine(QPointF(t.achseX - 3, y), QPointF(t.achseX + 3, y));
+        }
+    }
+    g.setBrush(Qt::NoBrush);
+    g.setFont(schrift);
+    g.setPen(farben.text);
+    for (const auto& z : t.xZahlen) g.drawText(z.rahmen, Qt::AlignCenter, z.text);
+    for (const auto& z : t.yZahlen) g.drawText(z.rahmen, Qt::AlignCenter, z.text);
+    QFont kursiv = schrift;
+    kursiv.setItalic(true);
+    g.setFont(kursiv);
+    const QString namen[] = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("0")};
+    for (std::size_t i = 0; i < t.namen.size(); ++i) {
+        if (i == 2) g.setFont(schrift);
+        g.drawText(t.namen[i], Qt::AlignCenter, namen[i]);
+    }
+}

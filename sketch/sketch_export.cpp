@@ -1,0 +1,75 @@
+#include "sketch/sketch_export.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace {
+
+constexpr double kBildschirmDpi = 96;
+
+} // namespace
+
+const std::array<Bildaufloesung, 3>& Bildaufloesungen() {
+    // A5 landscape is 210 mm x 148 mm: at 300 dpi 2480 x 1748 pixels.
+    static const std::array<Bildaufloesung, 3> tabelle{{
+        {"Bildschirmgröße (725 × 677 Pixel)", 725, 677, 96},
+        {"Doppelte Auflösung (1450 × 1354 Pixel)", 1450, 1354, 192},
+        {"Druck: A5 quer, 300 dpi (2480 × 1748 Pixel)", 2480, 1748, 300},
+    }};
+    return tabelle;
+}
+
+QStringList BildaufloesungTexte() {
+    QStringList t;
+    for (const auto& a : Bildaufloesungen()) t << QString::fromUtf8(a.text);
+    return t;
+}
+
+QImage SkizzeBild(const quadrova::AnalysisState& st, const quadrova::SketchView& v, SketchOptionen o, int breite,
+                  int hoehe, double dpi) {
+    o.farben = SketchFarben::hell();
+    QImage bild(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
+    const int proMeter = static_cast<int>(dpi / 0.0254 + 0.5);
+    bild.setDotsPerMeterX(proMeter);
+    bild.setDotsPerMeterY(proMeter);
+    bild.fill(Qt::white);
+    QPainter g(&bild);
+    const double faktor = dpi / kBildschirmDpi;
+    g.scale(faktor, faktor);
+    SketchRenderer(st).zeichnen(g, QRectF(0, 0, breite / faktor, hoehe / faktor), v, o);
+    return bild;
+}
+
+QString SkizzeSpeichern(const QString& pfad, const quadrova::AnalysisState& st, const quadrova::SketchView& v,
+                        SketchOptionen o, const Bildaufloesung& aufloesung) {
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly)) return datei.errorString();
+    if (pfad.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        o.farben = SketchFarben::hell();
+        const QSize groesse = SketchRenderer::kCanvas;
+        QSvgGenerator svg;
+        svg.setOutputDevice(&datei);
+        svg.setSize(groesse);
+        svg.setViewBox(QRect(QPoint(0, 0), groesse));
+        svg.setTitle(QStringLiteral("Kurvenskizze"));
+        QPainter g;
+        if (!g.begin(&svg)) {
+            datei.cancelWriting();
+            return QStringLiteral("SVG konnte nicht erzeugt werden");
+        }
+        SketchRenderer(st).zeichnen(g, QRectF(QPointF(0, 0), QSizeF(groesse)), v, o);
+        g.end();
+    } else {
+        const QImage bild = SkizzeBild(st, v, o, aufloesung.breite, aufloesung.hoehe, aufloesung.dpi);
+        QImageWriter schreiber(&datei, "png");
+        if (!schreiber.write(bild)) {
+            datei.cancelWriting();
+            return schreiber.errorString();
+        }
+    }
+    if (!datei.commit()) return datei.errorString();
+    return {};
+}
