@@ -1,11 +1,17 @@
-// One curve sketch (axes, 601 segments, circles and labels) painted into an image of the canvas.
+// The curve sketch: one repaint of the window's drawing surface at 3840 x 2160 (zoom and pan need
+// it within 16 ms for 60 frames per second), the picture at the classic canvas size, and the PNG
+// export of A5 at 300 dpi (budget 300 ms).
 #include "bench/gui_bench_app.h"
 #include "core/recording_surface.h"
 #include "report/analysis_driver.h"
+#include "sketch/plot_view.h"
+#include "sketch/sketch_canvas.h"
+#include "sketch/sketch_export.h"
 #include "sketch/sketch_renderer.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -14,26 +20,68 @@ quadrova::AnalysisState analysiere(const char* term) {
     quadrova::AnalysisState st;
     quadrova::RecordingSurface ui;
     ui.eingabe = term;
+    ui.antwort = true;
     quadrova::Start(st, ui);
     return st;
 }
 
-void BM_Skizze(benchmark::State& state, const char* term, bool erweitert) {
+SketchOptionen alles() {
+    SketchOptionen o;
+    o.koordinaten = true;
+    o.ableitungen = true;
+    return o;
+}
+
+void BM_Bild(benchmark::State& state, const char* term, int breite, int hoehe) {
     benchApp();
     const quadrova::AnalysisState st = analysiere(term);
     if (!st.SkizzeBereit) state.SkipWithError("analysis did not complete");
-    QImage bild(SketchRenderer::kCanvas, QImage::Format_ARGB32_Premultiplied);
+    QImage bild(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
+    const auto v = quadrova::StartAnsicht(st);
+    const SketchOptionen o = alles();
     for (auto _ : state) {
         QPainter g(&bild);
-        SketchRenderer(st, erweitert).KurveZeichnen(g);
+        SketchRenderer(st).zeichnen(g, QRectF(0, 0, breite, hoehe), v, o);
         g.end();
         benchmark::DoNotOptimize(bild.constBits());
     }
 }
 
-BENCHMARK_CAPTURE(BM_Skizze, cubic_extended, "x^3-6x^2", true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Skizze, cubic_critical, "x^3-6x^2", false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Skizze, example5_extended, "x^5-7x^4+19x^3-25x^2+16x-4", true)
-    ->Unit(benchmark::kMicrosecond);
+// The widget's own paint handler into a 4K backing image, as a repaint of the window does it.
+void BM_FensterNeuzeichnen4K(benchmark::State& state, const char* term) {
+    benchApp();
+    const quadrova::AnalysisState st = analysiere(term);
+    SkizzenFlaeche flaeche(st);
+    flaeche.resize(3840, 2160);
+    flaeche.setzeAnsicht(quadrova::StartAnsicht(st), true);
+    flaeche.setzeOptionen(alles());
+    QImage bild(3840, 2160, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        flaeche.render(&bild);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+
+void BM_PngA5_300dpi(benchmark::State& state, const char* term) {
+    benchApp();
+    const quadrova::AnalysisState st = analysiere(term);
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("skizze.png"));
+    const auto v = quadrova::StartAnsicht(st);
+    for (auto _ : state) {
+        const QString grund = SkizzeSpeichern(pfad, st, v, alles(), Bildaufloesungen()[2]);
+        if (!grund.isEmpty()) state.SkipWithError("export failed");
+    }
+}
+
+constexpr const char* kKubik = "x^3-6x^2";
+constexpr const char* kBeispiel6 = "x^5-5x^4+3x^3+17x^2-28x+12";
+
+BENCHMARK_CAPTURE(BM_Bild, cubic_canvas, kKubik, 725, 677)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Bild, example6_canvas, kBeispiel6, 725, 677)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FensterNeuzeichnen4K, cubic, kKubik)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FensterNeuzeichnen4K, example6, kBeispiel6)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PngA5_300dpi, cubic, kKubik)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PngA5_300dpi, example6, kBeispiel6)->Unit(benchmark::kMillisecond);
 
 } // namespace

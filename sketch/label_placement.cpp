@@ -15,11 +15,12 @@ double flaeche(const QRectF& a, const QRectF& b) {
 
 // Curve pieces inside the rectangle, as the number of quarter-label-height steps along the curve
 // that lie in it: a label on a flat stretch of curve costs as much as the stretch it covers.
-double kurvenTreffer(const QRectF& r, const std::vector<QPolygonF>& kurven) {
+double kurvenTreffer(const QRectF& r, const std::vector<QPolygonF>& kurven, const std::vector<QRectF>& rahmen) {
     const QRectF gross = r.adjusted(-2, -2, 2, 2);
     double n = 0;
-    for (const auto& zug : kurven) {
-        if (!zug.boundingRect().intersects(gross)) continue;
+    for (std::size_t z = 0; z < kurven.size(); ++z) {
+        const QPolygonF& zug = kurven[z];
+        if (!rahmen[z].intersects(gross)) continue;
         for (qsizetype i = 1; i < zug.size(); ++i) {
             const QPointF a = zug[i - 1];
             const QPointF b = zug[i];
@@ -43,6 +44,8 @@ std::vector<QRectF> LabelsPlatzieren(const std::vector<QPointF>& anker, const st
     constexpr std::array<std::array<double, 2>, 8> kRichtungen{{
         {1, -1}, {-1, -1}, {1, 1}, {-1, 1}, {0, -1}, {0, 1}, {1, 0}, {-1, 0}}};
     std::vector<QRectF> fertig;
+    std::vector<QRectF> rahmen;
+    for (const auto& zug : h.kurven) rahmen.push_back(zug.boundingRect());
     for (std::size_t i = 0; i < anker.size(); ++i) {
         const QPointF p = anker[i];
         const QSizeF s = groessen[i];
@@ -62,7 +65,7 @@ std::vector<QRectF> LabelsPlatzieren(const std::vector<QPointF>& anker, const st
                     if (ueber > 0) kosten += 1e5 + ueber * 100;
                 }
                 for (const auto& f : h.flaechen) kosten += flaeche(k, f) * 20;
-                kosten += kurvenTreffer(k, h.kurven) * 40;
+                kosten += kurvenTreffer(k, h.kurven, rahmen) * 40;
                 if (k.left() < h.achseX && k.right() > h.achseX) kosten += 300;
                 if (k.top() < h.achseY && k.bottom() > h.achseY) kosten += 300;
                 for (const auto& q : h.punkte)

@@ -106,9 +106,14 @@ SketchTeilung TeilungBerechnen(const Abbildung& a, const QFont& schrift, const s
 void GitterZeichnen(QPainter& g, const Abbildung& a, const SketchTeilung& t, const QColor& farbe) {
     QPen stift(farbe, 1);
     stift.setCosmetic(true);
+    g.save();
+    // Grid lines are axis-parallel: without antialiasing they stay one crisp device pixel wide and
+    // cost a fraction of the time.
+    g.setRenderHint(QPainter::Antialiasing, false);
     g.setPen(stift);
     for (double w : t.xWerte) g.drawLine(QPointF(a.px(w), a.y0), QPointF(a.px(w), a.y0 + a.hoehe));
     for (double w : t.yWerte) g.drawLine(QPointF(a.x0, a.py(w)), QPointF(a.x0 + a.breite, a.py(w)));
+    g.restore();
 }
 
 void AchsenZeichnen(QPainter& g, const Abbildung& a, const SketchTeilung& t, const QFont& schrift,

@@ -20,9 +20,10 @@ QString qs(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// Bevel joins: the curves are polylines of many short pieces, and round joins would make the
+// stroker build a circle at each of them (a third of a 4K repaint) for no visible difference.
 QPen stift(const QColor& farbe, double breite, Qt::PenStyle art = Qt::SolidLine) {
-    QPen p(farbe, breite, art, Qt::RoundCap, Qt::RoundJoin);
-    return p;
+    return {farbe, breite, art, Qt::FlatCap, Qt::BevelJoin};
 }
 
 void zuegeZeichnen(QPainter& g, const std::vector<QPolygonF>& zuege) {

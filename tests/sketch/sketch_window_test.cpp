@@ -1,0 +1,290 @@
+// The sketch window: its controls, the views and what the window says about them, zoom and pan,
+// the read-out, export, and the program's instance following every analysis of the main window.
+#include "app/main_window.h"
+#include "app/window_access.h"
+#include "core/calculus.h"
+#include "core/recording_surface.h"
+#include "report/analysis_driver.h"
+#include "sketch/image_dialog.h"
+#include "sketch/sketch_canvas.h"
+#include "sketch/sketch_window.h"
+#include "tests/app/dialog_fixture.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace {
+
+int blauePixel(const QImage& bild) {
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb p = bild.pixel(x, y);
+            if (qBlue(p) > 150 && qRed(p) < 120 && qGreen(p) < 120) ++n;
+        }
+    return n;
+}
+
+QStringList punktNamen(SkizzenFlaeche* c) {
+    c->grab(); // paints, and so lays out the labels
+    QStringList n;
+    for (const auto& t : c->layout().punktNamen) n << t.text;
+    return n;
+}
+
+bool gleich(const quadrova::SketchView& a, const quadrova::SketchView& b) {
+    const double tx = (b.right - b.left) * 1e-12;
+    const double ty = (b.top - b.bottom) * 1e-12;
+    return std::abs(a.left - b.left) <= tx && std::abs(a.right - b.right) <= tx && std::abs(a.bottom - b.bottom) <= ty &&
+           std::abs(a.top - b.top) <= ty;
+}
+
+void rad(QWidget* w, QPointF p, int winkel) {
+    QWheelEvent e(p, w->mapToGlobal(p), QPoint(), QPoint(0, winkel), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                  false);
+    QApplication::sendEvent(w, &e);
+}
+
+void maus(QWidget* w, QEvent::Type art, QPointF p, Qt::MouseButton knopf = Qt::LeftButton) {
+    QMouseEvent e(art, p, w->mapToGlobal(p), knopf, art == QEvent::MouseMove ? Qt::MouseButtons(knopf) : knopf,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// "(1,5 | −10,125)" read back into numbers.
+std::pair<double, double> zahlen(QString text) {
+    text.remove(u'(').remove(u')').replace(u',', u'.').replace(QChar(0x2212), u'-');
+    const QStringList teile = text.split(QStringLiteral(" | "));
+    if (teile.size() != 2) return {NAN, NAN};
+    return {teile[0].toDouble(), teile[1].toDouble()};
+}
+
+class GrafikFensterTest : public DialogFixture {
+protected:
+    void SetUp() override {
+        DialogFixture::SetUp();
+        analysiere("x^3-6x^2");
+    }
+    void TearDown() override {
+        BildDialog::standard();
+        DialogFixture::TearDown();
+    }
+    void analysiere(const char* term) {
+        quadrova::RecordingSurface ui;
+        ui.eingabe = term;
+        ui.antwort = true;
+        quadrova::Start(st, ui);
+        ASSERT_TRUE(st.SkizzeBereit);
+    }
+    quadrova::AnalysisState st;
+};
+
+TEST_F(GrafikFensterTest, TitleControlsAndTheViewShown) {
+    GrafikFenster g(st);
+    g.show();
+    EXPECT_EQ(g.windowTitle(), QStringLiteral("Kurvenskizze: f(x) = x^3 - 6x^2"));
+    EXPECT_TRUE(g.erweitert());
+    EXPECT_EQ(g.GrafikK1()->text(), QStringLiteral("Kurve Skizzieren"));
+    EXPECT_EQ(g.BackK()->text(), QStringLiteral("Zurueck zum Berechnungsprogramm"));
+    EXPECT_EQ(g.QuitK()->text(), QStringLiteral("Programm Beenden"));
+    EXPECT_EQ(g.SpeichernKnopf()->text(), QStringLiteral("Bild speichern…"));
+    EXPECT_EQ(g.KopierenKnopf()->text(), QStringLiteral("Bild kopieren"));
+    EXPECT_EQ(g.KlassischBox()->text(), QStringLiteral("Beschriftung wie im Bericht"));
+    // Resizable, and the canvas grows with the window.
+    EXPECT_NE(g.minimumSize(), g.maximumSize());
+    const QSize vorher = g.GraphCansas()->size();
+    g.resize(g.width() + 200, g.height() + 100);
+    QApplication::processEvents();
+    EXPECT_GT(g.GraphCansas()->width(), vorher.width());
+    EXPECT_GT(blauePixel(g.GraphCansas()->grab().toImage()), 500);
+    EXPECT_TRUE(g.AnsichtText()->text().startsWith(QStringLiteral("Gezeigt: Erweitertes Intervall")));
+    EXPECT_TRUE(g.AnsichtText()->text().contains(QStringLiteral("x von ")));
+    EXPECT_EQ(punktNamen(g.GraphCansas()),
+              (QStringList{QStringLiteral("H = N₁"), QStringLiteral("W"), QStringLiteral("T"), QStringLiteral("N₂")}));
+
+    g.KoordinatenBox()->click();
+    EXPECT_EQ(punktNamen(g.GraphCansas()).at(0), QStringLiteral("H = N₁(0 | 0)"));
+    g.KlassischBox()->click();
+    EXPECT_EQ(punktNamen(g.GraphCansas()).join(u' '), QStringLiteral("B(0 | 0) C(2 | −16) D(4 | −32) E(6 | 0) A(−1 | −7) F(7 | 49)"));
+
+    g.NurKritischKnopf()->click();
+    EXPECT_FALSE(g.erweitert());
+    EXPECT_TRUE(g.AnsichtText()->text().startsWith(QStringLiteral("Gezeigt: Nur kritische Punkte")));
+    EXPECT_FALSE(g.AusschnittKnopf()->isEnabled()); // a plain cubic squashes nothing
+    g.ErweitertKnopf()->click();
+    EXPECT_TRUE(g.erweitert());
+}
+
+TEST_F(GrafikFensterTest, WheelKeysAndDragComeBackToTheInitialView) {
+    GrafikFenster g(st);
+    g.show();
+    SkizzenFlaeche* c = g.GraphCansas();
+    const quadrova::SketchView start = c->ansicht();
+    const QPointF p(c->width() * 0.3, c->height() * 0.6);
+    rad(c, p, 120);
+    EXPECT_LT(c->ansicht().right - c->ansicht().left, start.right - start.left);
+    EXPECT_TRUE(g.AnsichtText()->text().startsWith(QStringLiteral("Gezeigt: Eigener Ausschnitt")));
+    rad(c, p, -120);
+    EXPECT_TRUE(gleich(c->ansicht(), start));
+
+    DialogFixture::taste(c, Qt::Key_Plus);
+    DialogFixture::taste(c, Qt::Key_Right);
+    DialogFixture::taste(c, Qt::Key_Up);
+    EXPECT_FALSE(gleich(c->ansicht(), start));
+    DialogFixture::taste(c, Qt::Key_Home);
+    EXPECT_TRUE(gleich(c->ansicht(), start));
+    EXPECT_TRUE(g.AnsichtText()->text().startsWith(QStringLiteral("Gezeigt: Erweitertes Intervall")));
+
+    // Dragging moves the plane with the mouse: a point under the cursor stays under it.
+    const quadrova::Abbildung a{start, 0, 0, static_cast<double>(c->width()), static_cast<double>(c->height())};
+    const double xUnter = a.ebeneX(100);
+    maus(c, QEvent::MouseButtonPress, QPointF(100, 100));
+    maus(c, QEvent::MouseMove, QPointF(160, 130));
+    maus(c, QEvent::MouseButtonRelease, QPointF(160, 130));
+    const quadrova::Abbildung b{c->ansicht(), 0, 0, static_cast<double>(c->width()), static_cast<double>(c->height())};
+    EXPECT_NEAR(b.ebeneX(160), xUnter, 1e-9);
+    maus(c, QEvent::MouseButtonDblClick, QPointF(50, 50));
+    EXPECT_TRUE(gleich(c->ansicht(), start));
+}
+
+TEST_F(GrafikFensterTest, ReadOutShowsThePointOfTheCurveUnderTheMouse) {
+    GrafikFenster g(st);
+    g.show();
+    SkizzenFlaeche* c = g.GraphCansas();
+    maus(c, QEvent::MouseMove, QPointF(c->width() * 0.55, 40), Qt::NoButton);
+    const QString text = g.AblesungText()->text();
+    EXPECT_TRUE(text.startsWith(u'(') && text.contains(QStringLiteral(" | ")) && text.contains(u',')) << text.toStdString();
+    const auto [x, y] = zahlen(text);
+    const quadrova::Abbildung a{c->ansicht(), 0, 0, static_cast<double>(c->width()), static_cast<double>(c->height())};
+    EXPECT_NEAR(x, a.ebeneX(c->width() * 0.55), (a.v.right - a.v.left) / a.breite);
+    EXPECT_NEAR(y, quadrova::fn(st, 0, x), std::abs(quadrova::fn(st, 1, x)) * (a.v.right - a.v.left) / a.breite + 0.1);
+    QEvent weg(QEvent::Leave);
+    QApplication::sendEvent(c, &weg);
+    EXPECT_TRUE(g.AblesungText()->text().isEmpty());
+}
+
+TEST_F(GrafikFensterTest, Example6OffersTheClusterAndSaysSo) {
+    analysiere("x^5 - 5x^4 + 3x^3 + 17x^2 - 28x + 12");
+    GrafikFenster g(st);
+    g.show();
+    g.KurveZeichnen();
+    ASSERT_TRUE(g.AusschnittKnopf()->isEnabled());
+    g.AusschnittKnopf()->click();
+    EXPECT_TRUE(g.AnsichtText()->text().startsWith(QStringLiteral("Gezeigt: Ausschnitt")));
+    SkizzenFlaeche* c = g.GraphCansas();
+    c->grab();
+    const auto& orte = c->layout().punktOrte;
+    ASSERT_GE(orte.size(), 5U);
+    for (std::size_t i = 0; i < orte.size(); ++i)
+        for (std::size_t j = i + 1; j < orte.size(); ++j)
+            EXPECT_GE(std::hypot(orte[i].x() - orte[j].x(), orte[i].y() - orte[j].y()), 10.0);
+}
+
+TEST_F(GrafikFensterTest, SaveAndCopyTheImage) {
+    GrafikFenster g(st);
+    g.show();
+    QTemporaryDir dir;
+    BildWahl wahl{dir.filePath(QStringLiteral("k.png")), 1};
+    int gefragt = 0;
+    BildDialog::waehle = [&](QWidget*) {
+        ++gefragt;
+        return wahl;
+    };
+    g.SpeichernKnopf()->click();
+    EXPECT_EQ(QImage(wahl.pfad).size(), QSize(1450, 1354));
+    wahl.pfad = dir.filePath(QStringLiteral("k.svg"));
+    g.SpeichernKnopf()->click();
+    EXPECT_TRUE(QFile(wahl.pfad).size() > 1000);
+    wahl.pfad.clear(); // cancelled
+    g.SpeichernKnopf()->click();
+    wahl.pfad = dir.filePath(QStringLiteral("fehlt/k.png"));
+    g.SpeichernKnopf()->click();
+    EXPECT_EQ(gefragt, 4);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Das Bild konnte nicht gespeichert werden: ")));
+
+    g.KopierenKnopf()->click();
+    const QImage kopie = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(kopie.size(), QSize(1450, 1354));
+    EXPECT_GT(blauePixel(kopie), 1000);
+}
+
+TEST_F(GrafikFensterTest, BackHidesAndQuitAsksFirst) {
+    GrafikFenster g(st);
+    int beenden = 0;
+    QObject::connect(&g, &GrafikFenster::beendenGewuenscht, [&] { ++beenden; });
+    g.show();
+    g.BackK()->click();
+    EXPECT_FALSE(g.isVisible());
+    antwort = false;
+    g.QuitK()->click();
+    ASSERT_EQ(fragen.size(), 1U);
+    EXPECT_EQ(fragen[0].message, QStringLiteral("Beim Beenden gehen alle Daten verloren.") + QChar(12) +
+                                     QStringLiteral(" Wirklich Beenden?"));
+    EXPECT_EQ(fragen[0].action, QStringLiteral("Ja, Programm Beendenl"));
+    EXPECT_EQ(fragen[0].cancel, QStringLiteral("Im Programm bleiben"));
+    EXPECT_EQ(beenden, 0);
+    antwort = true;
+    g.QuitK()->click();
+    EXPECT_EQ(beenden, 1);
+}
+
+// The program's own instances: the sketch opens only after a completed analysis, follows every
+// new analysis while open, and is emptied when a run leaves nothing to draw.
+TEST_F(GrafikFensterTest, ProgramSketchFollowsEveryAnalysisOfTheMainWindow) {
+    HauptFenster& haupt = hauptFenster();
+    GrafikFenster& skizze = grafikFenster();
+    haupt.EingabeF()->setText(QStringLiteral("x^9"));
+    haupt.Startknopf()->click();
+    ASSERT_FALSE(haupt.state().SkizzeBereit);
+    meldungen.clear();
+    haupt.ZeichneKnopf()->click();
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Erst Kurve untersuchen")});
+    EXPECT_FALSE(skizze.isVisible());
+
+    haupt.EingabeF()->setText(QStringLiteral("x^3-6x^2"));
+    haupt.Startknopf()->click();
+    QFocusEvent fokus(QEvent::FocusIn, Qt::TabFocusReason);
+    leertaste = true;
+    QApplication::sendEvent(haupt.ZeichneKnopf(), &fokus);
+    EXPECT_FALSE(skizze.isVisible()); // the space-bar path draws without showing the window
+    haupt.ZeichneKnopf()->click();
+    ASSERT_TRUE(skizze.isVisible());
+    EXPECT_EQ(skizze.windowTitle(), QStringLiteral("Kurvenskizze: f(x) = x^3 - 6x^2"));
+    EXPECT_GT(blauePixel(skizze.GraphCansas()->grab().toImage()), 500);
+    EXPECT_EQ(haupt.xBild(-1), 20);
+    skizze.NurKritischKnopf()->click();
+    EXPECT_EQ(haupt.xBild(6), 710); // both windows agree on the classic view
+
+    // A new analysis while the sketch is open: new title, new curve, the initial view again.
+    skizze.GraphCansas()->zoomen(3, QPointF(10, 10));
+    haupt.EingabeF()->setText(QStringLiteral("x^3"));
+    haupt.Startknopf()->click();
+    EXPECT_EQ(skizze.windowTitle(), QStringLiteral("Kurvenskizze: f(x) = x^3"));
+    EXPECT_EQ(punktNamen(skizze.GraphCansas()), QStringList{QStringLiteral("S = N")});
+    EXPECT_TRUE(skizze.GraphCansas()->amStart());
+
+    // A run that ends at the input leaves nothing to draw: the old curve must not stay.
+    haupt.EingabeF()->setText(QStringLiteral("x^9"));
+    haupt.Startknopf()->click();
+    EXPECT_EQ(skizze.windowTitle(), QStringLiteral("Kurvenskizze"));
+    EXPECT_EQ(blauePixel(skizze.GraphCansas()->grab().toImage()), 0);
+    EXPECT_FALSE(skizze.SpeichernKnopf()->isEnabled());
+    EXPECT_TRUE(skizze.AnsichtText()->text().startsWith(QStringLiteral("Noch keine Kurve")));
+    skizze.ErweitertKnopf()->setChecked(true);
+    skizze.hide();
+    leertaste = false;
+}
+
+} // namespace
