@@ -30,14 +30,33 @@ void zuegeZeichnen(QPainter& g, const std::vector<QPolygonF>& zuege) {
     for (const auto& z : zuege) g.drawPolyline(z);
 }
 
-// The legend of f, f' and f'' in the upper left corner; returns its rectangle.
-QRectF legendeZeichnen(QPainter& g, const Abbildung& a, const QFont& schrift, const SketchFarben& f) {
+// The legend of f, f' and f'' in the corner that covers the fewest curve points and dots;
+// returns its rectangle.
+QRectF legendeZeichnen(QPainter& g, const Abbildung& a, const QFont& schrift, const SketchFarben& f,
+                       const std::vector<QPolygonF>& kurven, const std::vector<QPointF>& punkte) {
     const QFontMetricsF fm(schrift);
     const double em = fm.height();
     const QString namen[] = {QStringLiteral("f"), QStringLiteral("f\u2032"), QStringLiteral("f\u2033")};
     const QColor farben[] = {f.kurve, f.ableitung1, f.ableitung2};
     const Qt::PenStyle arten[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine};
-    const QRectF r(a.x0 + em * 0.5, a.y0 + em * 0.5, em * 4.2, em * 3.6);
+    const QSizeF groesse(em * 4.2, em * 3.6);
+    const double rand = em * 0.5;
+    QRectF r;
+    int wenigste = -1;
+    for (const QPointF ecke : {QPointF(a.x0 + rand, a.y0 + rand),
+                               QPointF(a.x0 + a.breite - rand - groesse.width() - 2 * em, a.y0 + rand),
+                               QPointF(a.x0 + rand, a.y0 + a.hoehe - rand - groesse.height()),
+                               QPointF(a.x0 + a.breite - rand - groesse.width(), a.y0 + a.hoehe - rand - groesse.height())}) {
+        const QRectF k(ecke, groesse);
+        int n = 0;
+        for (const auto& zug : kurven)
+            for (const QPointF& p : zug) n += k.contains(p);
+        for (const QPointF& p : punkte) n += 100 * k.adjusted(-em, -em, em, em).contains(p);
+        if (wenigste < 0 || n < wenigste) {
+            wenigste = n;
+            r = k;
+        }
+    }
     QColor grund = f.grund;
     grund.setAlpha(220);
     g.setPen(stift(f.gitter, 1));
@@ -190,7 +209,7 @@ SketchLayout SketchRenderer::zeichnen(QPainter& g, const QRectF& ziel, const qua
     for (const auto& z : teilung.xZahlen) h.flaechen.push_back(z.rahmen);
     for (const auto& z : teilung.yZahlen) h.flaechen.push_back(z.rahmen);
     h.flaechen.insert(h.flaechen.end(), teilung.namen.begin(), teilung.namen.end());
-    if (o.ableitungen) h.flaechen.push_back(legendeZeichnen(g, a, schrift, f));
+    if (o.ableitungen) h.flaechen.push_back(legendeZeichnen(g, a, schrift, f, h.kurven, lay.punktOrte));
     h.punkte = lay.punktOrte;
     if (teilung.yAchseSichtbar) h.achseX = teilung.achseX;
     if (teilung.xAchseSichtbar) h.achseY = teilung.achseY;

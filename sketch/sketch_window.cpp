@@ -110,7 +110,9 @@ void GrafikFenster::neueAnalyse() {
     setWindowTitle(bereit ? QStringLiteral("Kurvenskizze: f(x) = ") + qs(term) : QStringLiteral("Kurvenskizze"));
     for (auto* w : std::initializer_list<QWidget*>{m_speichern, m_kopieren, m_erweitertKnopf, m_nurKritischKnopf})
         w->setEnabled(bereit);
-    m_extras->setEnabled(bereit && m_st.ExtrasAktiviert);
+    // Tangents and areas belong to the extras: offered once they are switched on.
+    m_extras->setVisible(m_st.ExtrasAktiviert);
+    m_extras->setEnabled(bereit);
     optionenUebernehmen();
     KurveZeichnen();
 }
