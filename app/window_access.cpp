@@ -1,5 +1,8 @@
 #include "app/window_access.h"
 
+#include "app/main_window.h"
+#include "sketch/sketch_window.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
@@ -26,4 +29,18 @@ void alleFensterLoeschen() {
 void fensterBeimEndeLoeschen(QWidget* w) {
     if (fensterListe().empty()) qAddPostRoutine(alleFensterLoeschen);
     fensterListe().emplace_back(w);
+}
+
+// The program's sketch window reads the main window's analysis state, follows every finished
+// analysis, and ends the program through the main window.
+GrafikFenster& grafikFenster() {
+    static GrafikFenster* fenster = [] {
+        HauptFenster& haupt = hauptFenster();
+        auto* w = new GrafikFenster(haupt.state());
+        QObject::connect(&haupt, &HauptFenster::analyseBeendet, w, &GrafikFenster::neueAnalyse);
+        QObject::connect(w, &GrafikFenster::beendenGewuenscht, &haupt, &HauptFenster::programmBeenden);
+        fensterBeimEndeLoeschen(w);
+        return w;
+    }();
+    return *fenster;
 }

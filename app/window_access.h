@@ -9,7 +9,7 @@ class GleichungsF;
 class AufgF;
 
 HauptFenster& hauptFenster();   // app/main_window.cpp
-GrafikFenster& grafikFenster(); // app/sketch_access.cpp
+GrafikFenster& grafikFenster(); // app/window_access.cpp
 IntFenster& intFenster();       // interpolation/interpolation_window.cpp
 GleichungsF& gleichungsF();     // equation_solver/equation_solver_window.cpp
 AufgF& aufgF();                 // standard_task/standard_task_window.cpp

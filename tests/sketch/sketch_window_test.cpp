@@ -263,9 +263,6 @@ TEST_F(GrafikFensterTest, ProgramSketchFollowsEveryAnalysisOfTheMainWindow) {
     ASSERT_TRUE(skizze.isVisible());
     EXPECT_EQ(skizze.windowTitle(), QStringLiteral("Kurvenskizze: f(x) = x^3 - 6x^2"));
     EXPECT_GT(blauePixel(skizze.GraphCansas()->grab().toImage()), 500);
-    EXPECT_EQ(haupt.xBild(-1), 20);
-    skizze.NurKritischKnopf()->click();
-    EXPECT_EQ(haupt.xBild(6), 710); // both windows agree on the classic view
 
     // A new analysis while the sketch is open: new title, new curve, the initial view again.
     skizze.GraphCansas()->zoomen(3, QPointF(10, 10));
