@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <cmath>
 
 namespace {
 
@@ -32,7 +33,7 @@ QImage SkizzeBild(const quadrova::AnalysisState& st, const quadrova::SketchView&
                   int hoehe, double dpi) {
     o.farben = SketchFarben::hell();
     QImage bild(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
-    const int proMeter = static_cast<int>(dpi / 0.0254 + 0.5);
+    const int proMeter = static_cast<int>(std::lround(dpi / 0.0254));
     bild.setDotsPerMeterX(proMeter);
     bild.setDotsPerMeterY(proMeter);
     bild.fill(Qt::white);

@@ -96,7 +96,9 @@ std::vector<Sonderpunkt> Sonderpunkte(const AnalysisState& st) {
     for (auto& p : punkte) {
         const std::string n0 = p.nullstelle ? benenne('N') : std::string();
         const std::string a = p.art != 0 ? benenne(p.art) : std::string();
-        p.name = a.empty() ? n0 : (n0.empty() ? a : a + " = " + n0);
+        p.name = a;
+        if (!a.empty() && !n0.empty()) p.name += " = ";
+        p.name += n0;
     }
     return punkte;
 }
