@@ -118,7 +118,8 @@ bool Brauchbar(const SketchView& v) {
     // At least ~12 significant digits must separate the ends, or neighbouring pixels merge.
     const double gx = std::max(std::abs(v.left), std::abs(v.right));
     const double gy = std::max(std::abs(v.bottom), std::abs(v.top));
-    return w > gx * 1e-12 && h > gy * 1e-12 && w < 1e15 && h < 1e15;
+    // Far from the smallest doubles too, so that sizes per pixel never underflow to 0.
+    return w > gx * 1e-12 && h > gy * 1e-12 && w > 1e-100 && h > 1e-100 && w < 1e15 && h < 1e15;
 }
 
 } // namespace quadrova

@@ -51,7 +51,8 @@ QString SkizzenFlaeche::ablesung(double px) const {
     const double x = a.ebeneX(px);
     // As many decimals as one pixel resolves on each axis.
     auto stellen = [](double proPixel) {
-        return std::clamp(static_cast<int>(std::ceil(-std::log10(proPixel))), 0, 12);
+        const double d = std::ceil(-std::log10(proPixel));
+        return std::isfinite(d) ? static_cast<int>(std::clamp(d, 0.0, 12.0)) : 12;
     };
     const int nx = stellen((m_ansicht.right - m_ansicht.left) / a.breite);
     const int ny = stellen((m_ansicht.top - m_ansicht.bottom) / a.hoehe);

@@ -154,6 +154,7 @@ TEST(SkizzenAnsicht, StartViewHoldsEveryPointWithAMarginAndZoomIsReversible) {
     EXPECT_FALSE(quadrova::Brauchbar({1, 1, 0, 1}));
     EXPECT_FALSE(quadrova::Brauchbar({0, 1, 0, NAN}));
     EXPECT_FALSE(quadrova::Brauchbar({1e6, 1e6 + 1e-12, 0, 1}));
+    EXPECT_FALSE(quadrova::Brauchbar({0, 1e-300, 0, 1}));
 }
 
 // Every tick number and every point label: drawn, inside the picture, clear of all others.

@@ -156,6 +156,17 @@ TEST_F(GrafikFensterTest, WheelKeysAndDragComeBackToTheInitialView) {
     EXPECT_NEAR(b.ebeneX(160), xUnter, 1e-9);
     maus(c, QEvent::MouseButtonDblClick, QPointF(50, 50));
     EXPECT_TRUE(gleich(c->ansicht(), start));
+
+    // Zooming on and on stops where the numbers give out; the picture and read-out stay defined.
+    for (int i = 0; i < 400; ++i) rad(c, p, 120);
+    EXPECT_TRUE(quadrova::Brauchbar(c->ansicht()));
+    EXPECT_GT(c->ansicht().right - c->ansicht().left, 0);
+    maus(c, QEvent::MouseMove, p, Qt::NoButton);
+    EXPECT_FALSE(g.AblesungText()->text().isEmpty());
+    c->grab();
+    for (int i = 0; i < 800; ++i) rad(c, p, -120);
+    EXPECT_TRUE(quadrova::Brauchbar(c->ansicht()));
+    c->grab();
 }
 
 TEST_F(GrafikFensterTest, ReadOutShowsThePointOfTheCurveUnderTheMouse) {
