@@ -6,6 +6,7 @@
 #include "sketch/sketch_canvas.h"
 #include "sketch/sketch_export.h"
 #include "sketch/sketch_numbers.h"
+#include "sketch/sketch_renderer.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -118,7 +119,9 @@ void GrafikFenster::neueAnalyse() {
 }
 
 void GrafikFenster::KurveZeichnen() {
-    const auto ausschnitt = m_st.SkizzeBereit ? quadrova::Ausschnitt(m_st, m_canvas->width(), m_canvas->height())
+    // Judged on the classic canvas, so the offer does not come and go as the window is resized.
+    const auto ausschnitt = m_st.SkizzeBereit ? quadrova::Ausschnitt(m_st, SketchRenderer::kCanvas.width(),
+                                                                     SketchRenderer::kCanvas.height())
                                               : std::nullopt;
     m_ausschnittKnopf->setEnabled(ausschnitt.has_value());
     if (m_ausschnittKnopf->isChecked() && !ausschnitt) m_erweitertKnopf->setChecked(true);

@@ -192,6 +192,11 @@ TEST(SkizzenBild, TicksAndLabelsArePresentInsideAndNeverOverlap) {
         {"x^4-2x^2", QSize(520, 380), true, false},
         {"3x^4-36x^3+138x^2-180x", SketchRenderer::kCanvas, true, true},
         {"123456789x^3-987654321x+555555555", SketchRenderer::kCanvas, true, false},
+        // The examples that school methods do not finish, the crowded example 6 among them.
+        {kBeispiel6, SketchRenderer::kCanvas, true, false},
+        {"x^5-9x^4+23x^3-15x^2", SketchRenderer::kCanvas, true, false},
+        {"3x^4-36x^3+138x^2-180x+1", SketchRenderer::kCanvas, false, true},
+        {"x^5-9x^4+31x^3-51x^2+40x-12", SketchRenderer::kCanvas, true, false},
     };
     for (const Fall& f : faelle) {
         const AnalysisState st = analysiere(f.term);
@@ -249,8 +254,9 @@ TEST(SkizzenBild, Example6ClusterViewSeparatesItsPointsByTenPixels) {
             EXPECT_GE(std::hypot(d.x(), d.y()), 10.0) << i << " " << j;
         }
     pruefeBeschriftung(b, "example 6 cluster", b.lay.punktOrte.size());
-    // A plain cubic needs no cluster view.
-    EXPECT_FALSE(quadrova::Ausschnitt(analysiere("x^3-6x^2"), 725, 677).has_value());
+    // Curves whose points all show in the start view need no cluster view.
+    for (const char* term : {"x^3-6x^2", "x^4-2x^2", "3x^4-36x^3+138x^2-180x", "x^5-32"})
+        EXPECT_FALSE(quadrova::Ausschnitt(analysiere(term), 725, 677).has_value()) << term;
 }
 
 TEST(SkizzenBild, NothingToDrawLeavesTheBackgroundOnly) {
