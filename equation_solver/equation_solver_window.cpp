@@ -141,9 +141,7 @@ bool GleichungsF::GleichungEinlesen() {
         return true;
     }
     m_einleseB->setEnabled(false);
-    DialogHook::meldung(this, lesung == quadrova::Lesung::ZuGross
-                                  ? QStringLiteral("Die Koeffizienten sind zu groß.")
-                                  : QStringLiteral("Bitte eine Gleichung mindestens ersten Grades eingeben"));
+    DialogHook::meldung(this, qs(m_loeser.Meldung(lesung)));
     return false;
 }
 

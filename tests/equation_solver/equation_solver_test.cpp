@@ -1,5 +1,5 @@
 #include "equation_solver/equation_solver.h"
-#include "equation_solver/reinigen.h"
+#include "core/number_cleaning.h"
 #include "tests/equation_solver/reference_roots.h"
 
 #include <gtest/gtest.h>
