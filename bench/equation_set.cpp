@@ -1,6 +1,6 @@
 // Writes the measured equation set of the equation-solver benchmark, one equation per line: the
-// group, the degree, then the eleven coefficients a_0 ... a_10 as "%.17g" (exact for the doubles),
-// blank-separated. With --zeiten each line also gets this solver's median time per equation in
+// group, the degree, then the eleven coefficients a_0 ... a_10 as the exact decimal texts of the
+// set's doubles, blank-separated. With --zeiten each line also gets this solver's median time per equation in
 // nanoseconds (reading the field texts and solving, as the window does), measured in this process.
 // bench/compare_numpy.py feeds the same lines to numpy.roots.
 #include "tests/equation_solver/reference_roots.h"
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
             std::string zeile = gruppe.name + " " + std::to_string(grad);
             KoeffTexte texte;
             for (std::size_t i = 0; i < t.a.size(); ++i) {
-                texte[i] = Zahl17(t.a[i]);
+                texte[i] = referenz::ExakterText(t.a[i]);
                 zeile += " " + texte[i];
             }
             if (zeiten) zeile += " " + Zahl17(MedianNs(texte));

@@ -12,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <charconv>
 
 namespace {
 
@@ -23,14 +22,10 @@ struct Fall {
     const referenz::Testgleichung* t;
 };
 
-// "%.17g" of each coefficient: the field texts whose exact values are the doubles of the set.
+// The field texts whose exact values are the doubles of the set.
 KoeffTexte Texte(const KoeffWerte& a) {
     KoeffTexte t;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        std::array<char, 40> buf{};
-        const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), a[i], std::chars_format::general, 17);
-        t[i] = std::string(buf.data(), r.ptr);
-    }
+    for (std::size_t i = 0; i < a.size(); ++i) t[i] = referenz::ExakterText(a[i]);
     return t;
 }
 

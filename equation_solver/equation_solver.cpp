@@ -182,7 +182,6 @@ void GleichungsLoeser::NullstellenBerechnen() {
         for (std::size_t i = 1; i < teile.size(); ++i) s = s.Produkt(teile[i].first);
     }
     const numerik::Kaskade k = numerik::NullstellenKaskade(s);
-    exakteAuswertungen = k.exakteAuswertungen;
 
     for (std::size_t j = 1; j < k.zeilen.size() && j <= MaxGrad; ++j) {
         auto& zeile = Nullstellen[j];
@@ -192,7 +191,7 @@ void GleichungsLoeser::NullstellenBerechnen() {
             zeile[static_cast<std::size_t>(zeile[0])] = z.lo;
         }
     }
-    const ZertifiziertesPolynom f(s);
+    const ZertifiziertesPolynom& f = k.tabelle.front();
     std::vector<ZertifiziertesPolynom> faktoren;
     for (const auto& t : teile) faktoren.emplace_back(t.first);
     auto& zeile = Nullstellen[0];
@@ -212,7 +211,7 @@ void GleichungsLoeser::NullstellenBerechnen() {
         }
         Vielfachheit[static_cast<std::size_t>(i)] = m;
     }
-    exakteAuswertungen += f.exakteAuswertungen;
+    for (const auto& t : k.tabelle) exakteAuswertungen += t.exakteAuswertungen;
     for (const auto& t : faktoren) exakteAuswertungen += t.exakteAuswertungen;
 }
 

@@ -42,15 +42,26 @@ Klammer Eingrenzen(const ZertifiziertesPolynom& f, double a, double b, const Aus
     int behalten = 0;       // > 0: a kept that many times in a row, < 0: b
     int ohneHalbierung = 0; // steps since the key width last fell to half
     std::uint64_t breiteMarke = breite();
+    // The first step halves the keys (a geometric mean far from 0): the ends are often extrema of f,
+    // where Newton and false position crawl.
+    double newtonPunkt = a;
+    bool erster = true;
+    double letzterPunkt = a;
+    double letzterSchritt = std::numeric_limits<double>::infinity();
     while (breite() > 1) {
         double m = 0;
-        if (ohneHalbierung >= 3 || !Vorzeichenwechsel(fa, fb)) {
+        if (erster || ohneHalbierung >= 3 || !Vorzeichenwechsel(fa, fb)) {
+            erster = false;
             // Halving the keys: the bracket reaches neighbouring doubles after at most 64 of these,
-            // also across many binades (a zero near 1e-300 in [-2; 2]).
-            m = AusSchluessel(static_cast<std::int64_t>(static_cast<std::uint64_t>(ka) + breite() / 2));
+            // also across many binades (a zero near 1e-300 in [-2; 2]). Across 0 the key midpoint
+            // lies near 0 anyway; 0 itself is evaluated exactly and cheaply.
+            m = a < 0 && b > 0 ? 0.0
+                               : AusSchluessel(static_cast<std::int64_t>(static_cast<std::uint64_t>(ka) + breite() / 2));
             ohneHalbierung = 0;
         } else {
-            m = a - fa * ((b - a) / (fb - fa));
+            // Newton from the last point where it is inside the bracket, else false position.
+            m = newtonPunkt;
+            if (!(a < m && m < b)) m = a - fa * ((b - a) / (fb - fa));
             if (!std::isfinite(m)) m = Mitte(a, b);
         }
         // Strictly inside, so that every step shrinks the bracket.
@@ -61,6 +72,7 @@ Klammer Eingrenzen(const ZertifiziertesPolynom& f, double a, double b, const Aus
 
         const Auswertung w = f.Auswerten(m);
         if (w.vorzeichen == 0) return {m, m};
+        newtonPunkt = w.ableitung != 0 ? m - w.wert / w.ableitung : a;
         if (w.vorzeichen == sa) {
             a = m;
             ka = km;
@@ -74,12 +86,16 @@ Klammer Eingrenzen(const ZertifiziertesPolynom& f, double a, double b, const Aus
             if (behalten > 0) fa /= 2;
             behalten = behalten > 0 ? behalten + 1 : 1;
         }
-        if (breite() <= breiteMarke / 2) {
-            breiteMarke = breite();
+        // Progress: the bracket halved, or the steps shrink (Newton closing in from one side).
+        const double schritt = std::fabs(m - letzterPunkt);
+        if (breite() <= breiteMarke / 2 || schritt <= letzterSchritt / 2) {
+            breiteMarke = std::min(breiteMarke, breite());
             ohneHalbierung = 0;
         } else {
             ++ohneHalbierung;
         }
+        letzterSchritt = schritt;
+        letzterPunkt = m;
     }
     return {a, b};
 }

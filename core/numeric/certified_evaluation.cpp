@@ -53,31 +53,35 @@ ZertifiziertesPolynom::ZertifiziertesPolynom(const GanzPolynom& p) : exakt(p), n
         const auto uk = static_cast<std::size_t>(k);
         p.Doppelwort(k, bits, hi[uk], lo[uk]);
         betragHi[uk] = std::fabs(hi[uk]);
-        rest[uk] = std::fabs(lo[uk]) + 0x1p-52 * betragHi[uk];
+        // Only a coefficient with a low part has a rest beyond it (below 2^-104 of it).
+        rest[uk] = lo[uk] != 0 ? std::fabs(lo[uk]) + 0x1p-52 * betragHi[uk] : 0.0;
         // A coefficient far below the largest: its low part could underflow.
         if (p.Bits(k) > 0 && p.Bits(k) + 800 < bits) sicher = false;
     }
 }
 
 Auswertung ZertifiziertesPolynom::Auswerten(double x) const {
-    if (n < 0) return {0, 0, 0};
+    if (n < 0) return {0, 0, 0, 0};
     if (!sicher || !std::isfinite(x) || std::fabs(x) > kGross) return Exakt(x);
-    if (x == 0) return {hi[0], 0, hi[0] > 0 ? 1 : (hi[0] < 0 ? -1 : 0)};
+    if (x == 0) return {hi[0], 0, hi[0] > 0 ? 1 : (hi[0] < 0 ? -1 : 0), n >= 1 ? hi[1] : 0.0};
 
     // Stage 1. Rounding error of Horner's scheme <= 2n u sum (Higham, Thm 5.3 with gamma_2n); the
     // dropped low parts add <= 2u sum; sum itself is computed with relative error <= gamma_2n.
     const double ax = std::fabs(x);
     double w = hi[static_cast<std::size_t>(n)];
     double summe = betragHi[static_cast<std::size_t>(n)];
+    double ableitung = 0;
     for (int k = n - 1; k >= 0; --k) {
+        ableitung = ableitung * x + w;
         w = w * x + hi[static_cast<std::size_t>(k)];
         summe = summe * ax + betragHi[static_cast<std::size_t>(k)];
     }
     const double schranke = (2 * n + 4) * u * summe;
     if (summe >= kKlein && summe <= kGross && std::fabs(w) > schranke)
-        return {w, schranke, w > 0 ? 1 : -1};
-    if (!(summe <= kGross)) return Exakt(x);
-    return Kompensiert(x);
+        return {w, schranke, w > 0 ? 1 : -1, ableitung};
+    Auswertung a = summe <= kGross ? Kompensiert(x) : Exakt(x);
+    a.ableitung = ableitung;
+    return a;
 }
 
 Auswertung ZertifiziertesPolynom::Kompensiert(double x) const {
@@ -101,8 +105,10 @@ Auswertung ZertifiziertesPolynom::Kompensiert(double x) const {
     // the bound's own rounding and the rest of the coefficients fit into the factor 2n+5.
     const double e = (2 * n + 5) * u * schranke;
     const double w = s + korrektur; // rounding keeps the sign of the exact sum
+    // Without any rounding error on the way (whole numbers at a short dyadic x) s is the value.
+    if (!unterlauf && schranke == 0) return {s, 0, s > 0 ? 1 : (s < 0 ? -1 : 0), 0};
     if (!unterlauf && schranke >= kKlein && std::isfinite(schranke) && std::fabs(w) > e)
-        return {w, e, w > 0 ? 1 : -1};
+        return {w, e, w > 0 ? 1 : -1, 0};
     Auswertung a = Exakt(x);
     if (a.vorzeichen * w > 0) a.wert = w; // a better guide for the next trial point
     return a;
@@ -112,12 +118,15 @@ Auswertung ZertifiziertesPolynom::Exakt(double x) const {
     ++exakteAuswertungen;
     const int v = exakt.Vorzeichen(x);
     // The value only steers the next trial point; its sign is the exact one.
-    return {v * std::numeric_limits<double>::min(), 0, v};
+    return {v * std::numeric_limits<double>::min(), 0, v, 0};
 }
 
 int ZertifiziertesPolynom::BetragVergleich(double a, double b) const {
-    const Auswertung fa = Auswerten(a);
-    const Auswertung fb = Auswerten(b);
+    // The compensated values: |p(a)| and |p(b)| of neighbouring doubles differ little.
+    const bool imBereich = sicher && std::isfinite(a) && std::isfinite(b) && std::fabs(a) <= kGross &&
+                           std::fabs(b) <= kGross && a != 0 && b != 0;
+    const Auswertung fa = imBereich ? Kompensiert(a) : Auswerten(a);
+    const Auswertung fb = imBereich ? Kompensiert(b) : Auswerten(b);
     if (fa.schranke > 0 && fb.schranke > 0) {
         const double d = std::fabs(fa.wert) - std::fabs(fb.wert);
         // |fl(d) - d| <= u |d|; the factor 1.01 covers it and the rounding of the bound sum.

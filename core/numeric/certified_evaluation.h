@@ -22,6 +22,7 @@ struct Auswertung {
     double wert = 0;     // approximate value (of the polynomial scaled by 2^-skala)
     double schranke = 0; // |true scaled value - wert| <= schranke (exact sign: schranke = 0)
     int vorzeichen = 0;  // the exact sign
+    double ableitung = 0; // approximate value of the derivative (same scaling), to steer Newton steps
 };
 
 class ZertifiziertesPolynom {
@@ -50,7 +51,7 @@ private:
     std::array<double, kMaxGrad + 1> hi{};
     std::array<double, kMaxGrad + 1> lo{};
     std::array<double, kMaxGrad + 1> betragHi{};
-    std::array<double, kMaxGrad + 1> rest{}; // |lo[k]| + 2^-52 |hi[k]|: stage 2's share of the bound
+    std::array<double, kMaxGrad + 1> rest{}; // |lo[k]| + 2^-52 |hi[k]| where lo[k] != 0: stage 2's share of the bound
     bool sicher = false; // every coefficient within the range where stages 1 and 2 are exact enough
 };
 

@@ -31,7 +31,8 @@ Kaskade NullstellenKaskade(const GanzPolynom& s) {
     Kaskade k;
     const int d = s.Grad();
     if (d < 1) return k;
-    const std::vector<ZertifiziertesPolynom> tabelle = Ableitungstabelle(s);
+    k.tabelle = Ableitungstabelle(s);
+    const auto& tabelle = k.tabelle;
     // Gauss-Lucas: the zeros of every derivative lie in the convex hull of the zeros of s.
     k.schranke = Wurzelschranke(s);
     k.zeilen.resize(static_cast<std::size_t>(d));
@@ -66,7 +67,6 @@ Kaskade NullstellenKaskade(const GanzPolynom& s) {
             zeile.push_back(Benachbart(a, b) ? Klammer{a, b} : Eingrenzen(f, a, b, werte[i], werte[i + 1]));
         }
     }
-    for (const auto& f : tabelle) k.exakteAuswertungen += f.exakteAuswertungen;
     return k;
 }
 

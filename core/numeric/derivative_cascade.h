@@ -12,11 +12,11 @@
 namespace quadrova::numerik {
 
 struct Kaskade {
+    std::vector<ZertifiziertesPolynom> tabelle; // s, s', ..., s^(d-1), with their exact-evaluation counts
     // zeilen[j]: brackets of the zeros of s^(j) at which it changes sign (every zero for j = 0,
     // since s is square-free), ascending; j = 0 ... d-1.
     std::vector<std::vector<Klammer>> zeilen;
     double schranke = 0;              // B: every real zero of s and its derivatives lies in [-B; B]
-    std::int64_t exakteAuswertungen = 0; // evaluations that needed exact arithmetic
 };
 
 // The derivative table s, s', ..., s^(d-1) (exact, with their certified double images).

@@ -320,6 +320,12 @@ TEST(Genauigkeit, ReferenceKnowsMultiplicitiesAndNearestDoubles) {
     EXPECT_EQ(wahr[2].vielfachheit, 3);
     EXPECT_EQ(referenz::Naechste(mpq_class(1, 10)), 0.1);
     EXPECT_EQ(referenz::Naechste(mpq_class(-2, 3)), -2.0 / 3);
+    // The exact texts of doubles read back as exactly those doubles.
+    for (double x : {0.1, -1e-300, 3.0, 1.5e300, -2.0 / 3}) {
+        GleichungsLoeser g;
+        ASSERT_EQ(Lies(g, {"1", referenz::ExakterText(x)}), Lesung::Ok);
+        EXPECT_EQ(g.exakt[1], mpq_class(x));
+    }
 }
 
 } // namespace

@@ -231,6 +231,31 @@ struct Gruppe {
     std::vector<Testgleichung> gleichungen;
 };
 
+// The exact decimal text of a double (a double is m 2^e, and 2^-k = 5^k / 10^k): as a field text it
+// is read as exactly this double's value, which "%.17g" is not.
+inline std::string ExakterText(double x) {
+    if (x == 0) return "0";
+    int e = 0;
+    const double m = std::frexp(std::fabs(x), &e);
+    mpz_class ganz(std::ldexp(m, 53)); // |x| = ganz * 2^(e - 53)
+    e -= 53;
+    std::string s;
+    if (e >= 0) {
+        ganz <<= e;
+        s = ganz.get_str();
+    } else {
+        mpz_class fuenf;
+        mpz_ui_pow_ui(fuenf.get_mpz_t(), 5, static_cast<unsigned long>(-e));
+        std::string ziffern = mpz_class(ganz * fuenf).get_str(); // |x| = ziffern * 10^e
+        const auto stellen = static_cast<std::size_t>(-e);
+        if (ziffern.size() <= stellen) ziffern.insert(0, stellen - ziffern.size() + 1, '0');
+        s = ziffern.substr(0, ziffern.size() - stellen) + "." + ziffern.substr(ziffern.size() - stellen);
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    return x < 0 ? "-" + s : s;
+}
+
 // Coefficients of a polynomial with integer (or rational) coefficients, as doubles.
 inline KoeffWerte AlsWerte(const Poly& p) {
     KoeffWerte a{};
