@@ -1,6 +1,8 @@
 #include "core/numeric/certified_evaluation.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 
@@ -39,6 +41,24 @@ inline void ZweiProdukt(double a, double b, double& p, double& e) {
 
 } // namespace
 
+ZertifiziertesPolynom::ZertifiziertesPolynom(const std::array<std::int64_t, kMaxGrad + 1>& a, int grad)
+    : ganz(a), n(std::min(grad, kMaxGrad)) {
+    long bits = 0;
+    for (int k = 0; k <= n; ++k)
+        bits = std::max(bits, static_cast<long>(std::bit_width(static_cast<std::uint64_t>(std::llabs(a[static_cast<std::size_t>(k)])))));
+    sicher = true;
+    for (int k = 0; k <= n; ++k) {
+        const auto uk = static_cast<std::size_t>(k);
+        hi[uk] = std::ldexp(static_cast<double>(a[uk]), static_cast<int>(-bits));
+        betragHi[uk] = std::fabs(hi[uk]);
+    }
+}
+
+const GanzPolynom& ZertifiziertesPolynom::Exakt() const {
+    if (!exakt) exakt = GanzPolynom::AusGanzzahlen(ganz.data(), n);
+    return *exakt;
+}
+
 ZertifiziertesPolynom::ZertifiziertesPolynom(const GanzPolynom& p) : exakt(p), n(p.Grad()) {
     if (n < 0 || n > kMaxGrad) {
         n = std::min(n, kMaxGrad);
@@ -62,7 +82,7 @@ ZertifiziertesPolynom::ZertifiziertesPolynom(const GanzPolynom& p) : exakt(p), n
 
 Auswertung ZertifiziertesPolynom::Auswerten(double x) const {
     if (n < 0) return {0, 0, 0, 0};
-    if (!sicher || !std::isfinite(x) || std::fabs(x) > kGross) return Exakt(x);
+    if (!sicher || !std::isfinite(x) || std::fabs(x) > kGross) return ExaktAuswerten(x);
     if (x == 0) return {hi[0], 0, hi[0] > 0 ? 1 : (hi[0] < 0 ? -1 : 0), n >= 1 ? hi[1] : 0.0};
 
     // Stage 1. Rounding error of Horner's scheme <= 2n u sum (Higham, Thm 5.3 with gamma_2n); the
@@ -79,7 +99,7 @@ Auswertung ZertifiziertesPolynom::Auswerten(double x) const {
     const double schranke = (2 * n + 4) * u * summe;
     if (summe >= kKlein && summe <= kGross && std::fabs(w) > schranke)
         return {w, schranke, w > 0 ? 1 : -1, ableitung};
-    Auswertung a = summe <= kGross ? Kompensiert(x) : Exakt(x);
+    Auswertung a = summe <= kGross ? Kompensiert(x) : ExaktAuswerten(x);
     a.ableitung = ableitung;
     return a;
 }
@@ -109,14 +129,14 @@ Auswertung ZertifiziertesPolynom::Kompensiert(double x) const {
     if (!unterlauf && schranke == 0) return {s, 0, s > 0 ? 1 : (s < 0 ? -1 : 0), 0};
     if (!unterlauf && schranke >= kKlein && std::isfinite(schranke) && std::fabs(w) > e)
         return {w, e, w > 0 ? 1 : -1, 0};
-    Auswertung a = Exakt(x);
+    Auswertung a = ExaktAuswerten(x);
     if (a.vorzeichen * w > 0) a.wert = w; // a better guide for the next trial point
     return a;
 }
 
-Auswertung ZertifiziertesPolynom::Exakt(double x) const {
+Auswertung ZertifiziertesPolynom::ExaktAuswerten(double x) const {
     ++exakteAuswertungen;
-    const int v = exakt.Vorzeichen(x);
+    const int v = Exakt().Vorzeichen(x);
     // The value only steers the next trial point; its sign is the exact one.
     return {v * std::numeric_limits<double>::min(), 0, v, 0};
 }
@@ -133,7 +153,7 @@ int ZertifiziertesPolynom::BetragVergleich(double a, double b) const {
         if (std::fabs(d) > 1.01 * (fa.schranke + fb.schranke)) return d > 0 ? 1 : -1;
     }
     ++exakteAuswertungen;
-    return exakt.BetragVergleich(a, b);
+    return Exakt().BetragVergleich(a, b);
 }
 
 } // namespace quadrova::numerik

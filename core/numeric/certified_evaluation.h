@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace quadrova::numerik {
 
@@ -29,9 +30,12 @@ class ZertifiziertesPolynom {
 public:
     ZertifiziertesPolynom() = default;
     explicit ZertifiziertesPolynom(const GanzPolynom& p);
+    // From integer coefficients below 2^53 in magnitude (exact as doubles); the exact polynomial is
+    // built only when a sign needs it.
+    ZertifiziertesPolynom(const std::array<std::int64_t, kMaxGrad + 1>& a, int grad);
 
     int Grad() const { return n; }
-    const GanzPolynom& Exakt() const { return exakt; }
+    const GanzPolynom& Exakt() const;
 
     int Vorzeichen(double x) const { return Auswerten(x).vorzeichen; }
     Auswertung Auswerten(double x) const;
@@ -43,9 +47,10 @@ public:
 
 private:
     Auswertung Kompensiert(double x) const;
-    Auswertung Exakt(double x) const;
+    Auswertung ExaktAuswerten(double x) const;
 
-    GanzPolynom exakt;
+    mutable std::optional<GanzPolynom> exakt;
+    std::array<std::int64_t, kMaxGrad + 1> ganz{}; // the coefficients, when built from integers
     int n = -1;
     // coefficient k of p * 2^-skala = hi[k] + lo[k] + (a rest below 2^-104 |hi[k]|)
     std::array<double, kMaxGrad + 1> hi{};

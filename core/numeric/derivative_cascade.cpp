@@ -1,6 +1,7 @@
 #include "core/numeric/derivative_cascade.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +9,20 @@ namespace quadrova::numerik {
 
 std::vector<ZertifiziertesPolynom> Ableitungstabelle(const GanzPolynom& s) {
     std::vector<ZertifiziertesPolynom> tabelle;
+    const int d = s.Grad();
+    tabelle.reserve(static_cast<std::size_t>(std::max(d, 0)));
+    // Coefficients below 2^31: every derivative's stays below 2^31 * 10! < 2^53, so the whole table
+    // is exact in machine integers and doubles (the common case, and much cheaper).
+    if (d <= kMaxGrad && s.MaxBits() <= 31) {
+        std::array<std::int64_t, kMaxGrad + 1> a{};
+        for (int k = 0; k <= d; ++k) a[static_cast<std::size_t>(k)] = s.KleinerKoeffizient(k);
+        for (int j = 0; j < d; ++j) {
+            tabelle.emplace_back(a, d - j);
+            for (int k = 0; k < d - j; ++k) a[static_cast<std::size_t>(k)] = (k + 1) * a[static_cast<std::size_t>(k) + 1];
+            a[static_cast<std::size_t>(d - j)] = 0;
+        }
+        return tabelle;
+    }
     GanzPolynom p = s;
     for (int j = 0; j < s.Grad(); ++j) {
         tabelle.emplace_back(p);

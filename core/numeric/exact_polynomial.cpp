@@ -4,7 +4,6 @@
 #include <flint/fmpq_poly.h>
 #include <flint/fmpz_poly.h>
 #include <flint/fmpz_poly_factor.h>
-#include <flint/nmod_poly.h>
 
 #include <algorithm>
 #include <cmath>
@@ -84,6 +83,13 @@ GanzPolynom GanzPolynom::AusRational(const std::vector<mpq_class>& a) {
     return g;
 }
 
+GanzPolynom GanzPolynom::AusGanzzahlen(const std::int64_t* a, int n) {
+    GanzPolynom g;
+    fmpz_poly_fit_length(g.d->p, n + 1);
+    for (int k = 0; k <= n; ++k) fmpz_poly_set_coeff_si(g.d->p, k, a[k]);
+    return g;
+}
+
 int GanzPolynom::Grad() const {
     return static_cast<int>(fmpz_poly_degree(d->p));
 }
@@ -96,6 +102,10 @@ mpz_class GanzPolynom::Koeffizient(int k) const {
     fmpz_get_mpz(z.get_mpz_t(), c);
     fmpz_clear(c);
     return z;
+}
+
+std::int64_t GanzPolynom::KleinerKoeffizient(int k) const {
+    return fmpz_poly_get_coeff_si(d->p, k);
 }
 
 long GanzPolynom::Bits(int k) const {
@@ -130,32 +140,70 @@ void GanzPolynom::Doppelwort(int k, long skala, double& hi, double& lo) const {
     fmpz_clear(oben);
 }
 
+long GanzPolynom::MaxBits() const {
+    return std::labs(fmpz_poly_max_bits(d->p));
+}
+
 GanzPolynom GanzPolynom::Ableitung() const {
     GanzPolynom g;
     fmpz_poly_derivative(g.d->p, d->p);
     return g;
 }
 
+namespace {
+
+// Arithmetic modulo the prime 2^31 - 1 (products fit into 64 bits).
+constexpr std::uint64_t kPrim = 2147483647;
+
+std::uint64_t MalMod(std::uint64_t a, std::uint64_t b) {
+    return a * b % kPrim;
+}
+
+std::uint64_t InversMod(std::uint64_t a) { // a^(p-2), a != 0
+    std::uint64_t r = 1;
+    for (std::uint64_t e = kPrim - 2; e > 0; e >>= 1) {
+        if (e & 1) r = MalMod(r, a);
+        a = MalMod(a, a);
+    }
+    return r;
+}
+
+// Degree of gcd(a, b) modulo the prime (a, b with their degrees as the sizes, leading entries non-zero).
+int GgtGradMod(std::vector<std::uint64_t> a, std::vector<std::uint64_t> b) {
+    const auto kuerzen = [](std::vector<std::uint64_t>& v) {
+        while (!v.empty() && v.back() == 0) v.pop_back();
+    };
+    kuerzen(a);
+    kuerzen(b);
+    while (!b.empty()) {
+        const std::uint64_t inv = InversMod(b.back());
+        while (a.size() >= b.size()) {
+            const std::uint64_t f = MalMod(a.back(), inv);
+            const std::size_t s = a.size() - b.size();
+            for (std::size_t k = 0; k < b.size(); ++k) a[s + k] = (a[s + k] + kPrim - MalMod(f, b[k])) % kPrim;
+            kuerzen(a);
+            if (a.empty()) break;
+        }
+        std::swap(a, b);
+    }
+    return static_cast<int>(a.size()) - 1;
+}
+
+} // namespace
+
 bool GanzPolynom::IstQuadratfrei() const {
     const slong n = fmpz_poly_degree(d->p);
     if (n <= 1) return true;
     // A common factor h of p and p' over the integers stays a common factor modulo a prime that
     // does not divide the leading coefficient (h mod prime keeps its degree). So a trivial gcd
-    // modulo such a prime proves p square-free; otherwise the exact gcd decides.
-    const mp_limb_t prim = UWORD(4611686018427388039); // the largest prime below 2^62
-    if (fmpz_fdiv_ui(fmpz_poly_lead(d->p), prim) != 0) {
-        nmod_poly_t a, b, g;
-        nmod_poly_init(a, prim);
-        nmod_poly_init(b, prim);
-        nmod_poly_init(g, prim);
-        fmpz_poly_get_nmod_poly(a, d->p);
-        nmod_poly_derivative(b, a);
-        nmod_poly_gcd(g, a, b);
-        const bool frei = nmod_poly_degree(g) == 0;
-        nmod_poly_clear(g);
-        nmod_poly_clear(b);
-        nmod_poly_clear(a);
-        if (frei) return true;
+    // modulo such a prime proves p square-free; otherwise the exact gcd decides. (Written out here
+    // for the small degrees: a general library routine costs more than solving the equation.)
+    if (fmpz_fdiv_ui(fmpz_poly_lead(d->p), kPrim) != 0) {
+        std::vector<std::uint64_t> a(static_cast<std::size_t>(n) + 1), b(static_cast<std::size_t>(n));
+        for (slong k = 0; k <= n; ++k) a[static_cast<std::size_t>(k)] = fmpz_fdiv_ui(fmpz_poly_get_coeff_ptr(d->p, k), kPrim);
+        for (slong k = 1; k <= n; ++k)
+            b[static_cast<std::size_t>(k) - 1] = MalMod(a[static_cast<std::size_t>(k)], static_cast<std::uint64_t>(k));
+        if (GgtGradMod(a, b) == 0) return true;
     }
     fmpz_poly_t ab, g;
     fmpz_poly_init(ab);

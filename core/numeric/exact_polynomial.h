@@ -5,6 +5,7 @@
 
 #include <gmpxx.h>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -23,10 +24,14 @@ public:
     // The primitive integer polynomial with positive leading coefficient that has the same zeros as
     // sum a[k] x^k (a[k] rational): every positive or negative multiple gives the same result.
     static GanzPolynom AusRational(const std::vector<mpq_class>& a);
+    // sum a[k] x^k, k = 0 ... n, as it is.
+    static GanzPolynom AusGanzzahlen(const std::int64_t* a, int n);
 
     int Grad() const; // -1 for the zero polynomial
     mpz_class Koeffizient(int k) const;
+    std::int64_t KleinerKoeffizient(int k) const; // for coefficients below 2^63 in magnitude
     long Bits(int k) const; // bits of |coefficient k|, 0 for a zero coefficient
+    long MaxBits() const;   // the largest of them
     // coefficient k * 2^-skala = hi + lo + r exactly, hi its leading 53 bits, lo the next 53 bits,
     // |r| < 2^-104 |hi| (both truncated towards zero; no underflow for the scalings used here).
     void Doppelwort(int k, long skala, double& hi, double& lo) const;
