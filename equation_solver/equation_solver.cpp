@@ -193,6 +193,7 @@ void GleichungsLoeser::NullstellenBerechnen() {
     }
     const ZertifiziertesPolynom& f = k.tabelle.front();
     std::vector<ZertifiziertesPolynom> faktoren;
+    faktoren.reserve(teile.size());
     for (const auto& t : teile) faktoren.emplace_back(t.first);
     auto& zeile = Nullstellen[0];
     for (const auto& z : k.zeilen.empty() ? std::vector<numerik::Klammer>{} : k.zeilen[0]) {
