@@ -90,7 +90,8 @@ Lesung GleichungsLoeser::GleichungEinlesen(KoeffTexte& texte) {
     KoeffWerte werte{};
     for (std::size_t i = 0; i < texte.size(); ++i) {
         werte[i] = zahlen[i].wert;
-        exakt[i] = AlsRational(zahlen[i]);
+        // Only a finite number is built exactly: an exponent like 1e3080000001 would take minutes.
+        exakt[i] = std::isfinite(werte[i]) ? AlsRational(zahlen[i]) : mpq_class(0);
         texte[i] = std::isfinite(werte[i]) ? Str(werte[i]) : ReinigenMitExponent(texte[i]);
     }
     return SetzenExakt(werte);

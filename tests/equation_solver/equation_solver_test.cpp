@@ -288,6 +288,8 @@ TEST(GleichungEinlesen, LongFieldsStayBounded) {
     EXPECT_EQ(Lies(g, {klein, "1"}, &t), Lesung::Ok);
     EXPECT_EQ(t[0], "0");
     EXPECT_EQ(Lies(g, {gemischt, "1"}), Lesung::KeineZahl);
+    // An exponent of ten digits on a number too large for a double: refused at once.
+    EXPECT_EQ(Lies(g, {"1e-12", "3", "0,0001e3080000001"}), Lesung::ZuGross);
     // Long decimals that are exact rationals with huge denominators.
     const std::string lang = "1." + std::string(5000, '3');
     ASSERT_EQ(Lies(g, {"-" + lang, "0", lang, lang, lang, lang, lang, lang, lang, lang, lang}), Lesung::Ok);
