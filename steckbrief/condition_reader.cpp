@@ -66,11 +66,10 @@ bool IstZiffer(char c) {
 // Reads the normalised line from left to right; the first failure is kept with its position.
 class Leser {
 public:
-    explicit Leser(std::string s) : m_s(std::move(s)) {}
+    explicit Leser(const std::string& s) : m_s(s) {}
 
     bool amEnde() const { return m_pos >= m_s.size(); }
     char jetzt() const { return amEnde() ? '\0' : m_s[m_pos]; }
-    const std::string& text() const { return m_s; }
 
     bool nimm(char c) {
         if (jetzt() != c) return false;
@@ -152,7 +151,7 @@ private:
         return true;
     }
 
-    std::string m_s;
+    const std::string& m_s;
     std::size_t m_pos = 0;
     std::string m_fehler;
 };
@@ -251,7 +250,8 @@ std::optional<Bedingung> BedingungLesen(std::string_view zeile, int nr, Lesefehl
     Bedingung b;
     b.text = std::string(Trimmen(zeile));
     b.zeile = nr;
-    Leser l(Normalisieren(zeile));
+    const std::string normal = Normalisieren(zeile);
+    Leser l(normal);
     bool ok = false;
     const char erstes = l.jetzt();
     if (l.nimmWort("tangente")) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
 
 namespace quadrova::steckbrief {
 
@@ -31,11 +30,14 @@ std::string Vielfaches(const mpq_class& k, const std::string& name) {
 
 // One elimination step: the multiple of the pivot equation p subtracted from r so that column j
 // vanishes. With whole numbers on both sides the schoolbook multiplies instead of dividing,
-// "3·II − 4·I", and the new equation stays whole.
-Gleichung Eliminieren(const Gleichung& r, const Gleichung& p, int j, std::string& rechnung) {
+// "3·II − 4·I", and divides the new equation by the common factor of its numbers; a pivot
+// equation with one unknown is its value, put into r ("IV mit d = 0").
+Gleichung Eliminieren(const Gleichung& r, const Gleichung& p, int j, const std::string& unbekannte,
+                      std::string& rechnung) {
     mpq_class k(1);
     mpq_class m = r.koeff[idx(j)] / p.koeff[idx(j)];
-    if (Ganzzahlig(r) && Ganzzahlig(p)) {
+    const bool ganz = Ganzzahlig(r) && Ganzzahlig(p);
+    if (ganz) {
         const mpz_class& pj = p.koeff[idx(j)].get_num();
         const mpz_class& rj = r.koeff[idx(j)].get_num();
         const mpz_class g = gcd(pj, rj);
@@ -47,8 +49,21 @@ Gleichung Eliminieren(const Gleichung& r, const Gleichung& p, int j, std::string
     for (std::size_t i = 0; i < r.koeff.size(); ++i) neu.koeff[i] = k * r.koeff[i] - m * p.koeff[i];
     neu.koeff[idx(j)] = 0;
     neu.rechts = k * r.rechts - m * p.rechts;
-    rechnung = Vielfaches(k, r.name) + (sgn(m) < 0 ? " + " : " " + std::string(kMinus) + " ") +
-               Vielfaches(abs(m), p.name);
+    if (NichtNull(p) == 1) {
+        rechnung = Vielfaches(k, r.name) + " mit " + unbekannte + " = " + Zahl(p.rechts / p.koeff[idx(j)]);
+    } else {
+        rechnung = Vielfaches(k, r.name) + (sgn(m) < 0 ? " + " : " " + std::string(kMinus) + " ") +
+                   Vielfaches(abs(m), p.name);
+    }
+    if (ganz) {
+        mpz_class g = neu.rechts.get_num();
+        for (const auto& c : neu.koeff) g = gcd(g, c.get_num());
+        if (g > 1) {
+            for (auto& c : neu.koeff) c /= g;
+            neu.rechts /= g;
+            rechnung = "(" + rechnung + ") : " + g.get_str();
+        }
+    }
     return neu;
 }
 
@@ -109,34 +124,42 @@ Systemloesung GaussLoesen(std::vector<Gleichung> system, const std::vector<std::
     t += "Lösung mit dem Gauß-Verfahren:\n";
     if (!pruefe(system)) return l;
     std::vector<Stufe> stufen;
-    for (int j = 0; j < n && !system.empty(); ++j) {
-        // The pivot: the equation with the fewest unknowns, one with coefficient ±1 if possible.
-        std::optional<std::size_t> pivot;
-        for (std::size_t i = 0; i < system.size(); ++i) {
-            if (sgn(system[i].koeff[idx(j)]) == 0) continue;
-            if (!pivot) {
-                pivot = i;
-                continue;
-            }
-            const Gleichung& a = system[i];
-            const Gleichung& b = system[*pivot];
-            const bool einsA = abs(a.koeff[idx(j)]) == 1;
-            const bool einsB = abs(b.koeff[idx(j)]) == 1;
-            if (NichtNull(a) < NichtNull(b) || (NichtNull(a) == NichtNull(b) && einsA && !einsB)) pivot = i;
+    while (!system.empty()) {
+        // The pivot: the equation with the fewest unknowns, among those one with a coefficient ±1;
+        // its first unknown with coefficient ±1 (or its first unknown) is eliminated from the rest.
+        std::size_t pivot = 0;
+        const auto hatEins = [](const Gleichung& g) {
+            return std::any_of(g.koeff.begin(), g.koeff.end(), [](const mpq_class& q) { return abs(q) == 1; });
+        };
+        for (std::size_t i = 1; i < system.size(); ++i) {
+            const int na = NichtNull(system[i]);
+            const int nb = NichtNull(system[pivot]);
+            if (na < nb || (na == nb && hatEins(system[i]) && !hatEins(system[pivot]))) pivot = i;
         }
-        if (!pivot) continue;
-        Gleichung p = system[*pivot];
-        system.erase(system.begin() + static_cast<std::ptrdiff_t>(*pivot));
+        Gleichung p = system[pivot];
+        system.erase(system.begin() + static_cast<std::ptrdiff_t>(pivot));
+        int j = -1;
+        for (int i = 0; i < n; ++i) {
+            if (sgn(p.koeff[idx(i)]) == 0) continue;
+            if (j < 0) j = i;
+            if (abs(p.koeff[idx(i)]) == 1) {
+                j = i;
+                break;
+            }
+        }
 
         bool kopf = false;
         for (auto& r : system) {
             if (sgn(r.koeff[idx(j)]) == 0) continue;
             if (!kopf) {
-                t += unbekannte[idx(j)] + " eliminieren mit " + p.name + ": " + GleichungText(p, unbekannte) + "\n";
+                t += NichtNull(p) == 1 ? unbekannte[idx(j)] + " = " + Zahl(p.rechts / p.koeff[idx(j)]) + " aus " +
+                                             p.name + " einsetzen:\n"
+                                       : unbekannte[idx(j)] + " eliminieren mit " + p.name + ": " +
+                                             GleichungText(p, unbekannte) + "\n";
                 kopf = true;
             }
             std::string rechnung;
-            Gleichung neu = Eliminieren(r, p, j, rechnung);
+            Gleichung neu = Eliminieren(r, p, j, unbekannte[idx(j)], rechnung);
             neu.name = Roemisch(++naechster);
             t += "  " + neu.name + " = " + rechnung + ":  " + GleichungText(neu, unbekannte) + "\n";
             r = std::move(neu);
@@ -172,9 +195,10 @@ Systemloesung GaussLoesen(std::vector<Gleichung> system, const std::vector<std::
         const mpq_class& pj = g.koeff[idx(j)];
         std::string eingesetzt = Summe({{pj, unbekannte[idx(j)]}});
         Affin rest{g.rechts, std::vector<mpq_class>(np)};
-        for (int i = j + 1; i < n; ++i) {
+        // The other unknowns of a pivot equation are bound by later stages or free.
+        for (int i = 0; i < n; ++i) {
             const mpq_class& k = g.koeff[idx(i)];
-            if (sgn(k) == 0) continue;
+            if (i == j || sgn(k) == 0) continue;
             const Affin& w = l.werte[idx(i)];
             eingesetzt += (sgn(k) < 0 ? " " + std::string(kMinus) + " " : " + ") +
                           (abs(k) == 1 ? "" : Zahl(abs(k)) + "\u00b7") + AlsFaktor(w, l.parameter);

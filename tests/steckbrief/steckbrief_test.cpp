@@ -77,10 +77,12 @@ TEST(Steckbrief, WrittenSolutionOfTheStandardExample) {
         "  f'(x) = 3ax\u00b2 + 2bx + c\n",
         "  H(2|4)\n    II  f(2) = 4:  8a + 4b + 2c + d = 4\n    III  f'(2) = 0:  12a + 4b + c = 0\n",
         "    IV  f''(1) = 0:  6a + 2b = 0\n",
+        "d = 0 aus I einsetzen:\n",
+        "  V = (II mit d = 0) : 2:  4a + 2b + c = 2\n",
         "a eliminieren mit IV: 6a + 2b = 0\n",
-        "  V = 3\u00b7II \u2212 4\u00b7IV:  4b + 6c + 3d = 12\n",
-        "  VI = III \u2212 2\u00b7IV:  c = 0\n",
-        "  V: 4b + 6\u00b70 + 3\u00b70 = 12  \u21d2  b = 3\n",
+        "  VI = 3\u00b7V \u2212 2\u00b7IV:  2b + 3c = 6\n",
+        "  VII = III \u2212 2\u00b7IV:  c = 0\n",
+        "  VIII = (VI mit c = 0) : 2:  b = 3\n",
         "  IV: 6a + 2\u00b73 = 0  \u21d2  a = \u22121\n",
         "Ergebnis: a = \u22121, b = 3, c = 0, d = 0\n",
         "  H(2|4): Bei x = 2 liegt ein Hochpunkt vor: f''(2) = \u22126 < 0.\n",
@@ -94,7 +96,7 @@ TEST(Steckbrief, RationalEliminationKeepsFractions) {
     const Ergebnis e = Geloest(2, "P(1/2|1)\nP(1|0)\nf'(1/3) = 0");
     ASSERT_EQ(e.art, Loesbarkeit::Eindeutig);
     EXPECT_TRUE(Enthaelt(e.text, "1/4\u00b7a + 1/2\u00b7b + c = 1\n")) << e.text;
-    EXPECT_TRUE(Enthaelt(e.text, "  IV = I \u2212 3/8\u00b7III:  1/8\u00b7b + c = 1\n")) << e.text;
+    EXPECT_TRUE(Enthaelt(e.text, "  IV = I \u2212 1/2\u00b7III:  \u22121/12\u00b7a + c = 1\n")) << e.text;
     EXPECT_EQ(e.koeffizienten, Qs({"4/5", "8/5", "-12/5"}));
     for (const auto& b : BedingungenLesen("P(1/2|1)\nP(1|0)\nf'(1/3) = 0").bedingungen)
         EXPECT_TRUE(Erfuellt(b, e.koeffizienten)) << b.text;
