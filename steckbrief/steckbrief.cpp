@@ -65,11 +65,11 @@ std::vector<Herleitung> Gleichungen(const Bedingung& b, int grad) {
     };
     switch (b.art) {
     case Art::Wert:
-        wert(b.ableitung, *b.y);
+        wert(b.ableitung, b.y.value_or(0));
         break;
     case Art::Punkt:
     case Art::Nullstelle:
-        wert(0, *b.y);
+        wert(0, b.y.value_or(0));
         break;
     case Art::Hochpunkt:
     case Art::Tiefpunkt:
