@@ -3,6 +3,7 @@
 #include "app/dialog_hook.h"
 #include "app/menus.h"
 #include "app/report_font.h"
+#include "app/text_file.h"
 #include "app/window_access.h"
 #include "core/build_config.h"
 #include "equation_solver/equation_solver_window.h"
@@ -13,6 +14,7 @@
 #include "sketch/sketch_window.h"
 #include "standard_task/standard_task_window.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -22,7 +24,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace {
 
@@ -96,7 +97,9 @@ HauptFenster::HauptFenster(QWidget* parent)
 }
 
 void HauptFenster::baueMenues() {
-    setMenuBar(new MenuBar1([this] { programmBeenden(); }, this));
+    auto* menues = new MenuBar1([this] { programmBeenden(); }, this);
+    setMenuBar(menues);
+    connect(menues->FileSteckbrief, &QAction::triggered, this, [] { steckbriefZeigen(); });
 }
 
 void HauptFenster::baueSteuerelemente() {
@@ -161,6 +164,7 @@ void HauptFenster::baueSteuerelemente() {
     m_aufgB1->setToolTip(beispielTag(1));
     m_aufgB1->hide();
     m_interpolB1 = knopf(flaeche, "Gl-Löser", {67, 892, 79, 23});
+    m_steckbriefB = knopf(flaeche, "Steckbrief", {4, 25, 76, 24});
 
     connect(m_startknopf, &QPushButton::clicked, this, &HauptFenster::Startknopf_Action);
     connect(m_eingabeF, &QLineEdit::returnPressed, this, &HauptFenster::starteAnalyse);
@@ -180,6 +184,7 @@ void HauptFenster::baueSteuerelemente() {
     connect(m_interpolB, &QPushButton::clicked, this, [] { intFenster().show(); });
     connect(m_interpolB1, &QPushButton::clicked, this, [] { gleichungsF().show(); });
     connect(m_aufgB1, &QPushButton::clicked, this, [] { aufgF().show(); });
+    connect(m_steckbriefB, &QPushButton::clicked, this, [] { steckbriefZeigen(); });
 }
 
 std::string HauptFenster::eingabeText() const {
@@ -309,34 +314,7 @@ void HauptFenster::SaveKnopf_Action() {
 }
 
 void HauptFenster::Speichern(const QString& s) {
-    const QString pfad = DialogHook::speicherDatei(this, QStringLiteral("Polynomdaten"));
-    if (pfad.isEmpty()) return;
-    // QSaveFile writes beside the target and renames only after a complete write, so a failure
-    // never leaves a half-written or emptied file behind.
-    QSaveFile datei(pfad);
-    QString grund;
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        grund = datei.errorString();
-    } else {
-        // Unbuffered, so that a short write (disk full) shows up here and not as a silently
-        // shortened file at commit; writing the rest again makes the system state its reason.
-        const QByteArray inhalt = s.toUtf8() + '\n';
-        qint64 geschrieben = 0;
-        while (geschrieben < inhalt.size()) {
-            const qint64 n = datei.write(inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
-            if (n <= 0) break;
-            geschrieben += n;
-        }
-        if (geschrieben < inhalt.size()) {
-            grund = datei.errorString();
-            datei.cancelWriting();
-            datei.commit(); // only removes the temporary file
-        } else if (!datei.commit()) {
-            grund = datei.errorString();
-        }
-    }
-    if (!grund.isEmpty())
-        DialogHook::meldung(this, QStringLiteral("Die Datei konnte nicht gespeichert werden: ") + grund);
+    textSpeichern(this, s, QStringLiteral("Polynomdaten"));
 }
 
 void HauptFenster::ZeichneKnopf_Action() {

@@ -70,6 +70,7 @@ public:
     QPushButton* interpolB() const { return m_interpolB; }
     QPushButton* interpolB1() const { return m_interpolB1; }
     QPushButton* AufgB1() const { return m_aufgB1; }
+    QPushButton* SteckbriefKnopf() const { return m_steckbriefB; }
     QLabel* ExtraT() const { return m_extraT; }
 
     // The text an example button writes into EingabeF and the polynomial of its help tag.
@@ -121,4 +122,5 @@ private:
     QPushButton* m_interpolB = nullptr;
     QPushButton* m_aufgB1 = nullptr;
     QPushButton* m_interpolB1 = nullptr;
+    QPushButton* m_steckbriefB = nullptr;
 };

@@ -68,6 +68,8 @@ MenuBar1::MenuBar1(std::function<void()> beenden, QWidget* parent) : QMenuBar(pa
         return s.isEmpty() ? QKeySequence(QString::fromLatin1(ersatz)) : s;
     };
     FileMenu = addMenu(QStringLiteral("&File"));
+    FileSteckbrief = FileMenu->addAction(QStringLiteral("&Steckbrief …"));
+    FileMenu->addSeparator();
     FileQuit = eintrag(FileMenu, QStringLiteral("&Quit"), standard(QKeySequence::Quit, "Ctrl+Q"));
     FileQuit->setMenuRole(QAction::QuitRole);
     connect(FileQuit, &QAction::triggered, this, [beenden = std::move(beenden)] { beenden(); });

@@ -1,5 +1,5 @@
 #pragma once
-// The menu bar of the main window: File with Quit, Edit with the standard text commands. The Edit
+// The menu bar of the main window: File with the window "Steckbrief" and Quit, Edit with the standard text commands. The Edit
 // commands act on whichever text control has the focus.
 
 #include <QMenuBar>
@@ -15,6 +15,7 @@ public:
     MenuBar1(std::function<void()> beenden, QWidget* parent = nullptr);
 
     QMenu* FileMenu = nullptr;
+    QAction* FileSteckbrief = nullptr; // opens the window "Steckbrief"
     QAction* FileQuit = nullptr;
     QMenu* EditMenu = nullptr;
     QAction* EditUndo = nullptr;

@@ -7,12 +7,18 @@ class GrafikFenster;
 class IntFenster;
 class GleichungsF;
 class AufgF;
+class SteckbriefFenster;
 
 HauptFenster& hauptFenster();   // app/main_window.cpp
 GrafikFenster& grafikFenster(); // app/window_access.cpp
 IntFenster& intFenster();       // interpolation/interpolation_window.cpp
 GleichungsF& gleichungsF();     // equation_solver/equation_solver_window.cpp
 AufgF& aufgF();                 // standard_task/standard_task_window.cpp
+
+// The window "Steckbrief", its hand-over connected to the main window's analysis; steckbriefZeigen
+// shows it in front (menu entry and button of the main window). app/steckbrief_link.cpp
+SteckbriefFenster& steckbriefFenster();
+void steckbriefZeigen();
 
 // Registers a window created by an access point so that it is destroyed while the application
 // object still exists (widgets must not outlive it).
