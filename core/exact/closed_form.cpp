@@ -66,6 +66,39 @@ bool Stimmt(const TermPtr& t, const qqbar_t x) {
     return t && Bewerten(*t, v.v) && qqbar_equal(v.v, x) != 0;
 }
 
+// Exact check of a school form without building the whole sum: with r the last radical, the form
+// equals x exactly when w = (n x - k - (the other terms))/c is real and non-negative and w^m equals
+// the radicand (itself non-negative): the non-negative real m-th root is unique. This composes x with
+// one radical fewer than evaluating the sum would, which keeps Cardano's forms within a millisecond.
+bool StimmtLinear(const Linearform& f, const qqbar_t x) {
+    Qqbar w;
+    Fmpz n(f.nenner);
+    Fmpz k(f.konstante);
+    qqbar_mul_fmpz(w.v, x, n.v);
+    Qqbar kq;
+    qqbar_set_fmpz(kq.v, k.v);
+    qqbar_sub(w.v, w.v, kq.v);
+    if (f.glieder.empty()) return qqbar_is_zero(w.v) != 0;
+    Qqbar r;
+    for (std::size_t i = 0; i + 1 < f.glieder.size(); ++i) {
+        const auto& [c, radikal] = f.glieder[i];
+        if (!Bewerten(*radikal, r.v)) return false;
+        Fmpz cf(c);
+        qqbar_mul_fmpz(r.v, r.v, cf.v);
+        qqbar_sub(w.v, w.v, r.v);
+    }
+    const auto& [c, radikal] = f.glieder.back();
+    if (c == 0 || radikal->art != Term::Art::Wurzel) return false;
+    Fmpz cf(c);
+    qqbar_div_fmpz(w.v, w.v, cf.v);
+    Qqbar radikand;
+    if (!qqbar_is_real(w.v) || qqbar_sgn_re(w.v) < 0 || !Bewerten(*radikal->teile[0], radikand.v) ||
+        !qqbar_is_real(radikand.v) || qqbar_sgn_re(radikand.v) < 0)
+        return false;
+    qqbar_pow_ui(w.v, w.v, radikal->index);
+    return qqbar_equal(w.v, radikand.v) != 0;
+}
+
 // Minimal polynomial, primitive with positive leading coefficient; element k belongs to x^k.
 std::vector<mpz_class> MinimalPolynom(const qqbar_t x) {
     std::vector<mpz_class> a(static_cast<std::size_t>(qqbar_degree(x)) + 1);
@@ -100,7 +133,7 @@ std::optional<Linearform> Quadratisch(const std::vector<mpz_class>& m, const qqb
     const auto [s, d] = PotenzAbspalten(diskriminante, 2);
     for (const int vz : {1, -1}) {
         Linearform f{-m[1], {{vz * s, QuadratWurzel(d)}}, 2 * m[2]};
-        if (Stimmt(AlsTerm(f), x)) return f;
+        if (StimmtLinear(f, x)) return f;
     }
     return std::nullopt;
 }
@@ -275,7 +308,12 @@ TermPtr CalciumForm(const qqbar_t x) {
     fexpr_t e;
     fexpr_init(e);
     TermPtr t;
-    if (qqbar_get_fexpr_formula(e, x, QQBAR_FORMULA_ALL | QQBAR_FORMULA_RADICAL_FORM) != 0) t = AusFormel(e);
+    // Sums of square roots found by splitting the number field (1 + √2 + √3); the general cubic,
+    // quartic and quintic formulas of the library go through complex numbers and cost milliseconds,
+    // so they are not asked for.
+    constexpr ulong kFlags = QQBAR_FORMULA_GAUSSIANS | QQBAR_FORMULA_QUADRATICS | QQBAR_FORMULA_DEPRESSION |
+                             QQBAR_FORMULA_DEFLATION | QQBAR_FORMULA_SEPARATION | QQBAR_FORMULA_RADICAL_FORM;
+    if (qqbar_get_fexpr_formula(e, x, kFlags) != 0) t = AusFormel(e);
     fexpr_clear(e);
     return t;
 }
@@ -286,8 +324,8 @@ std::optional<Formel> GeschlosseneForm(const Algebraisch& zahl) {
     const qqbar_struct* x = zahl.daten().q;
     if (!qqbar_is_real(x)) return std::nullopt;
     TermPtr t;
-    if (const auto f = SchulForm(x)) t = AlsTerm(*f);
-    if (!Stimmt(t, x)) {
+    if (const auto f = SchulForm(x); f && StimmtLinear(*f, x)) t = AlsTerm(*f);
+    if (!t) {
         // Three real zeros of an irreducible cubic need complex radicals; Calcium would only offer
         // trigonometric forms there.
         const bool casus = qqbar_degree(x) == 3;
