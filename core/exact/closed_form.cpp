@@ -6,6 +6,7 @@
 #include "core/exact/formula_tree.h"
 #include "core/exact/libraries.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -218,23 +219,69 @@ std::optional<Linearform> Cardano(const std::vector<mpz_class>& m) {
     return f;
 }
 
-// The school shapes for a number whose minimal polynomial has no x^(n-1) term.
+// Cardano's form F = (T1 + T2)/n with T_i = c_i ∛R_i, R_i >= 0, checked without composing cube
+// roots: T_i is the real cube root of W_i = c_i^3 R_i. When W1 W2 = rho^3 and W1 + W2 = S are
+// rational, T1 T2 = rho and t = T1 + T2 satisfies t^3 - 3 rho t - S = 0, so F is a real zero of
+// n^3 F^3 - 3 rho n F - S. If that cubic is a multiple of y's minimal polynomial A y^3 + C y + E,
+// which has a single real zero (4Δ > 0), then F = y.
+bool CardanoBestaetigt(const Linearform& f, const std::vector<mpz_class>& m) {
+    if (f.glieder.size() != 2 || f.konstante != 0) return false;
+    std::array<Qqbar, 2> w;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& [c, radikal] = f.glieder[i];
+        if (radikal->art != Term::Art::Wurzel || radikal->index != 3) return false;
+        if (!Bewerten(*radikal->teile[0], w[i].v) || !qqbar_is_real(w[i].v) || qqbar_sgn_re(w[i].v) < 0) return false;
+        Fmpz c3(c * c * c);
+        qqbar_mul_fmpz(w[i].v, w[i].v, c3.v);
+    }
+    Qqbar summe;
+    Qqbar produkt;
+    Qqbar rho;
+    qqbar_add(summe.v, w[0].v, w[1].v);
+    qqbar_mul(produkt.v, w[0].v, w[1].v);
+    if (!qqbar_is_rational(summe.v) || !qqbar_is_rational(produkt.v)) return false;
+    // The real cube root of the rational product.
+    qqbar_abs(rho.v, produkt.v);
+    qqbar_root_ui(rho.v, rho.v, 3);
+    if (qqbar_sgn_re(produkt.v) < 0) qqbar_neg(rho.v, rho.v);
+    if (!qqbar_is_rational(rho.v)) return false;
+    auto rational = [](const qqbar_t q) {
+        fmpq_t r;
+        fmpq_init(r);
+        qqbar_get_fmpq(r, q);
+        mpq_class out;
+        fmpq_get_mpq(out.get_mpq_t(), r);
+        fmpq_clear(r);
+        return out;
+    };
+    const mpq_class s = rational(summe.v);
+    const mpq_class r = rational(rho.v);
+    const mpq_class n(f.nenner);
+    const mpq_class lambda = n * n * n / mpq_class(m[3]);
+    return m[2] == 0 && m[1] != 0 && m[0] != 0 && -3 * r * n == lambda * mpq_class(m[1]) &&
+           -s == lambda * mpq_class(m[0]);
+}
+
+// The school shapes for a number whose minimal polynomial has no x^(n-1) term, each checked exactly.
 std::optional<Linearform> Niedergedrueckt(const qqbar_t y) {
     const auto m = MinimalPolynom(y);
     const std::size_t n = m.size() - 1;
     bool rein = true;
     for (std::size_t k = 1; k < n; ++k) rein = rein && m[k] == 0;
-    if (rein) return Rein(m, y);
-    if (n == 4 && m[1] == 0) return Biquadratisch(y);
-    if (n == 3) return Cardano(m);
-    return std::nullopt;
+    std::optional<Linearform> f;
+    if (rein) f = Rein(m, y);
+    else if (n == 4 && m[1] == 0) f = Biquadratisch(y);
+    else if (n == 3) f = Cardano(m);
+    if (!f) return std::nullopt;
+    if (n == 3 && !rein) return CardanoBestaetigt(*f, m) ? f : std::nullopt;
+    return StimmtLinear(*f, y) ? f : std::nullopt;
 }
 
 std::optional<Linearform> SchulForm(const qqbar_t x) {
     const auto m = MinimalPolynom(x);
     const std::size_t n = m.size() - 1;
     if (n == 1) return Linearform{-m[0], {}, m[1]};
-    if (n == 2) return Quadratisch(m, x);
+    if (n == 2) return Quadratisch(m, x); // checked there
     if (m[n - 1] == 0) return Niedergedrueckt(x);
     // x = y + h with h = -a_(n-1)/(n a_n): y's minimal polynomial has no x^(n-1) term.
     mpq_class h(-m[n - 1], m[n] * static_cast<unsigned long>(n));
@@ -324,7 +371,8 @@ std::optional<Formel> GeschlosseneForm(const Algebraisch& zahl) {
     const qqbar_struct* x = zahl.daten().q;
     if (!qqbar_is_real(x)) return std::nullopt;
     TermPtr t;
-    if (const auto f = SchulForm(x); f && StimmtLinear(*f, x)) t = AlsTerm(*f);
+    // Every school form comes back checked; the shift by a rational is exact integer arithmetic.
+    if (const auto f = SchulForm(x)) t = AlsTerm(*f);
     if (!t) {
         // Three real zeros of an irreducible cubic need complex radicals; Calcium would only offer
         // trigonometric forms there.
