@@ -5,6 +5,7 @@
 #include "core/exact/algebraic.h"
 #include "formula_reader.h"
 #include "scheme/complete_scheme.h"
+#include "scheme/exact_json.h"
 #include "scheme/scheme_text.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +200,40 @@ TEST(Schema, PunkteUndNullstellenMitVielfachheit) {
     EXPECT_NE(ohneForm.find("f ist streng monoton fallend auf ]−∞; ≈ −1.87939] und auf [≈ 0.3473; ≈ 1.53209]"),
               std::string::npos)
         << ohneForm;
+}
+
+} // namespace
+} // namespace quadrova::schema
+
+namespace quadrova::schema {
+namespace {
+
+// The "exakt" member in the shape other programs rely on: key order, numbers as JSON numbers with
+// every digit of the double, null formula and decimal display where no closed form exists.
+TEST(ExaktJson, FormUndWerte) {
+    // x (x^2 - 2)^2: a double zero at ±√2.
+    const auto j = ExaktJson(BerechneSchema(Poly{0, 4, 0, -4, 0, 1}));
+    ASSERT_EQ(j["nullstellen"].size(), 12u); // 3 zeros of f, 4 of f', 3 of f'', 2 of f'''
+    EXPECT_EQ(j["nullstellen"][2].dump(),
+              R"j({"ableitung":0,"vielfachheit":2,"x":{"wert":1.4142135623730951,"formel":"sqrt(2)","anzeige":"√2"}})j");
+    EXPECT_EQ(j["nullstellen"][0]["x"]["anzeige"], "\u2212\u221a2");
+    EXPECT_EQ(j["punkte"][0]["art"], "Hochpunkt");
+    for (const auto& n : j["nullstellen"]) {
+        ASSERT_TRUE(n["x"]["formel"].is_string());
+        const auto x = LiesFormel(n["x"]["formel"].get<std::string>());
+        ASSERT_TRUE(x.has_value());
+        EXPECT_EQ(x->Naeherung(), n["x"]["wert"].get<double>());
+    }
+
+    const auto ohne = ExaktJson(BerechneSchema(Poly{1, -3, 0, 1}));
+    const auto& z = ohne["nullstellen"][0]["x"];
+    EXPECT_TRUE(z["formel"].is_null());
+    EXPECT_EQ(z["anzeige"], "\u22121.87939");
+    EXPECT_DOUBLE_EQ(z["wert"].get<double>(), -1.8793852415718168);
+    EXPECT_EQ(ohne["punkte"].dump(),
+              R"j([{"art":"Hochpunkt","x":{"wert":-1.0,"formel":"-1","anzeige":"−1"},"y":{"wert":3.0,"formel":"3","anzeige":"3"}},)j"
+              R"j({"art":"Wendepunkt","x":{"wert":0.0,"formel":"0","anzeige":"0"},"y":{"wert":1.0,"formel":"1","anzeige":"1"}},)j"
+              R"j({"art":"Tiefpunkt","x":{"wert":1.0,"formel":"1","anzeige":"1"},"y":{"wert":-1.0,"formel":"-1","anzeige":"−1"}}])j");
 }
 
 } // namespace
