@@ -1,7 +1,8 @@
 // Exact values and the complete scheme (zeros of f to f''', closed forms, points, symmetry,
 // intervals and the German text) for one term.
-//   Verteilung*: every term of a fixed pseudo-random set timed once per round; the counters are the
-//                median, the 99th percentile and the slowest term in microseconds.
+//   Verteilung*: every term of a fixed pseudo-random set timed once per round (processor time of this
+//                thread, so the load of the machine does not count); the counters are the median, the
+//                99th percentile and the slowest term in microseconds.
 //   Gegner/*:    a fixed adversarial set, one benchmark per term.
 
 #include "scheme/complete_scheme.h"
@@ -10,7 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -38,15 +39,21 @@ std::vector<Poly> Terme(std::int64_t grenze, int anzahl, unsigned saat) {
     return out;
 }
 
+double ProzessorMikro() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 void Verteilung(benchmark::State& state, std::int64_t grenze) {
     const auto terme = Terme(grenze, 1000, 16);
     std::vector<double> mikro;
     for (auto _ : state) {
         mikro.clear();
         for (const Poly& f : terme) {
-            const auto t0 = std::chrono::steady_clock::now();
+            const double t0 = ProzessorMikro();
             Schema(f);
-            mikro.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+            mikro.push_back(ProzessorMikro() - t0);
         }
     }
     std::sort(mikro.begin(), mikro.end());

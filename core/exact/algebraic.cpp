@@ -170,7 +170,7 @@ std::pair<mpz_class, mpz_class> PotenzAbspalten(const mpz_class& n, unsigned k) 
     // Beyond this size a full factorisation could take long; trial division by the first primes and
     // a perfect-power test of what is left still find every factor the school forms meet, and a
     // factor missed leaves a correct form that is only less simplified.
-    constexpr ulong kVolleZerlegungBits = 100;
+    constexpr ulong kVolleZerlegungBits = 64;
     constexpr slong kProbePrimzahlen = 1000;
     Fmpz z(abs(n));
     fmpz_factor_t f;
