@@ -367,18 +367,18 @@ TermPtr CalciumForm(const qqbar_t x) {
 
 } // namespace
 
-std::optional<Formel> GeschlosseneForm(const Algebraisch& zahl) {
-    const qqbar_struct* x = zahl.daten().q;
-    if (!qqbar_is_real(x)) return std::nullopt;
+std::optional<Formel> GeschlosseneForm(const Algebraisch& x) {
+    const qqbar_struct* q = x.daten().q;
+    if (!qqbar_is_real(q)) return std::nullopt;
     TermPtr t;
     // Every school form comes back checked; the shift by a rational is exact integer arithmetic.
-    if (const auto f = SchulForm(x)) t = AlsTerm(*f);
+    if (const auto f = SchulForm(q)) t = AlsTerm(*f);
     if (!t) {
         // Three real zeros of an irreducible cubic need complex radicals; Calcium would only offer
         // trigonometric forms there.
-        const bool casus = qqbar_degree(x) == 3;
-        t = casus ? nullptr : CalciumForm(x);
-        if (!Stimmt(t, x)) return std::nullopt;
+        const bool casus = qqbar_degree(q) == 3;
+        t = casus ? nullptr : CalciumForm(q);
+        if (!Stimmt(t, q)) return std::nullopt;
     }
     return Formel{Anzeige(*t), Maschine(*t)};
 }
