@@ -138,6 +138,7 @@ std::string SchemaText(const KomplettesSchema& s) {
     const std::array<std::pair<const char*, std::string>, 7> abschnitte = {{
         {"Symmetrie", SymmetrieText(s)},
         {"Verhalten für x \u2192 \u00b1\u221e", GrenzwertText(s)},
+        // "S_y" is the subscript of the school notation written on one line.
         {"Schnittpunkt mit der y-Achse", "S_y(0 | " + Ganz(s.yAchsenabschnitt) + ")"},
         {"Nullstellen mit Vielfachheit", NullstellenText(s)},
         {"Extrem-, Wende- und Sattelpunkte", PunkteText(s)},

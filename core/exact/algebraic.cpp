@@ -172,6 +172,7 @@ std::pair<mpz_class, mpz_class> PotenzAbspalten(const mpz_class& n, unsigned k) 
     // factor missed leaves a correct form that is only less simplified.
     constexpr ulong kVolleZerlegungBits = 64;
     constexpr slong kProbePrimzahlen = 1000;
+    if (n == 0) return {1, 0};
     Fmpz z(abs(n));
     fmpz_factor_t f;
     fmpz_factor_init(f);
