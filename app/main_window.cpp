@@ -10,11 +10,14 @@
 #include "interpolation/interpolation_window.h"
 #include "report/analysis_driver.h"
 #include "report/approximation.h"
+#include "scheme/complete_scheme.h"
+#include "scheme/scheme_text.h"
 #include "sketch/sketch_mapping.h"
 #include "sketch/sketch_window.h"
 #include "standard_task/standard_task_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -24,6 +27,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QSettings>
 
 namespace {
 
@@ -46,6 +51,12 @@ constexpr std::array<Beispiel, HauptFenster::kBeispiele> kBeispielTabelle{{
 constexpr std::array<int, HauptFenster::kBeispiele> kBeispielLinks{327, 356, 385, 414, 443,
                                                                    492, 521, 550, 579};
 constexpr int kSchulueblich = 5; // examples 1..5 can be solved by school methods
+constexpr const char* kExaktSchluessel = "bericht/exakteWerte";
+
+// The program's remembered choices (~/.config/Quadrova/Quadrova.conf on Linux).
+QSettings einstellungen() {
+    return QSettings(QStringLiteral("Quadrova"), QStringLiteral("Quadrova"));
+}
 
 QString qs(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -112,7 +123,7 @@ void HauptFenster::baueSteuerelemente() {
     setCentralWidget(flaeche);
 
     m_ausgabeF = new QPlainTextEdit(flaeche);
-    m_ausgabeF->setGeometry(4, 100, 1114, 784);
+    m_ausgabeF->setGeometry(4, 100, 1114, 756);
     m_ausgabeF->setReadOnly(true);
     m_ausgabeF->setFont(berichtsschrift());
     m_ausgabeF->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -165,6 +176,9 @@ void HauptFenster::baueSteuerelemente() {
     m_aufgB1->hide();
     m_interpolB1 = knopf(flaeche, "Gl-Löser", {67, 892, 79, 23});
     m_steckbriefB = knopf(flaeche, "Steckbrief", {4, 25, 76, 24});
+    m_exaktKasten = new QCheckBox(QStringLiteral("Exakte Werte und Eigenschaften anhängen"), flaeche);
+    m_exaktKasten->setGeometry(4, 861, 400, 26);
+    m_exaktKasten->setChecked(einstellungen().value(QString::fromUtf8(kExaktSchluessel), false).toBool());
 
     connect(m_startknopf, &QPushButton::clicked, this, &HauptFenster::Startknopf_Action);
     connect(m_eingabeF, &QLineEdit::returnPressed, this, &HauptFenster::starteAnalyse);
@@ -181,6 +195,7 @@ void HauptFenster::baueSteuerelemente() {
     });
     connect(m_zurHPKnopf, &QPushButton::clicked, this,
             [] { DialogHook::oeffneUrl(QUrl(QString::fromUtf8(quadrova::config::homepage))); });
+    connect(m_exaktKasten, &QCheckBox::toggled, this, &HauptFenster::exaktUmschalten);
     connect(m_interpolB, &QPushButton::clicked, this, [] { intFenster().show(); });
     connect(m_interpolB1, &QPushButton::clicked, this, [] { gleichungsF().show(); });
     connect(m_aufgB1, &QPushButton::clicked, this, [] { aufgF().show(); });
@@ -215,7 +230,21 @@ bool HauptFenster::frage(const std::string& message, const std::string& action, 
 
 void HauptFenster::starteAnalyse() {
     quadrova::Start(m_state, *this);
+    m_klassischerBericht = m_ausgabeF->toPlainText();
+    if (m_exaktKasten->isChecked()) exaktUmschalten(true);
     emit analyseBeendet();
+}
+
+// Adds or removes the supplement of exact values, but only while the output area still shows the
+// last run's report (after "Neu" there is nothing to add to).
+void HauptFenster::exaktUmschalten(bool an) {
+    einstellungen().setValue(QString::fromUtf8(kExaktSchluessel), an);
+    if (m_klassischerBericht.isEmpty()) return;
+    const std::string klassisch = utf8(m_klassischerBericht);
+    const QString mit = qs(quadrova::schema::MitSchema(klassisch, quadrova::schema::BerechneSchema(m_state.Poly)));
+    const QString jetzt = m_ausgabeF->toPlainText();
+    if (an && jetzt == m_klassischerBericht) m_ausgabeF->setPlainText(mit);
+    if (!an && jetzt == mit) m_ausgabeF->setPlainText(m_klassischerBericht);
 }
 
 double HauptFenster::xBild(double x) const {

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QString>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -72,6 +73,7 @@ public:
     QPushButton* AufgB1() const { return m_aufgB1; }
     QPushButton* SteckbriefKnopf() const { return m_steckbriefB; }
     QLabel* ExtraT() const { return m_extraT; }
+    QCheckBox* ExaktKasten() const { return m_exaktKasten; }
 
     // The text an example button writes into EingabeF and the polynomial of its help tag.
     static QString beispielText(int i);
@@ -101,6 +103,7 @@ private:
     void ZeichneKnopf_GotFocus();
     void BevelButton7_Action();
     bool beendenBestaetigt();
+    void exaktUmschalten(bool an);
 
     quadrova::AnalysisState m_state;
     bool m_beendet = false; // the program is quitting: the close event needs no question
@@ -123,4 +126,8 @@ private:
     QPushButton* m_aufgB1 = nullptr;
     QPushButton* m_interpolB1 = nullptr;
     QPushButton* m_steckbriefB = nullptr;
+    // "Exakte Werte und Eigenschaften anhängen": the last run's classic report, so the supplement can
+    // be added or taken away again while that report is shown.
+    QCheckBox* m_exaktKasten = nullptr;
+    QString m_klassischerBericht;
 };

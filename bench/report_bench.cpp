@@ -33,5 +33,9 @@ BENCHMARK_CAPTURE(GanzerLauf, Beispiel7, " xxxxx-9xxxx+23xxx-15xx");
 BENCHMARK_CAPTURE(GanzerLauf, Beispiel8, " 3xxxx-36xxx+138xx-180x+1");
 BENCHMARK_CAPTURE(GanzerLauf, Beispiel9, " xxxxx-9xxxx+31xxx-51xx+40x-12");
 BENCHMARK_CAPTURE(GanzerLauf, Beispiel6Getippt, "x^5 - 5x^4 + 3x^3 + 17x^2 - 28x + 12");
+// The slowest accepted term of the divisor search: the absolute term of every row (f, f', f'', f'''
+// after dividing out the common factor) is a prime just below 2^31.
+BENCHMARK_CAPTURE(GanzerLauf, PrimzahlZeilen,
+                  "x^5 + x^4 + 2147483579x^3 + 2147483587x^2 + 2147483629x + 2147483647");
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "core/build_config.h"
 #include "core/recording_surface.h"
 #include "report/analysis_driver.h"
+#include "scheme/complete_scheme.h"
+#include "scheme/scheme_text.h"
 
 #include <cstdio>
 #include <optional>
@@ -18,10 +20,11 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "Aufruf: quadrova-report [--extras] [--no-approx] TERM\n"
+    "Aufruf: quadrova-report [--extras] [--no-approx] [--vollstaendig] TERM\n"
     "Schreibt die Kurvenuntersuchung des Polynoms TERM (3. bis 5. Grades, ganzzahlige Koeffizienten).\n"
     "  --extras     Tangentengleichungen und Flächen anhängen\n"
     "  --no-approx  die Frage nach Näherungsverfahren mit \"Nein danke\" beantworten\n"
+    "  --vollstaendig  exakte Werte und Eigenschaften (Symmetrie, Grenzverhalten, Monotonie, Krümmung) anhängen\n"
     "  --help       diese Hilfe\n"
     "  --version    die Version\n"
     "  --           Ende der Optionen (für einen Term, der selbst mit \"--\" beginnt)\n";
@@ -41,6 +44,7 @@ int Aufruffehler(const std::string& grund) {
 int main(int argc, char** argv) {
     bool extras = false;
     bool naeherung = true;
+    bool vollstaendig = false;
     bool optionenZuEnde = false;
     std::optional<std::string> term;
 
@@ -54,6 +58,8 @@ int main(int argc, char** argv) {
                 extras = true;
             } else if (arg == "--no-approx") {
                 naeherung = false;
+            } else if (arg == "--vollstaendig") {
+                vollstaendig = true;
             } else if (arg == "--help") {
                 Schreibe(stdout, kUsage);
                 return 0;
@@ -82,6 +88,7 @@ int main(int argc, char** argv) {
     for (const std::string& grund : ui.ablehnungen)
         Schreibe(stderr, grund + "\n" + std::string(quadrova::kBitteKorrekt) + "\n");
     if (ui.ausgabe.empty()) return 1;
+    if (vollstaendig) ui.ausgabe = quadrova::schema::MitSchema(ui.ausgabe, quadrova::schema::BerechneSchema(st.Poly));
     Schreibe(stdout, ui.ausgabe + "\n");
     return 0;
 }

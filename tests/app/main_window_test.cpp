@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QPushButton>
 
 namespace {
@@ -299,7 +301,8 @@ TEST_F(HauptFensterTest, ControlsHaveTheirCaptionsPlacesAndSizes) {
         QRect ort;
     };
     const Ort orte[] = {
-        {w.AusgabeF(), "", {4, 100, 1114, 784}},
+        {w.AusgabeF(), "", {4, 100, 1114, 756}},
+        {w.ExaktKasten(), "Exakte Werte und Eigenschaften anhängen", {4, 861, 400, 26}},
         {w.Startknopf(), "Verlauf Untersuchen", {604, 3, 163, 36}},
         {w.Quitknopf(), "Beenden", {992, 3, 107, 85}},
         {w.InsKlemmbrettKnopf(), "Beschreibung ins Klemmbrett", {779, 50, 201, 37}},
@@ -321,7 +324,7 @@ TEST_F(HauptFensterTest, ControlsHaveTheirCaptionsPlacesAndSizes) {
     for (const Ort& o : orte) {
         SCOPED_TRACE(o.text);
         EXPECT_EQ(o.widget->geometry(), o.ort);
-        if (auto* k = qobject_cast<QPushButton*>(o.widget)) {
+        if (auto* k = qobject_cast<QAbstractButton*>(o.widget)) {
             EXPECT_EQ(k->text(), QString::fromUtf8(o.text));
         }
         if (auto* l = qobject_cast<QLabel*>(o.widget)) {
