@@ -1,9 +1,11 @@
 // quadrova-report: one curve analysis on the command line, exactly as the main window's start
 // command runs it with the term typed into the input field.
 //
-//   stdout  the final text of the output area and one line feed (nothing when it is empty)
+//   stdout  the final text of the output area and one line feed (nothing when it is empty); with
+//           --json the analysis result as one JSON object and a line feed, {"fehler": [...]} for
+//           a rejected term
 //   stderr  every plain message box of the run, one per line; a rejected term as two lines, the
-//           reason and the request for a correct term
+//           reason and the request for a correct term (without --json)
 //   exit    0 report written, 1 input rejected, 2 usage error
 
 #include "core/build_config.h"
@@ -11,17 +13,21 @@
 #include "report/analysis_driver.h"
 #include "scheme/complete_scheme.h"
 #include "scheme/scheme_text.h"
+#include "scheme/exact_json.h"
+#include "report/analysis_json.h"
 
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "Aufruf: quadrova-report [--extras] [--no-approx] [--vollstaendig] TERM\n"
+    "Aufruf: quadrova-report [--json] [--extras] [--no-approx] [--vollstaendig] TERM\n"
     "Schreibt die Kurvenuntersuchung des Polynoms TERM (3. bis 5. Grades, ganzzahlige Koeffizienten).\n"
+    "  --json       das Ergebnis als JSON-Objekt (Schema 1) statt des Berichtstextes\n"
     "  --extras     Tangentengleichungen und Flächen anhängen\n"
     "  --no-approx  die Frage nach Näherungsverfahren mit \"Nein danke\" beantworten\n"
     "  --vollstaendig  exakte Werte und Eigenschaften (Symmetrie, Grenzverhalten, Monotonie, Krümmung) anhängen\n"
@@ -43,6 +49,7 @@ int Aufruffehler(const std::string& grund) {
 
 int main(int argc, char** argv) {
     bool extras = false;
+    bool json = false;
     bool naeherung = true;
     bool vollstaendig = false;
     bool optionenZuEnde = false;
@@ -54,6 +61,8 @@ int main(int argc, char** argv) {
         if (!optionenZuEnde && arg.starts_with("--")) {
             if (arg == "--") {
                 optionenZuEnde = true;
+            } else if (arg == "--json") {
+                json = true;
             } else if (arg == "--extras") {
                 extras = true;
             } else if (arg == "--no-approx") {
@@ -82,8 +91,26 @@ int main(int argc, char** argv) {
     ui.eingabe = *term;
     ui.antwort = naeherung;
     st.ExtrasAktiviert = extras;
-    quadrova::Start(st, ui);
+    quadrova::Analyseergebnis ergebnis;
+    quadrova::Start(st, ui, ergebnis);
 
+    if (json) {
+        if (!ergebnis.eingelesen) {
+            std::vector<std::string> zeilen = ui.meldungen;
+            for (const std::string& grund : ui.ablehnungen) {
+                zeilen.push_back(grund);
+                zeilen.emplace_back(quadrova::kBitteKorrekt);
+            }
+            Schreibe(stdout, quadrova::FehlerAlsJson(zeilen) + "\n");
+            return 1;
+        }
+        for (const std::string& m : ui.meldungen) Schreibe(stderr, m + "\n");
+        // The exact values stand beside the analysis result: they come from the exact library.
+        auto j = nlohmann::ordered_json::parse(quadrova::AlsJson(ergebnis));
+        j["exakt"] = quadrova::schema::ExaktJson(quadrova::schema::BerechneSchema(st.Poly));
+        Schreibe(stdout, j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n");
+        return 0;
+    }
     for (const std::string& m : ui.meldungen) Schreibe(stderr, m + "\n");
     for (const std::string& grund : ui.ablehnungen)
         Schreibe(stderr, grund + "\n" + std::string(quadrova::kBitteKorrekt) + "\n");

@@ -21,6 +21,7 @@ packages=(
     poppler-utils                       # pdftotext/pdfinfo/pdftoppm: tests of the PDF document
     desktop-file-utils appstream        # validation of the desktop entry and metainfo of the package
     dpkg-dev fakeroot                   # make package: the Debian package
+    python3-jsonschema                  # tests: every JSON output of quadrova-report validates against its schema
 )
 
 missing=()
