@@ -1,7 +1,6 @@
 #include "equation_solver/equation_solver_window.h"
 
 #include "app/dialog_hook.h"
-#include "app/window_access.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -161,13 +160,4 @@ QString GleichungsF::GleichungAusgeben() {
     if (text) return qs(*text);
     DialogHook::meldung(this, QStringLiteral("Schwerer Fehler"));
     return {};
-}
-
-GleichungsF& gleichungsF() {
-    static GleichungsF* fenster = [] {
-        auto* w = new GleichungsF;
-        fensterBeimEndeLoeschen(w);
-        return w;
-    }();
-    return *fenster;
 }

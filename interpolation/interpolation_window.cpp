@@ -1,8 +1,6 @@
 #include "interpolation/interpolation_window.h"
 
 #include "app/dialog_hook.h"
-#include "app/main_window.h"
-#include "app/window_access.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -215,20 +213,8 @@ void IntFenster::Verbirg(int k) {
 }
 
 void IntFenster::Polynomexport() {
-    HauptFenster& haupt = hauptFenster();
-    haupt.setEingabeText(ip::ExportTerm(m_daten.pkoeff));
+    const QString term = qs(ip::ExportTerm(m_daten.pkoeff));
     hide();
     m_exportB->hide();
-    haupt.raise();
-    haupt.activateWindow();
-    haupt.starteAnalyse();
-}
-
-IntFenster& intFenster() {
-    static IntFenster* fenster = [] {
-        auto* w = new IntFenster;
-        fensterBeimEndeLoeschen(w);
-        return w;
-    }();
-    return *fenster;
+    emit termExportiert(term);
 }

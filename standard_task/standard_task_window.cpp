@@ -1,7 +1,6 @@
 #include "standard_task/standard_task_window.h"
 
 #include "app/dialog_hook.h"
-#include "app/window_access.h"
 #include "standard_task/standard_task.h"
 
 #include <QFrame>
@@ -109,13 +108,4 @@ void AufgF::BerAufg1() {
         return;
     }
     m_ergebnisF->setPlainText(QString::fromStdString(ergebnis.text));
-}
-
-AufgF& aufgF() {
-    static AufgF* fenster = [] {
-        auto* w = new AufgF;
-        fensterBeimEndeLoeschen(w);
-        return w;
-    }();
-    return *fenster;
 }

@@ -24,6 +24,7 @@ class IntFensterTest : public DialogFixture {
 protected:
     void SetUp() override {
         DialogFixture::SetUp();
+        verbinden(hauptFenster(), w);
         w.show();
     }
 
