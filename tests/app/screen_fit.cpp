@@ -2,8 +2,11 @@
 // in logical pixels (WIDTHxHEIGHT), QT_SCALE_FACTOR the scaling, the offscreen platform's
 // configuration the screen in device pixels. The window opens at its own size where that fits and
 // maximised otherwise; every button and switch then lies inside the screen, is enabled as before,
-// is shown at least at its minimum size and covers no other.
+// is shown at least at its minimum size and covers no other. The secondary windows fit as well.
 #include "app/main_window.h"
+#include "equation_solver/equation_solver_window.h"
+#include "interpolation/interpolation_window.h"
+#include "standard_task/standard_task_window.h"
 #include "app/window_access.h"
 #include "tests/app/dialog_fixture.h"
 
@@ -102,6 +105,30 @@ TEST_F(BildschirmTest, SmallestWindowStillShowsEverything) {
     w.showNormal();
     w.resize(w.minimumSizeHint());
     allesErreichbar();
+}
+
+// The secondary windows open at their own size where it fits, can be made as small as their
+// layouts allow, and keep every button usable there.
+TEST_F(BildschirmTest, SecondaryWindowsFitTheScreenAndKeepTheirButtons) {
+    const QRect bildschirm = w.screen()->availableGeometry();
+    QWidget* fenster[] = {&intFenster(), &gleichungsF(), &aufgF()};
+    for (QWidget* f : fenster) {
+        SCOPED_TRACE(f->windowTitle().toStdString());
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_LE(f->minimumSizeHint().width(), bildschirm.width());
+        EXPECT_LE(f->minimumSizeHint().height(), bildschirm.height());
+        f->resize(f->minimumSizeHint());
+        QApplication::processEvents();
+        for (auto* k : f->findChildren<QAbstractButton*>()) {
+            if (!k->isVisibleTo(f)) continue;
+            SCOPED_TRACE(k->text().toStdString());
+            EXPECT_TRUE(f->rect().contains(k->geometry()));
+            EXPECT_GE(k->width(), k->fontMetrics().horizontalAdvance(k->text()) + 4);
+            EXPECT_GE(k->height(), k->minimumSizeHint().height());
+        }
+        f->hide();
+    }
 }
 
 } // namespace
