@@ -285,16 +285,23 @@ void HauptFenster::schriftgroesseSetzen(int punkte) {
 }
 
 void HauptFenster::oeffnen() {
+    const QScreen* bildschirm = screen();
+    if (bildschirm == nullptr) {
+        show();
+        return;
+    }
     // The frame around the inner size: the menu bar and, as far as the platform can tell before
     // the window exists, the title bar.
-    const QScreen* bildschirm = screen();
-    const QSize frei = bildschirm != nullptr ? bildschirm->availableSize() : QSize();
+    const QRect frei = bildschirm->availableGeometry();
     const int titel = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const QSize gebraucht(kBreite, kHoehe + menuBar()->sizeHint().height() + titel);
-    if (frei.width() >= gebraucht.width() && frei.height() >= gebraucht.height()) {
-        resize(kBreite, kHoehe + menuBar()->sizeHint().height());
+    const int menue = menuBar()->sizeHint().height();
+    if (frei.width() >= kBreite && frei.height() >= kHoehe + menue + titel) {
+        resize(kBreite, kHoehe + menue);
         show();
     } else {
+        // Already the size of the free area for a desktop without a window manager, where the
+        // request to maximise goes unanswered.
+        setGeometry(QRect(frei.topLeft(), frei.size() - QSize(0, titel)));
         showMaximized();
     }
 }
