@@ -337,9 +337,13 @@ TEST_F(HauptFensterTest, AtItsOwnSizeTheControlsKeepTheClassicArrangement) {
                 EXPECT_GT(ort.top(), bericht.bottom());
                 EXPECT_EQ(ort.center().y(), w.MailtoKnopf()->geometry().center().y()); // one row
             }
-            if (links != nullptr) EXPECT_GT(ort.left(), links->geometry().right());
+            if (links != nullptr) {
+                EXPECT_GT(ort.left(), links->geometry().right());
+            }
             links = b.widget;
-            if (auto* k = qobject_cast<QAbstractButton*>(b.widget)) EXPECT_EQ(k->text(), QString::fromUtf8(b.text));
+            if (auto* k = qobject_cast<QAbstractButton*>(b.widget)) {
+                EXPECT_EQ(k->text(), QString::fromUtf8(b.text));
+            }
         }
     };
     pruefe(oben, true);

@@ -62,8 +62,11 @@ protected:
             const int text = k->fontMetrics().horizontalAdvance(k->text());
             EXPECT_GE(k->width(), qobject_cast<QPushButton*>(k) != nullptr ? text + 4 : k->sizeHint().width());
             EXPECT_GE(k->height(), k->minimumSizeHint().height());
-            for (QAbstractButton* anderer : knoepfe)
-                if (anderer != k) EXPECT_FALSE(k->geometry().intersects(anderer->geometry())) << anderer->text().toStdString();
+            for (QAbstractButton* anderer : knoepfe) {
+                if (anderer != k) {
+                    EXPECT_FALSE(k->geometry().intersects(anderer->geometry())) << anderer->text().toStdString();
+                }
+            }
         }
         // The report area keeps room for a few lines of text.
         const QPlainTextEdit* bericht = w.AusgabeF();
@@ -84,8 +87,9 @@ TEST_F(BildschirmTest, OpensAtItsOwnSizeOrMaximised) {
     const QSize frei = w.screen()->availableGeometry().size();
     const bool passt = frei.width() >= HauptFenster::kBreite && frei.height() >= HauptFenster::kHoehe + 60;
     EXPECT_EQ(w.isMaximized(), !passt);
-    if (passt) EXPECT_EQ(w.centralWidget()->size(), QSize(HauptFenster::kBreite, HauptFenster::kHoehe));
-    else { // up to a pixel lost in rounding at fractional scale factors
+    if (passt) {
+        EXPECT_EQ(w.centralWidget()->size(), QSize(HauptFenster::kBreite, HauptFenster::kHoehe));
+    } else { // up to a pixel lost in rounding at fractional scale factors
         EXPECT_LE(std::abs(w.frameGeometry().width() - frei.width()), 1);
         EXPECT_LE(std::abs(w.frameGeometry().height() - frei.height()), 1);
     }
