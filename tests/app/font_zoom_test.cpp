@@ -82,7 +82,7 @@ TEST_F(SchriftzoomTest, UnusableSettingsAreIgnored) {
         "[Ansicht]\nBerichtsschrift=zwölf\n",
         "[Ansicht]\nBerichtsschrift=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x18)\n",
         "[Ansicht\nBerichtsschrift=12",
-        QByteArray("\xff\xfe\x00[[[=\n\x01\x02", 12),
+        QByteArray("\xff\xfe\x00[[[=\n\x01\x02", 10),
         QByteArray(100000, '['),
     };
     for (const QByteArray& inhalt : dateien) {
