@@ -223,7 +223,7 @@ void HauptFenster::erzeugeAktionen() {
     auto* menues = new MenuBar1([this] { programmBeenden(); }, this);
     setMenuBar(menues);
 
-    // The report font: "Courier" or the fixed-pitch system font at the remembered zoom size.
+    // The report font (report_font.h) at the remembered zoom size.
     m_berichtsschrift = berichtsschrift();
     const int grund = m_berichtsschrift.pointSize();
     m_zoom = new Schriftzoom(grund > 0 ? grund : 10, this);
