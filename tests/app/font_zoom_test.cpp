@@ -5,7 +5,9 @@
 #include "tests/app/dialog_fixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -29,6 +31,7 @@ protected:
     // Replaces the settings file by raw bytes.
     static void dateiSchreiben(const QByteArray& inhalt) {
         const QString pfad = QSettings().fileName();
+        QDir().mkpath(QFileInfo(pfad).absolutePath()); // a test process of its own starts without it
         QFile datei(pfad);
         ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) << pfad.toStdString();
         datei.write(inhalt);
