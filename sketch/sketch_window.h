@@ -51,10 +51,6 @@ signals:
     // The user confirmed "Programm Beenden".
     void beendenGewuenscht();
 
-signals:
-    // The quit button, after the user confirmed: the program is to end.
-    void beendenGewuenscht();
-
 private:
     void optionenUebernehmen();
     void ansichtBeschreiben();
