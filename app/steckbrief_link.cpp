@@ -9,12 +9,7 @@ SteckbriefFenster& steckbriefFenster() {
         auto* w = new SteckbriefFenster;
         fensterBeimEndeLoeschen(w);
         HauptFenster& haupt = hauptFenster();
-        QObject::connect(w, &SteckbriefFenster::kurvenuntersuchung, &haupt, [&haupt](const QString& term) {
-            haupt.setEingabeText(term.toStdString());
-            haupt.raise();
-            haupt.activateWindow();
-            haupt.starteAnalyse();
-        });
+        QObject::connect(w, &SteckbriefFenster::kurvenuntersuchung, &haupt, &HauptFenster::termUntersuchen);
         return w;
     }();
     return *fenster;
