@@ -186,7 +186,9 @@ TEST_F(BerichtTest, MenusHaveTheirItemsInOrder) {
         const char* text;
         QKeySequence taste;
     };
-    const Eintrag datei[] = {{"&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))}};
+    const Eintrag datei[] = {{"&Steckbrief \u2026", QKeySequence()},
+                             {"", QKeySequence()},
+                             {"&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))}};
     const Eintrag bearbeiten[] = {{"&Undo", QKeySequence(QStringLiteral("Ctrl+Z"))},
                                   {"", QKeySequence()},
                                   {"Cu&t", QKeySequence(QStringLiteral("Ctrl+X"))},
