@@ -189,7 +189,6 @@ void HauptFenster::erzeugeOberflaeche() {
     schalter->setSpacing(2);
     schalter->addWidget(m_extrasBox);
     schalter->addWidget(m_extraT);
-    schalter->addWidget(m_exaktKasten);
     schalter->addStretch(1);
     auto* oben = new QGridLayout;
     oben->addWidget(fx, 2, 0);
@@ -219,7 +218,6 @@ void HauptFenster::erzeugeOberflaeche() {
     unten->addWidget(m_aufgB1);
     unten->addWidget(m_interpolB1);
     unten->addWidget(m_interpolB);
-    unten->addWidget(m_steckbriefB);
     unten->addItem(beispiele);
     unten->addWidget(m_zurHPKnopf);
     unten->addWidget(m_mailtoKnopf);
@@ -228,6 +226,11 @@ void HauptFenster::erzeugeOberflaeche() {
     spalte->setContentsMargins(4, 3, 4, 6);
     spalte->addLayout(oben);
     spalte->addWidget(m_ausgabeF, 1);
+    // The additions beside the classic controls: the exact-values switch and the Steckbrief window.
+    auto* zusatz = new FliessLayout;
+    zusatz->addWidget(m_exaktKasten);
+    zusatz->addWidget(m_steckbriefB);
+    spalte->addLayout(zusatz);
     spalte->addLayout(unten);
     // Wrapped title lines and button rows need more height than the layout's minimum, which is
     // taken at the preferred width: the smallest window is measured at its smallest width.

@@ -17,6 +17,7 @@
 #include "report/analysis_json.h"
 
 #include <cstdio>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -106,9 +107,16 @@ int main(int argc, char** argv) {
         }
         for (const std::string& m : ui.meldungen) Schreibe(stderr, m + "\n");
         // The exact values stand beside the analysis result: they come from the exact library.
-        auto j = nlohmann::ordered_json::parse(quadrova::AlsJson(ergebnis));
-        j["exakt"] = quadrova::schema::ExaktJson(quadrova::schema::BerechneSchema(st.Poly));
-        Schreibe(stdout, j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n");
+        std::string text;
+        try {
+            auto j = nlohmann::ordered_json::parse(quadrova::AlsJson(ergebnis));
+            j["exakt"] = quadrova::schema::ExaktJson(quadrova::schema::BerechneSchema(st.Poly));
+            text = j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        } catch (const std::exception& e) {
+            Schreibe(stderr, std::string("Interner Fehler: ") + e.what() + "\n");
+            return 1;
+        }
+        Schreibe(stdout, text + "\n");
         return 0;
     }
     for (const std::string& m : ui.meldungen) Schreibe(stderr, m + "\n");

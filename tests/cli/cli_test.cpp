@@ -133,7 +133,7 @@ TEST(Cli, Aufruffehler) {
         const Ergebnis e = Aufruf(args);
         EXPECT_EQ(e.status, 2);
         EXPECT_EQ(e.out, "");
-        EXPECT_NE(e.err.find("Aufruf: quadrova-report [--extras] [--no-approx] [--vollstaendig] TERM\n"), std::string::npos);
+        EXPECT_NE(e.err.find("Aufruf: quadrova-report [--json] [--extras] [--no-approx] [--vollstaendig] TERM\n"), std::string::npos);
     }
 }
 
@@ -167,7 +167,7 @@ TEST(Cli, HilfeUndVersion) {
     const Ergebnis h = Aufruf({"--help"});
     EXPECT_EQ(h.status, 0);
     EXPECT_EQ(h.err, "");
-    EXPECT_TRUE(h.out.starts_with("Aufruf: quadrova-report [--extras] [--no-approx] [--vollstaendig] TERM\n"));
+    EXPECT_TRUE(h.out.starts_with("Aufruf: quadrova-report [--json] [--extras] [--no-approx] [--vollstaendig] TERM\n"));
     const Ergebnis v = Aufruf({"--version"});
     EXPECT_EQ(v.status, 0);
     EXPECT_EQ(v.out, "Quadrova V0.2\n");
