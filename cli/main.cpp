@@ -8,6 +8,7 @@
 //           reason and the request for a correct term (without --json)
 //   exit    0 report written, 1 input rejected, 2 usage error
 
+#include "cli/cli_output.h"
 #include "core/build_config.h"
 #include "core/recording_surface.h"
 #include "report/analysis_driver.h"
@@ -36,14 +37,10 @@ constexpr std::string_view kUsage =
     "  --version    die Version\n"
     "  --           Ende der Optionen (für einen Term, der selbst mit \"--\" beginnt)\n";
 
-void Schreibe(std::FILE* f, std::string_view s) {
-    std::fwrite(s.data(), 1, s.size(), f);
-}
+using quadrova::cli::Schreibe;
 
 int Aufruffehler(const std::string& grund) {
-    Schreibe(stderr, "quadrova-report: " + grund + "\n");
-    Schreibe(stderr, kUsage);
-    return 2;
+    return quadrova::cli::Aufruffehler("quadrova-report", grund, kUsage);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 //           "text": "..."} (x with 17 significant digits), or {"fehler": "..."} for a rejected input
 //   exit    0 solved, 1 input rejected (with -: any line rejected), 2 usage error
 
+#include "cli/cli_output.h"
 #include "equation_solver/equation_solver.h"
 
 #include <nlohmann/json.hpp>
@@ -37,14 +38,10 @@ constexpr std::string_view kUsage =
     "  --help  diese Hilfe\n"
     "  --      Ende der Optionen\n";
 
-void Schreibe(std::FILE* f, std::string_view s) {
-    std::fwrite(s.data(), 1, s.size(), f);
-}
+using quadrova::cli::Schreibe;
 
 int Aufruffehler(const std::string& grund) {
-    Schreibe(stderr, "quadrova-solve: " + grund + "\n");
-    Schreibe(stderr, kUsage);
-    return 2;
+    return quadrova::cli::Aufruffehler("quadrova-solve", grund, kUsage);
 }
 
 // A JSON string; bytes that are no UTF-8 (a field may hold anything) become U+FFFD.

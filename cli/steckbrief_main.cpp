@@ -7,6 +7,7 @@
 //   stderr  the messages of an unreadable task (with --json they are the object's "fehler")
 //   exit    0 solved (whatever kind of system), 1 unreadable task, 2 usage error
 
+#include "cli/cli_output.h"
 #include "steckbrief/steckbrief.h"
 #include "steckbrief/steckbrief_json.h"
 
@@ -30,14 +31,10 @@ constexpr std::string_view kUsage =
     "  --help   diese Hilfe\n"
     "Beispiel: quadrova-steckbrief --grad 3 \"N(0)\" \"H(2|4)\" \"W(1)\"\n";
 
-void Schreibe(std::FILE* f, std::string_view s) {
-    std::fwrite(s.data(), 1, s.size(), f);
-}
+using quadrova::cli::Schreibe;
 
 int Aufruffehler(const std::string& grund) {
-    Schreibe(stderr, "quadrova-steckbrief: " + grund + "\n");
-    Schreibe(stderr, kUsage);
-    return 2;
+    return quadrova::cli::Aufruffehler("quadrova-steckbrief", grund, kUsage);
 }
 
 std::optional<int> Grad(std::string_view s) {
