@@ -1,6 +1,7 @@
 #include "core/int_helpers.h"
 
 #include "core/exact/algebraic.h"
+#include "core/tolerances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,21 +10,16 @@
 
 namespace quadrova {
 
-namespace {
-
 std::uint64_t betrag(std::int64_t n) {
     return n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
 }
 
-// Number of members of a counted array, never beyond its last element.
-std::size_t anzahl(std::span<const double> a) {
+std::size_t Anzahl(std::span<const double> a) {
     if (a.empty() || !(a[0] >= 1)) return 0;
     const double grenze = static_cast<double>(a.size() - 1);
     const double n = std::floor(a[0]);
     return n >= grenze ? a.size() - 1 : static_cast<std::size_t>(n);
 }
-
-} // namespace
 
 std::int64_t ggt(std::int64_t a, std::int64_t b) {
     std::uint64_t u = betrag(a);
@@ -81,20 +77,18 @@ bool TeilerBestimmung(AnalysisState& st, std::int64_t n) {
 }
 
 void KillDoppel(std::span<double> a) {
-    const std::size_t n = anzahl(a);
+    const std::size_t n = Anzahl(a);
     if (n < 1) return;
     std::size_t m = 1;
     for (std::size_t b = 2; b <= n; ++b) {
         const double letzter = a[m];
-        // Zeros found twice on different roads differ by rounding error only; real school
-        // zeros lie much further apart than a millionth of their size.
-        if (a[b] - letzter > 1e-6 * std::max(1.0, std::fabs(letzter))) a[++m] = a[b];
+        if (a[b] - letzter > toleranz::GleicheStelleAbstand(letzter)) a[++m] = a[b];
     }
     a[0] = static_cast<double>(m);
 }
 
 void FeldOrdnen(std::span<double> a) {
-    const std::size_t n = anzahl(a);
+    const std::size_t n = Anzahl(a);
     if (n < 1) return;
     // Stable, like the exchange sort it replaces; a NaN sorts last so the order stays strict.
     std::stable_sort(a.begin() + 1, a.begin() + 1 + static_cast<std::ptrdiff_t>(n),
@@ -107,7 +101,7 @@ int signum(double x) {
 }
 
 bool IstNull(double x) {
-    return std::fabs(x) < 0.0001;
+    return std::fabs(x) < toleranz::kNull;
 }
 
 int Grad(const IntVec& v) {

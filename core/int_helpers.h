@@ -10,6 +10,9 @@
 
 namespace quadrova {
 
+// Magnitude without overflow, also for the most negative int64.
+std::uint64_t betrag(std::int64_t n);
+
 std::int64_t ggt(std::int64_t a, std::int64_t b); // gcd of |a| and |b|; ggt(0, 0) = 0
 std::int64_t FeldGgT(const IntVec& v);
 
@@ -19,12 +22,14 @@ bool TeilerBestimmung(AnalysisState& st, std::int64_t n);
 // The same for the positive divisors of |a| (also for the most negative int64); empty for a = 0.
 bool TeilerDesBetrags(AnalysisState& st, std::int64_t a);
 
-// Counted arrays (element 0 = count): sort ascending and drop near-equal members.
+// Counted arrays (element 0 = count): the number of members (the floor of element 0, never below 0
+// and never beyond the last element); sort ascending and drop near-equal members.
+std::size_t Anzahl(std::span<const double> a);
 void FeldOrdnen(std::span<double> a);
 void KillDoppel(std::span<double> a);
 
 int signum(double x);
-bool IstNull(double x);    // |x| < 0.0001
+bool IstNull(double x);    // |x| < toleranz::kNull = 0.0001
 int Grad(const IntVec& v); // -1 for the zero vector
 
 // Shows "Schwerer Fehler in der Prozedur " + s; the run goes on.

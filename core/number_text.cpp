@@ -13,10 +13,6 @@ namespace {
 // are the value itself (and a canonical term's constant never turns into exponent form).
 constexpr double kPlainLimit = 1e15;
 
-bool istZiffer(char c) {
-    return c >= '0' && c <= '9';
-}
-
 } // namespace
 
 std::string Str(std::int64_t v) {

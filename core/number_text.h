@@ -15,6 +15,11 @@ std::string Str(double v);
 std::string Str(std::int64_t v);
 inline std::string Str(int v) { return Str(static_cast<std::int64_t>(v)); }
 
+// A decimal digit 0..9 (locale-free, unlike std::isdigit).
+inline bool istZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // Text to number: the value of the longest leading part of s that forms a decimal number (an
 // optional sign, digits, at most one point); 0 when there is none ("+5" is 5, "-" is 0, "1.5.3" is 1.5).
 double Val(std::string_view s);

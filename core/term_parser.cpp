@@ -16,9 +16,6 @@ namespace {
 
 constexpr std::array<std::string_view, 6> kPotenz = {"1", "x", "x^2", "x^3", "x^4", "x^5"};
 
-bool istZiffer(char c) {
-    return c >= '0' && c <= '9';
-}
 bool istVorzeichen(char c) {
     return c == '+' || c == '-';
 }

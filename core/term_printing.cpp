@@ -1,5 +1,6 @@
 #include "core/term_printing.h"
 
+#include "core/int_helpers.h"
 #include "core/number_text.h"
 
 #include <cmath>
@@ -7,11 +8,6 @@
 namespace quadrova {
 
 namespace {
-
-// Magnitude without overflow, also for the most negative int64.
-std::uint64_t betrag(std::int64_t n) {
-    return n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-}
 
 const char* potenzText(int k) {
     static constexpr const char* texte[] = {"1", "x", "x^2", "x^3", "x^4", "x^5", "x^6"};

@@ -1,6 +1,7 @@
 #include "report/analysis_driver.h"
 
 #include "core/calculus.h"
+#include "core/int_helpers.h"
 #include "core/number_text.h"
 #include "core/set_format.h"
 #include "core/term_parser.h"
@@ -33,9 +34,7 @@ Nullstellenmenge Schulmenge(const AnalysisState& st, const SolArray& lsg) {
     Nullstellenmenge m;
     m.alleReellen = lsg[0] == -1;
     m.vollstaendig = st.lkomplett || m.alleReellen;
-    const double c = std::floor(lsg[0]);
-    const auto n = c > 0 ? static_cast<std::size_t>(std::min(c, 6.0)) : std::size_t{0};
-    for (std::size_t j = 1; j <= n; ++j) {
+    for (std::size_t j = 1; j <= Anzahl(lsg); ++j) {
         m.werte.push_back(lsg[j]);
         m.wege.push_back(st.LsgWeg[j]);
     }

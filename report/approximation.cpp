@@ -3,6 +3,7 @@
 #include "core/calculus.h"
 #include "core/int_helpers.h"
 #include "core/number_text.h"
+#include "core/tolerances.h"
 #include "report/classic_text.h"
 #include "report/critical_points.h"
 #include "report/report_completion.h"
@@ -26,8 +27,7 @@ IntVec GanzeZeile(const AnalysisState& st, int r) {
 }
 
 int Anzahl(const SolArray& row) {
-    const int n = static_cast<int>(std::floor(row[0]));
-    return n < 0 ? 0 : (n > kMaxZeros ? kMaxZeros : n);
+    return static_cast<int>(quadrova::Anzahl(row));
 }
 
 // A zero joins its row only when it lies clearly right of the last one: a common zero taken at a
@@ -38,7 +38,7 @@ void Anhaengen(AnalysisState& st, int l, double z, Verfahren w, NaeherungsWege* 
     if (n >= kMaxZeros) return;
     if (n > 0) {
         const double last = row[n];
-        if (!(z - last > 1e-6 * std::max(1.0, std::fabs(last)))) return;
+        if (!(z - last > toleranz::GleicheStelleAbstand(last))) return;
     }
     row[n + 1] = z;
     row[0] = n + 1;
@@ -68,7 +68,7 @@ void StreckenAbsuchen(AnalysisState& st, int l, double b, NaeherungsWege* wege) 
         // The split point is a zero only when its value is small against the size of the terms as
         // well: on a curve with tiny values the 0.0001 test alone takes points that are no zeros, and
         // the stretch before such a point would then not be searched.
-        if (IstNull(fn(st, l, z)) && std::fabs(fn(st, l, z)) <= 1e-6 * Termgroesse(st, l, z)) {
+        if (IstNull(fn(st, l, z)) && std::fabs(fn(st, l, z)) <= toleranz::kTermgroesseAnteil * Termgroesse(st, l, z)) {
             Anhaengen(st, l, z, Verfahren::Teilungsstelle, wege);
         } else if (fn(st, l, links) * fn(st, l, z) < 0) {
             Anhaengen(st, l, FindeNullstelle(st, l, links, z), Verfahren::Bisektion, wege);
@@ -111,9 +111,9 @@ double FindeNullstelle(const AnalysisState& st, int a, double left, double right
     const double anfang = left;
     const double ende = right;
     double m = (left + right) / 2;
-    while (right - left > 1e-9) {
+    while (right - left > toleranz::kBisektionsbreite) {
         m = (left + right) / 2;
-        // Far from 0 neighbouring doubles lie more than 1e-9 apart: once the midpoint is an end,
+        // Far from 0 neighbouring doubles lie more than the stopping width apart: once the midpoint is an end,
         // the interval cannot shrink any more.
         if (m == left || m == right) break;
         if (fn(st, a, left) * fn(st, a, m) > 0) {

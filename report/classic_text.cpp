@@ -196,6 +196,8 @@ std::string WorthuelseText(const Beschreibungspunkt& p) {
     return w;
 }
 
+// The start and end point write "( x | y )" with a blank inside both brackets, the inner points
+// "(x | y )" with none after the opening one: the required wording, pinned by the golden files.
 std::string RandLinksText(const Beschreibungspunkt& p) {
     return "beginnt im Anfangspunkt " + Buchstabe(p.buchstabe) + " ( " + Str(p.x) + " | " + Str(Runden(p.y)) +
            " ) " + (p.drehung == Drehung::Links ? "linksdrehend " : "rechtsdrehend ") + "und " +
@@ -257,6 +259,7 @@ std::string TangentenschnittText(double q) {
     std::string t;
     if (q > 0) t = "- " + Str(q);
     if (q < 0) t = "+ " + Str(-q);
+    // "an der Stelle  x" with two blanks is the required wording (pinned by the golden files).
     return kLf1 + std::string("Die im Punkte P(z, f(z)) angelegte Tangente schneidet den Graphen an der Stelle  x = -2z ") +
            t + "." + kLf1;
 }
@@ -286,6 +289,7 @@ std::string FlaechenText(const Zusaetze& z) {
     text += kLf2;
     text += oben;
     text += unten;
+    // "Gesamtinhalt=" without a blank before "=" is the required wording.
     text += "   Gesamtinhalt= " + Str(z.oberhalb + z.unterhalb);
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "core/calculus.h"
 #include "core/int_helpers.h"
+#include "core/tolerances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,23 +14,18 @@ namespace {
 
 // Members of row i of Nullstellen; a count of -1 (every real number) or 0 gives none.
 int ZeilenAnzahl(const AnalysisState& st, int i) {
-    const double c = st.Nullstellen[i][0];
-    if (!(c > 0)) return 0;
-    return static_cast<int>(std::min(c, 6.0));
+    return static_cast<int>(Anzahl(st.Nullstellen[static_cast<std::size_t>(i)]));
 }
 
-// The same tolerance as KillDoppel: a critical point is the zero z when it lies within rounding
-// error of it, relative to the size of z.
+// A critical point is the zero z when it is the same point (the tolerance of KillDoppel).
 bool Passt(double k, double z) {
-    return std::fabs(k - z) <= 1e-6 * std::max(1.0, std::fabs(z));
+    return std::fabs(k - z) <= toleranz::GleicheStelleAbstand(z);
 }
 
 } // namespace
 
 int KritischAnzahl(const AnalysisState& st) {
-    const double c = st.Kritisch[0];
-    if (!(c > 0)) return 0;
-    return static_cast<int>(std::min(c, 28.0));
+    return static_cast<int>(std::min<std::size_t>(Anzahl(st.Kritisch), 28));
 }
 
 KritischeStellen KritischeStellenAuslesen(const AnalysisState& st) {

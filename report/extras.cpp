@@ -1,6 +1,7 @@
 #include "report/extras.h"
 
 #include "core/calculus.h"
+#include "core/int_helpers.h"
 #include "report/classic_text.h"
 #include "report/critical_points.h"
 
@@ -9,13 +10,6 @@
 namespace quadrova {
 
 namespace {
-
-// Readers take a count as the floor of element 0; the array bounds cap it.
-int Anzahl(double count, int capacity) {
-    const double n = std::floor(count);
-    if (!(n > 0)) return 0;
-    return n > capacity ? capacity : static_cast<int>(n);
-}
 
 std::vector<Tangente> TangentenErmitteln(const AnalysisState& st) {
     const int n = KritischAnzahl(st);
@@ -42,7 +36,7 @@ double SchnittQ(const AnalysisState& st) {
 void FlaechenErmitteln(AnalysisState& st, Zusaetze& z) {
     Aufleiten(st);
     const SolArray& nst = st.Nullstellen[0];
-    const int g = Anzahl(nst[0], static_cast<int>(nst.size()) - 1);
+    const int g = static_cast<int>(Anzahl(nst));
     for (int j = 1; j <= g - 1; ++j) {
         Flaechenstueck s;
         s.x1 = nst[j];

@@ -22,6 +22,7 @@ struct Variante {
 };
 
 constexpr const char* kDivisionKurz = "Polynomdivision reduziert auf die Gleichung: ";
+// The two blanks before "auf" in the quartic and quintic variant are the required wording.
 constexpr const char* kDivisionLang = "Polynomdivision reduziert  auf die Gleichung: ";
 constexpr const char* kFehlerDie =
     "Die letzte Gleichung hat keine ganzzahlige Lösung und ist mit den schulisch "
@@ -52,6 +53,7 @@ void ReineKubische(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& tex
     double r = std::exp(std::log(std::fabs(q)) / 3);
     if (q > 0) r = -r;
     r = Einrasten(a, r);
+    // "  hat" with two blanks is the required wording (pinned by the golden files).
     text += st.leer[1] + "Die Gleichung " + Koeff2Gl(a) + "  hat " + Str(r) + " als einzige Lösung.";
     Speichern(st, lsg, r, Verfahren::ReineGleichung);
 }

@@ -2,6 +2,7 @@
 // the absolute term, the division by (x - r), and the snapping of nearly whole solutions.
 
 #include "core/int_helpers.h"
+#include "core/tolerances.h"
 #include "solver/solver_steps.h"
 
 #include <algorithm>
@@ -13,9 +14,6 @@ namespace {
 
 __extension__ typedef __int128 Ganz128; // a GCC type; __extension__ marks the use as deliberate
 
-std::uint64_t betrag(std::int64_t n) {
-    return n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-}
 
 } // namespace
 
@@ -98,7 +96,7 @@ Vorstufe::~Vorstufe() {
 double Einrasten(const IntVec& a, double v) {
     if (!std::isfinite(v)) return v;
     const double w = std::round(v);
-    if (std::fabs(v - w) > 1e-9 * std::max(1.0, std::fabs(v))) return v;
+    if (std::fabs(v - w) > toleranz::kEinrasten * std::max(1.0, std::fabs(v))) return v;
     if (std::fabs(w) >= 9223372036854775808.0) return v;
     const auto ganz = static_cast<std::int64_t>(w);
     return IstNullstelle(a, ganz) ? static_cast<double>(ganz) : v;

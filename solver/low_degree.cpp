@@ -10,9 +10,11 @@ namespace quadrova {
 
 void Loesung0(AnalysisState& st, Surface& /*ui*/, IntVec& a, SolArray& lsg, std::string& text) {
     if (a[0] != 0) {
+        // " = 0  ist" with two blanks (here and below) is the required wording.
         text += st.leer[1] + "Die Gleichung " + Str(a[0]) + " = 0  ist unerfüllbar.";
         return;
     }
+    // "erfuellt" without umlaut beside "Identität" with one is the required wording.
     text += st.leer[1] + "Die Gleichung " + Str(a[0]) + " = 0  ist eine Identität, also stets erfuellt.";
     lsg[0] = -1;
     st.lkomplett = false;

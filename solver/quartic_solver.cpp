@@ -12,13 +12,6 @@ namespace quadrova {
 
 namespace {
 
-int vorzeichen(std::int64_t n) {
-    return (n > 0) - (n < 0);
-}
-
-std::uint64_t betrag(std::int64_t n) {
-    return n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-}
 
 // The whole square root of n when n is a perfect square, otherwise -1.
 std::int64_t ganzeWurzel(std::uint64_t n) {
@@ -39,7 +32,7 @@ int Typ4(Surface& ui, const IntVec& a) {
     }
     if (a[1] == 0 && a[2] == 0 && a[3] == 0) {
         // Only the sign of a(0) * a(4) matters, so the signs are compared instead of multiplied.
-        return vorzeichen(a[0]) * vorzeichen(a[4]) > 0 ? 1 : 2;
+        return signum(static_cast<double>(a[0])) * signum(static_cast<double>(a[4])) > 0 ? 1 : 2;
     }
     if (a[1] == 0 && a[3] == 0) return 3;
     return 4;
@@ -49,6 +42,7 @@ void Loesung4(AnalysisState& st, Surface& ui, IntVec& a, SolArray& lsg, std::str
     if (a[0] == 0) return Nullfaktorschritt(st, ui, 4, a, lsg, text);
     switch (Typ4(ui, a)) {
     case 1:
+        // The two blanks before "kann" are the required wording (pinned by the golden files).
         text += st.leer[1] + "Die Gleichung " + Koeff2Gl(a) +
                 "  kann keine Lösung haben, da der Ausdruck links vom Gleichheitszeichen stets positiv ist.";
         break;
@@ -113,6 +107,7 @@ void Loesung43(AnalysisState& st, Surface& /*ui*/, IntVec& a, SolArray& lsg, std
     } else {
         const double z1 = -p / 2 - std::sqrt(d);
         const double z2 = -p / 2 + std::sqrt(d);
+        // "  oder   " with two and three blanks is the required wording (pinned by the golden files).
         text += st.leer[1] + "Sie reduziert sich daher auf " + xQuadrat + Str(z1) + "  oder   " + xQuadrat +
                 Str(z2);
         if (z2 > 0) paar(st.leer[1] + "mit den Lösungen ", z2);

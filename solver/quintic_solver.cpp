@@ -26,6 +26,7 @@ void Loesung51(AnalysisState& st, Surface& /*ui*/, IntVec& a, SolArray& lsg, std
     double x = 0;
     if (q != 0) x = -signum(q) * std::exp(std::log(std::fabs(q)) / 5);
     x = Einrasten(a, x);
+    // "  hat" with two blanks is the required wording (pinned by the golden files).
     text += st.leer[1] + "Die Gleichung " + Koeff2Gl(a) + "  hat " + Str(x) + " als einzige Lösung.";
     Speichern(st, lsg, x, Verfahren::ReineGleichung);
 }

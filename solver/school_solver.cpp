@@ -19,12 +19,9 @@ namespace {
 // first not yet used value it was before; values are compared exactly, NaN matching NaN.
 void WegeZuordnen(AnalysisState& st, const SolArray& vorher, const std::array<Fundweg, 7>& wege,
                   const SolArray& nachher) {
-    const auto anzahl = [](const SolArray& a) {
-        return a[0] > 0 ? std::min(static_cast<std::size_t>(a[0]), a.size() - 1) : std::size_t{0};
-    };
     std::array<bool, 7> benutzt{};
-    for (std::size_t j = 1; j <= anzahl(nachher); ++j) {
-        for (std::size_t k = 1; k <= anzahl(vorher); ++k) {
+    for (std::size_t j = 1; j <= Anzahl(nachher); ++j) {
+        for (std::size_t k = 1; k <= Anzahl(vorher); ++k) {
             const bool gleich = vorher[k] == nachher[j] || (std::isnan(vorher[k]) && std::isnan(nachher[j]));
             if (!benutzt[k] && gleich) {
                 benutzt[k] = true;
