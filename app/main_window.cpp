@@ -6,6 +6,7 @@
 #include "app/menus.h"
 #include "app/report_font.h"
 #include "app/text_file.h"
+#include "app/white_background.h"
 #include "app/window_access.h"
 #include "core/build_config.h"
 #include "report/analysis_driver.h"
@@ -116,10 +117,7 @@ HauptFenster::HauptFenster(QWidget* parent) : QMainWindow(parent) {
 
 void HauptFenster::erzeugeOberflaeche() {
     auto* flaeche = new QWidget(this);
-    QPalette weiss = flaeche->palette();
-    weiss.setColor(QPalette::Window, Qt::white);
-    flaeche->setPalette(weiss);
-    flaeche->setAutoFillBackground(true);
+    weisserHintergrund(*flaeche);
     setCentralWidget(flaeche);
 
     // Creation order is the Tab order of the controls.

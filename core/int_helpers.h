@@ -10,6 +10,11 @@
 
 namespace quadrova {
 
+// An int index of a fixed-size array (the program counts with int, the containers with size_t).
+inline std::size_t idx(int i) {
+    return static_cast<std::size_t>(i);
+}
+
 // Magnitude without overflow, also for the most negative int64.
 std::uint64_t betrag(std::int64_t n);
 

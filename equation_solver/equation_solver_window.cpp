@@ -2,6 +2,7 @@
 
 #include "app/dialog_hook.h"
 #include "app/flow_layout.h"
+#include "app/white_background.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,10 +35,7 @@ QLineEdit* Feld(QWidget* eltern) {
 
 GleichungsF::GleichungsF(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Gleichungs-Löser"));
-    QPalette weiss = palette();
-    weiss.setColor(QPalette::Window, Qt::white);
-    setPalette(weiss);
-    setAutoFillBackground(true);
+    weisserHintergrund(*this);
 
     auto* titel = new QLabel(QStringLiteral("Lösung der Gleichung "), this);
     m_quitB1 = Knopf(this, QStringLiteral("Neue Gleichung"));

@@ -1,5 +1,7 @@
 #include "interpolation/exact_stretch.h"
 
+#include "core/int_helpers.h"
+
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -7,10 +9,6 @@
 namespace quadrova::interpolation {
 
 namespace {
-
-std::size_t idx(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 mpz_class zehnHoch(unsigned long e) {
     mpz_class p;

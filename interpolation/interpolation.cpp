@@ -1,20 +1,14 @@
 #include "interpolation/interpolation.h"
 
-#include "core/number_text.h"
+#include "core/int_helpers.h"
 #include "core/number_cleaning.h"
+#include "core/number_text.h"
+#include "core/tolerances.h"
 #include "interpolation/exact_stretch.h"
 
 #include <cmath>
 
 namespace quadrova::interpolation {
-
-namespace {
-
-std::size_t idx(int i) {
-    return static_cast<std::size_t>(i);
-}
-
-} // namespace
 
 Anzahl StuetzstellenAnzahl(std::string_view text) {
     const double wert = Val(text);
@@ -139,7 +133,7 @@ int vorz(int k) {
 }
 
 bool IstNull(double x) {
-    return std::fabs(x) < 1e-8;
+    return std::fabs(x) < toleranz::kInterpolationNull;
 }
 
 int Schwanzweg(const std::array<double, kMaxPunkte>& gezeigt) {

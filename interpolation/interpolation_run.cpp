@@ -1,5 +1,6 @@
 #include "interpolation/interpolation_run.h"
 
+#include "core/int_helpers.h"
 #include "core/number_text.h"
 #include "interpolation/exact_stretch.h"
 
@@ -8,10 +9,6 @@
 namespace quadrova::interpolation {
 
 namespace {
-
-std::size_t idx(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 constexpr long kExportGrenze = 9999;
 

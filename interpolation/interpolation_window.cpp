@@ -1,6 +1,7 @@
 #include "interpolation/interpolation_window.h"
 
 #include "app/dialog_hook.h"
+#include "app/white_background.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -72,10 +73,7 @@ ip::TextFelder texte(const std::array<QLineEdit*, ip::kMaxPunkte>& felder) {
 
 IntFenster::IntFenster(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Interpolationspolynom"));
-    QPalette weiss = palette();
-    weiss.setColor(QPalette::Window, Qt::white);
-    setPalette(weiss);
-    setAutoFillBackground(true);
+    weisserHintergrund(*this);
 
     baueSteuerelemente();
     resize(QSize(kBreite, kHoehe).expandedTo(minimumSizeHint()));

@@ -1,6 +1,7 @@
 #include "standard_task/standard_task_window.h"
 
 #include "app/dialog_hook.h"
+#include "app/white_background.h"
 #include "standard_task/standard_task.h"
 
 #include <QFrame>
@@ -33,10 +34,7 @@ constexpr std::array<Eingabefeld, 5> kFelder{{
 
 AufgF::AufgF(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Standardaufgabe 1"));
-    QPalette weiss = palette();
-    weiss.setColor(QPalette::Window, Qt::white);
-    setPalette(weiss);
-    setAutoFillBackground(true);
+    weisserHintergrund(*this);
 
     auto* aufgabe =
         new QLabel(QStringLiteral("Eine Parabel höchstens dritter Ordnung verläuft durch den Punkt P, "

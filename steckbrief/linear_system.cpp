@@ -1,5 +1,7 @@
 #include "steckbrief/linear_system.h"
 
+#include "core/int_helpers.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -9,10 +11,6 @@ namespace {
 
 constexpr std::string_view kMinus = "\u2212";
 constexpr std::string_view kFolgt = "  \u21d2  ";
-
-std::size_t idx(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 int NichtNull(const Gleichung& g) {
     return static_cast<int>(std::count_if(g.koeff.begin(), g.koeff.end(), [](const mpq_class& q) { return sgn(q) != 0; }));

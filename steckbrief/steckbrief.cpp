@@ -1,5 +1,7 @@
 #include "steckbrief/steckbrief.h"
 
+#include "core/int_helpers.h"
+
 #include <climits>
 
 namespace quadrova::steckbrief {
@@ -8,10 +10,6 @@ namespace {
 
 constexpr std::string_view kMinus = "\u2212";
 constexpr std::string_view kBuchstaben = "abcdef"; // the coefficients, highest power first
-
-std::size_t idx(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // p! / (p - k)!: the factor that the k-th derivative puts before x^(p-k).
 mpz_class Fallend(int p, int k) {
