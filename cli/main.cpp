@@ -5,83 +5,73 @@
 //   stderr  every plain message box of the run, one per line; a rejected term as two lines, the
 //           reason and the request for a correct term
 //   exit    0 report written, 1 input rejected, 2 usage error
+//
+// The typeset formats (html, pdf) are written by quadrova-document, which this tool becomes
+// through exec: the text path never loads Qt's GUI libraries and keeps its start-up time.
 
-#include "core/build_config.h"
+#include "cli/options.h"
 #include "core/recording_surface.h"
 #include "report/analysis_driver.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
-#include <optional>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
-
-constexpr std::string_view kUsage =
-    "Aufruf: quadrova-report [--extras] [--no-approx] TERM\n"
-    "Schreibt die Kurvenuntersuchung des Polynoms TERM (3. bis 5. Grades, ganzzahlige Koeffizienten).\n"
-    "  --extras     Tangentengleichungen und Flächen anhängen\n"
-    "  --no-approx  die Frage nach Näherungsverfahren mit \"Nein danke\" beantworten\n"
-    "  --help       diese Hilfe\n"
-    "  --version    die Version\n"
-    "  --           Ende der Optionen (für einen Term, der selbst mit \"--\" beginnt)\n";
 
 void Schreibe(std::FILE* f, std::string_view s) {
     std::fwrite(s.data(), 1, s.size(), f);
 }
 
-int Aufruffehler(const std::string& grund) {
-    Schreibe(stderr, "quadrova-report: " + grund + "\n");
-    Schreibe(stderr, kUsage);
+int Beenden(const quadrova::cli::Abbruch& a) {
+    Schreibe(stdout, a.out);
+    Schreibe(stderr, a.err);
+    return a.code;
+}
+
+// Replaces this process by quadrova-document from the same folder, with the same arguments.
+int Dokumentwerkzeug(char** argv) {
+    std::string pfad(PATH_MAX, '\0');
+    const ssize_t n = readlink("/proc/self/exe", pfad.data(), pfad.size());
+    pfad.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    pfad = pfad.substr(0, pfad.rfind('/') + 1) + "quadrova-document";
+    execv(pfad.c_str(), argv);
+    Schreibe(stderr, "quadrova-report: das Dokumentwerkzeug " + pfad + " lässt sich nicht starten: " +
+                         std::strerror(errno) + "\n");
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    bool extras = false;
-    bool naeherung = true;
-    bool optionenZuEnde = false;
-    std::optional<std::string> term;
-
-    for (int a = 1; a < argc; ++a) {
-        const std::string_view arg = argv[a];
-        // Only "--" starts an option, so a term like "-x^3+x" needs no quoting beyond the shell's.
-        if (!optionenZuEnde && arg.starts_with("--")) {
-            if (arg == "--") {
-                optionenZuEnde = true;
-            } else if (arg == "--extras") {
-                extras = true;
-            } else if (arg == "--no-approx") {
-                naeherung = false;
-            } else if (arg == "--help") {
-                Schreibe(stdout, kUsage);
-                return 0;
-            } else if (arg == "--version") {
-                Schreibe(stdout, std::string("Quadrova ") + quadrova::config::version + "\n");
-                return 0;
-            } else {
-                return Aufruffehler("unbekannte Option " + std::string(arg));
-            }
-            continue;
-        }
-        if (term)
-            return Aufruffehler("nur ein TERM erlaubt (Terme mit Leerzeichen in Anführungszeichen setzen)");
-        term = std::string(arg);
-    }
-    if (!term) return Aufruffehler("TERM fehlt");
+    using quadrova::cli::Format;
+    const auto gelesen = quadrova::cli::Lesen(argc, argv);
+    if (const auto* abbruch = std::get_if<quadrova::cli::Abbruch>(&gelesen)) return Beenden(*abbruch);
+    const auto& aufruf = std::get<quadrova::cli::Aufruf>(gelesen);
+    if (aufruf.format == Format::Html || aufruf.format == Format::Pdf) return Dokumentwerkzeug(argv);
+    if (aufruf.format == Format::Json) return Beenden(quadrova::cli::Aufruffehler("--format json: noch nicht verfügbar"));
 
     quadrova::AnalysisState st;
     quadrova::RecordingSurface ui;
-    ui.eingabe = *term;
-    ui.antwort = naeherung;
-    st.ExtrasAktiviert = extras;
+    ui.eingabe = aufruf.terme.front();
+    ui.antwort = aufruf.naeherung;
+    st.ExtrasAktiviert = aufruf.extras;
     quadrova::Start(st, ui);
 
     for (const std::string& m : ui.meldungen) Schreibe(stderr, m + "\n");
     for (const std::string& grund : ui.ablehnungen)
         Schreibe(stderr, grund + "\n" + std::string(quadrova::kBitteKorrekt) + "\n");
     if (ui.ausgabe.empty()) return 1;
-    Schreibe(stdout, ui.ausgabe + "\n");
-    return 0;
+    if (!aufruf.datei) {
+        Schreibe(stdout, ui.ausgabe + "\n");
+        return 0;
+    }
+    std::string grund;
+    if (quadrova::cli::AtomarSchreiben(*aufruf.datei, ui.ausgabe + "\n", grund)) return 0;
+    Schreibe(stderr, "quadrova-report: " + *aufruf.datei + " lässt sich nicht schreiben: " + grund + "\n");
+    return 2;
 }

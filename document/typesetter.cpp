@@ -1,0 +1,151 @@
+#include "document/typesetter.h"
+
+#include "document/html_writer.h"
+#include "document/sketch_figure.h"
+#include "document/sketch_object.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <cmath>
+
+namespace quadrova::doc {
+
+namespace {
+
+// Layout units are pixels of 96 per inch; painting scales them to the device's resolution.
+constexpr double kEinheitenProZoll = 96;
+constexpr double kCm = kEinheitenProZoll / 2.54;
+constexpr double kA4Breite = 21.0 * kCm, kA4Hoehe = 29.7 * kCm;
+constexpr double kRandLinks = 2.0 * kCm, kRandRechts = 2.0 * kCm, kRandOben = 2.0 * kCm, kRandUnten = 2.5 * kCm;
+constexpr double kSatzBreite = kA4Breite - kRandLinks - kRandRechts;
+constexpr double kSatzHoehe = kA4Hoehe - kRandOben - kRandUnten;
+
+// The element that follows a heading: its table, or its next block.
+QRectF Folgendes(const QTextDocument& doc, const QTextBlock& kopf) {
+    auto* layout = doc.documentLayout();
+    const QTextBlock naechster = kopf.next();
+    if (!naechster.isValid()) return {};
+    QTextCursor c(naechster);
+    if (QTextTable* t = c.currentTable()) return layout->frameBoundingRect(t);
+    return layout->blockBoundingRect(naechster);
+}
+
+int Seite(double y) {
+    return static_cast<int>(std::floor(y / kSatzHoehe));
+}
+
+bool Zerrissen(const QRectF& r) {
+    return r.height() < kSatzHoehe * 0.95 && Seite(r.top()) != Seite(r.bottom() - 0.5);
+}
+
+void UmbruchVor(QTextBlock b) {
+    QTextCursor c(b);
+    QTextBlockFormat f = b.blockFormat();
+    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    c.setBlockFormat(f);
+}
+
+} // namespace
+
+Satz::Satz(const std::string& html, std::vector<const AnalysisState*> skizzen)
+    : m_doc(std::make_unique<QTextDocument>()), m_skizzen(std::move(skizzen)),
+      m_objekt(std::make_unique<SkizzenObjekt>(m_skizzen)) {
+    m_doc->setDocumentMargin(0);
+    m_doc->setDefaultStyleSheet(QString::fromUtf8(SatzStil()));
+    QFont schrift(QStringLiteral("DejaVu Sans"));
+    schrift.setPointSizeF(10);
+    m_doc->setDefaultFont(schrift);
+    m_doc->setPageSize(QSizeF(kSatzBreite, kSatzHoehe));
+    m_doc->documentLayout()->registerHandler(SkizzenObjekt::kTyp, m_objekt.get());
+    m_doc->setHtml(QString::fromStdString(html));
+    m_objekt->platzhalterErsetzen(*m_doc);
+    seitenumbruecheSetzen();
+}
+
+Satz::~Satz() = default;
+
+int Satz::seiten() const {
+    return m_doc->pageCount();
+}
+
+// A heading stays with what follows it, and a table or figure that fits one page is not split:
+// where either would be torn across a page end, the page breaks before the heading (or before
+// the table). One break at a time, since each moves everything after it.
+void Satz::seitenumbruecheSetzen() {
+    for (int runde = 0; runde < 200; ++runde) {
+        bool gesetzt = false;
+        for (QTextBlock b = m_doc->begin(); b.isValid() && !gesetzt; b = b.next()) {
+            const int ebene = b.blockFormat().headingLevel();
+            if (ebene < 2 || b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
+            const QRectF kopf = m_doc->documentLayout()->blockBoundingRect(b);
+            const QRectF folgendes = Folgendes(*m_doc, b);
+            if (folgendes.isNull() || !Zerrissen(kopf.united(folgendes))) continue;
+            if (kopf.top() - Seite(kopf.top()) * kSatzHoehe < 2) continue; // already at the top of a page
+            UmbruchVor(b);
+            gesetzt = true;
+        }
+        if (!gesetzt) return;
+    }
+}
+
+void Satz::malen(QPagedPaintDevice& geraet) const {
+    QPainter p(&geraet);
+    const double skala = geraet.logicalDpiX() / kEinheitenProZoll;
+    const int n = seiten();
+    QFont fuss(QStringLiteral("DejaVu Sans"));
+    fuss.setPointSizeF(8);
+    for (int s = 0; s < n; ++s) {
+        if (s > 0) geraet.newPage();
+        p.save();
+        p.scale(skala, skala);
+        p.save();
+        p.translate(kRandLinks, kRandOben - s * kSatzHoehe);
+        const QRectF ausschnitt(0, s * kSatzHoehe, kSatzBreite, kSatzHoehe);
+        p.setClipRect(ausschnitt);
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.clip = ausschnitt;
+        ctx.palette.setColor(QPalette::Text, Qt::black);
+        m_doc->documentLayout()->draw(&p, ctx);
+        p.restore();
+        p.restore();
+        // The footer in device units: a font size in points already follows the device's resolution.
+        p.setFont(fuss);
+        p.setPen(Qt::black);
+        const QRectF fusszeile(kRandLinks * skala, (kA4Hoehe - kRandUnten + 0.6 * kCm) * skala, kSatzBreite * skala,
+                               0.8 * kCm * skala);
+        p.drawText(fusszeile, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Seite %1 von %2").arg(s + 1).arg(n));
+    }
+}
+
+std::string Satz::SkizzenPlatzhalter(const AnalysisState& st, int n, bool komma) {
+    const SkizzenMass m = SkizzenGroesse(st);
+    const auto px = [](double cm) { return std::to_string(static_cast<int>(std::lround(cm * kCm))); };
+    return "<p align=\"center\"><img src=\"" + std::string(SkizzenObjekt::kName) + std::to_string(n) +
+           "\" width=\"" + px(m.cm.width()) + "\" height=\"" + px(m.cm.height()) + "\"/></p>\n<p class=\"massstab\">" +
+           MassstabText(m, Zahlformat{komma}) + "</p>\n";
+}
+
+QByteArray PdfErzeugen(const std::string& html, std::vector<const AnalysisState*> skizzen, const QString& titel) {
+    const Satz satz(html, std::move(skizzen));
+    QByteArray pdf;
+    QBuffer puffer(&pdf);
+    puffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter w(&puffer);
+        w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        w.setTitle(titel);
+        w.setCreator(QStringLiteral("Quadrova"));
+        satz.malen(w);
+    }
+    return pdf;
+}
+
+} // namespace quadrova::doc
