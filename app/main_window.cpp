@@ -1,8 +1,10 @@
 #include "app/main_window.h"
 
 #include "app/dialog_hook.h"
+#include "app/document_commands.h"
 #include "app/menus.h"
 #include "app/report_font.h"
+#include "app/save_file.h"
 #include "app/window_access.h"
 #include "core/build_config.h"
 #include "equation_solver/equation_solver_window.h"
@@ -22,7 +24,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace {
 
@@ -91,6 +92,7 @@ HauptFenster::HauptFenster(QWidget* parent)
     setWindowTitle(QStringLiteral("Quadrova"));
     baueMenues();
     baueSteuerelemente();
+    dokumentBefehleAnlegen(*this, *static_cast<MenuBar1*>(menuBar()));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     DialogHook::tastenBeobachten();
 }
@@ -311,30 +313,7 @@ void HauptFenster::SaveKnopf_Action() {
 void HauptFenster::Speichern(const QString& s) {
     const QString pfad = DialogHook::speicherDatei(this, QStringLiteral("Polynomdaten"));
     if (pfad.isEmpty()) return;
-    // QSaveFile writes beside the target and renames only after a complete write, so a failure
-    // never leaves a half-written or emptied file behind.
-    QSaveFile datei(pfad);
-    QString grund;
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        grund = datei.errorString();
-    } else {
-        // Unbuffered, so that a short write (disk full) shows up here and not as a silently
-        // shortened file at commit; writing the rest again makes the system state its reason.
-        const QByteArray inhalt = s.toUtf8() + '\n';
-        qint64 geschrieben = 0;
-        while (geschrieben < inhalt.size()) {
-            const qint64 n = datei.write(inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
-            if (n <= 0) break;
-            geschrieben += n;
-        }
-        if (geschrieben < inhalt.size()) {
-            grund = datei.errorString();
-            datei.cancelWriting();
-            datei.commit(); // only removes the temporary file
-        } else if (!datei.commit()) {
-            grund = datei.errorString();
-        }
-    }
+    const QString grund = atomarSpeichern(pfad, s.toUtf8() + '\n');
     if (!grund.isEmpty())
         DialogHook::meldung(this, QStringLiteral("Die Datei konnte nicht gespeichert werden: ") + grund);
 }

@@ -202,7 +202,8 @@ Dokument Aufbauen(const AnalysisState& st, const std::string& bericht, Zahlforma
     d.abschnitte.push_back({kAbschnitte[7], {skizze}});
     d.skizze = true;
 
-    if (!st.ExtrasAktiviert) return d;
+    // The extras are in the document exactly when the report has them (the approximation path
+    // starts its state afresh, so the switch itself is not a witness).
     const std::string_view tangenten =
         Stueck(bericht, "Gleichungen der in den kritischen Punkten angelegten Tangenten", true);
     if (!tangenten.empty()) {

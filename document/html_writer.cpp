@@ -34,10 +34,10 @@ constexpr const char* kBrowserStil = R"(
 body { max-width: 17cm; margin: 1cm auto; line-height: 1.35; }
 h2 { page-break-after: avoid; break-after: avoid; }
 table, figure, svg { page-break-inside: avoid; break-inside: avoid; }
-div.neueseite { page-break-before: always; break-before: page; }
+.neueseite { page-break-before: always; break-before: page; }
 figure { margin: 6pt 0; }
 div.platz { height: 9cm; }
-@media screen { div.neueseite { border-top: 1px dashed #999; margin-top: 2em; padding-top: 1em; } }
+@media screen { .neueseite { border-top: 1px dashed #999; margin-top: 2em; padding-top: 1em; } }
 )";
 
 // Columns of one printed table: a long row of points is continued in a further table below, so
@@ -123,27 +123,28 @@ std::string ArbeitsblattKoerper(const std::vector<Dokument>& d, const Kopf& k, b
     std::string h = "<h1>" + k.titel + "</h1>\n<p class=\"kopf\">" + k.datum + "<br/>\nerstellt mit Quadrova</p>\n";
     h += "<h2>Aufgaben</h2>\n";
     for (std::size_t i = 0; i < d.size(); ++i) {
-        h += "<p class=\"aufgabe\"><b>Aufgabe " + Str(static_cast<int>(i + 1)) +
-             ".</b> Untersuche die Funktion <i>f</i> mit " + d[i].funktion + ".</p>\n";
+        h += "<p class=\"aufgabe\"><b>" + Str(static_cast<int>(i + 1)) + ".</b> Untersuche die Funktion <i>f</i> mit " + d[i].funktion + ".</p>\n";
         // An empty table of fixed height: the one way to reserve room that Qt's layout and
         // browsers both honour.
         if (platz)
             h += "<table class=\"platz\" width=\"100%\" height=\"340\" border=\"0\"><tr><td>&#160;</td></tr></table>\n";
     }
+    // Each solution starts on a new page; the break sits on the first element, where Qt's layout
+    // and browsers both honour it.
+    const std::string neueSeite = " class=\"neueseite\" style=\"page-break-before: always\"";
     for (std::size_t i = 0; i < d.size(); ++i) {
-        h += "<div class=\"neueseite\" style=\"page-break-before: always\">\n";
-        if (i == 0) h += "<h1>Lösungen</h1>\n";
-        h += "<h2>Lösung zu Aufgabe " + Str(static_cast<int>(i + 1)) + "</h2>\n";
+        if (i == 0) h += "<h1" + neueSeite + ">Lösungen</h1>\n<h2>";
+        else h += "<h2" + neueSeite + ">";
+        h += "Lösung zu Aufgabe " + Str(static_cast<int>(i + 1)) + "</h2>\n";
         h += "<p class=\"funktion\">" + d[i].funktion + "</p>\n";
         h += Abschnitte(d[i], static_cast<int>(i), skizze);
-        h += "</div>\n";
     }
     return h;
 }
 
 std::string HtmlDatei(const std::string& titel, const std::string& koerper) {
-    return "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + titel +
-           "</title>\n<meta name=\"generator\" content=\"Quadrova\">\n<style>" + kStil + kBrowserStil +
+    return "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>" + titel +
+           "</title>\n<meta name=\"generator\" content=\"Quadrova\"/>\n<style>" + kStil + kBrowserStil +
            "</style>\n</head>\n<body>\n" + koerper + "</body>\n</html>\n";
 }
 

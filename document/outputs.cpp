@@ -61,6 +61,11 @@ QByteArray PdfDokument(const std::vector<Bericht>& b, const Ausgabeoptionen& o) 
     return PdfErzeugen(k.html, std::move(k.skizzen), QString::fromStdString(k.titel));
 }
 
+Satzvorlage SatzVorlage(const std::vector<Bericht>& b, const Ausgabeoptionen& o) {
+    Koerper k = Aufbauen(b, o, Ziel::Satz);
+    return {std::move(k.html), std::move(k.skizzen)};
+}
+
 void DokumentMalen(const std::vector<Bericht>& b, const Ausgabeoptionen& o, QPagedPaintDevice& geraet) {
     Koerper k = Aufbauen(b, o, Ziel::Satz);
     const Satz satz(k.html, std::move(k.skizzen));

@@ -31,6 +31,13 @@ QByteArray PdfDokument(const std::vector<Bericht>& b, const Ausgabeoptionen& o);
 // Paints the document onto a printer (or any paged device set to A4).
 void DokumentMalen(const std::vector<Bericht>& b, const Ausgabeoptionen& o, QPagedPaintDevice& geraet);
 
+// What the typesetting lays out: the HTML body and the analyses of its sketches.
+struct Satzvorlage {
+    std::string html;
+    std::vector<const AnalysisState*> skizzen;
+};
+Satzvorlage SatzVorlage(const std::vector<Bericht>& b, const Ausgabeoptionen& o);
+
 // Today in German notation; SOURCE_DATE_EPOCH, where set, fixes the date for reproducible files.
 std::string Datum();
 

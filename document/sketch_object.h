@@ -16,13 +16,12 @@ class SkizzenObjekt : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
 public:
-    static constexpr int kTyp = QTextFormat::UserObject + 1;
+    // The handler takes the place of the layout's image handler: an image named kName + n is
+    // the sketch of document n, drawn at the image's size. The document has no other images.
+    static constexpr int kTyp = QTextFormat::ImageObject;
     static constexpr const char* kName = "quadrova-skizze:";
 
     explicit SkizzenObjekt(const std::vector<const AnalysisState*>& skizzen) : m_skizzen(skizzen) {}
-
-    // Replaces every image named kName + n by the object of sketch n, at the image's size.
-    void platzhalterErsetzen(QTextDocument& doc) const;
 
     QSizeF intrinsicSize(QTextDocument* doc, int pos, const QTextFormat& format) override;
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int pos,

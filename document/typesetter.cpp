@@ -66,7 +66,6 @@ Satz::Satz(const std::string& html, std::vector<const AnalysisState*> skizzen)
     m_doc->setPageSize(QSizeF(kSatzBreite, kSatzHoehe));
     m_doc->documentLayout()->registerHandler(SkizzenObjekt::kTyp, m_objekt.get());
     m_doc->setHtml(QString::fromStdString(html));
-    m_objekt->platzhalterErsetzen(*m_doc);
     seitenumbruecheSetzen();
 }
 
