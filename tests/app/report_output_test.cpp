@@ -133,7 +133,14 @@ TEST_F(BerichtTest, MenusHaveTheirItemsInOrder) {
         const char* text;
         QKeySequence taste;
     };
-    const Eintrag datei[] = {{"&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))}};
+    const Eintrag datei[] = {{"Als PDF speichern…", QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+                             {"Als HTML speichern…", QKeySequence()},
+                             {"Dezimalpunkt statt Dezimalkomma", QKeySequence()},
+                             {"", QKeySequence()},
+                             {"Druckvorschau…", QKeySequence()},
+                             {"Drucken…", QKeySequence(QStringLiteral("Ctrl+P"))},
+                             {"", QKeySequence()},
+                             {"&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))}};
     const Eintrag bearbeiten[] = {{"&Undo", QKeySequence(QStringLiteral("Ctrl+Z"))},
                                   {"", QKeySequence()},
                                   {"Cu&t", QKeySequence(QStringLiteral("Ctrl+X"))},
