@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,14 @@ namespace {
 
 const char* const kBeispiel6 = "xxxxx-5xxxx+3xxx+17xx-28x+12";
 
-// Runs quadrova-report with stdout into /dev/null (not a terminal); peak memory in kB.
-long Prozess(std::vector<std::string> args) {
+struct Verbrauch {
+    double sekunden = 0; // processor time of the process (user + system)
+    long kb = -1;        // peak memory; -1 when the run failed
+};
+
+// Runs quadrova-report with stdout into /dev/null (not a terminal). The processor time of the
+// process, not the wall clock, so that other work on the machine does not count.
+Verbrauch Prozess(std::vector<std::string> args) {
     args.insert(args.begin(), QUADROVA_REPORT_EXE);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -34,22 +41,26 @@ long Prozess(std::vector<std::string> args) {
     posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    long kb = -1;
+    Verbrauch v;
     if (posix_spawn(&pid, QUADROVA_REPORT_EXE, &fa, nullptr, argv.data(), environ) == 0) {
         int st = 0;
         rusage r{};
         wait4(pid, &st, 0, &r);
-        if (WIFEXITED(st) && WEXITSTATUS(st) == 0) kb = r.ru_maxrss;
+        if (WIFEXITED(st) && WEXITSTATUS(st) == 0) v.kb = r.ru_maxrss;
+        const auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+        v.sekunden = s(r.ru_utime) + s(r.ru_stime);
     }
     posix_spawn_file_actions_destroy(&fa);
-    return kb;
+    return v;
 }
 
 void Ganz(benchmark::State& state, std::vector<std::string> args) {
     long kb = 0;
     for (auto _ : state) {
-        kb = Prozess(args);
-        if (kb < 0) state.SkipWithError("quadrova-report ist gescheitert");
+        const Verbrauch v = Prozess(args);
+        if (v.kb < 0) state.SkipWithError("quadrova-report ist gescheitert");
+        state.SetIterationTime(v.sekunden);
+        kb = std::max(kb, v.kb);
     }
     state.counters["Spitze_MB"] = static_cast<double>(kb) / 1024;
 }
@@ -63,12 +74,14 @@ std::vector<std::string> Arbeitsblatt(std::size_t n) {
     return a;
 }
 
-BENCHMARK_CAPTURE(Ganz, TextKlassisch, std::vector<std::string>{"--extras", kBeispiel6})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Ganz, TextKlassisch, std::vector<std::string>{"--extras", kBeispiel6})->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK_CAPTURE(Ganz, PdfMitSkizze, std::vector<std::string>{"--format", "pdf", "--extras", kBeispiel6})
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 BENCHMARK_CAPTURE(Ganz, HtmlMitSkizze, std::vector<std::string>{"--format", "html", "--extras", kBeispiel6})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Ganz, Arbeitsblatt30Pdf, Arbeitsblatt(30))->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(Ganz, Arbeitsblatt30Pdf, Arbeitsblatt(30))->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // The document alone, without process start: content, layout and PDF of one report.
 void PdfImProzess(benchmark::State& state) {

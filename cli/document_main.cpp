@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         Schreibe(stderr, abbruch->err);
         return abbruch->code;
     }
-    const auto& aufruf = std::get<quadrova::cli::Aufruf>(gelesen);
+    const auto& aufruf = *std::get_if<quadrova::cli::Aufruf>(&gelesen);
     const bool pdf = aufruf.format == Format::Pdf;
     if (pdf && !aufruf.datei && isatty(STDOUT_FILENO) != 0) {
         Schreibe(stderr, "quadrova-report: ein PDF wird nicht auf das Terminal geschrieben; "
@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(qtArgc, argv);
 
     std::vector<quadrova::doc::Bericht> berichte;
+    berichte.reserve(analysen.size());
     for (const auto& a : analysen) berichte.push_back({a.st.get(), a.bericht});
     quadrova::doc::Ausgabeoptionen o;
     o.komma = !aufruf.dezimalpunkt;

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     using quadrova::cli::Format;
     const auto gelesen = quadrova::cli::Lesen(argc, argv);
     if (const auto* abbruch = std::get_if<quadrova::cli::Abbruch>(&gelesen)) return Beenden(*abbruch);
-    const auto& aufruf = std::get<quadrova::cli::Aufruf>(gelesen);
+    const auto& aufruf = *std::get_if<quadrova::cli::Aufruf>(&gelesen);
     if (aufruf.format == Format::Html || aufruf.format == Format::Pdf) return Dokumentwerkzeug(argv);
     if (aufruf.format == Format::Json) return Beenden(quadrova::cli::Aufruffehler("--format json: noch nicht verfügbar"));
 

@@ -118,26 +118,38 @@ std::string DokumentKoerper(const Dokument& d, const Kopf& k, int nummer, const 
     return KopfHtml(k, d.funktion) + Abschnitte(d, nummer, skizze);
 }
 
-std::string ArbeitsblattKoerper(const std::vector<Dokument>& d, const Kopf& k, bool platz,
-                                const SkizzenHtml& skizze) {
+std::vector<std::string> ArbeitsblattTeile(const std::vector<Dokument>& d, const Kopf& k, bool platz,
+                                           const SkizzenHtml& skizze) {
     std::string h = "<h1>" + k.titel + "</h1>\n<p class=\"kopf\">" + k.datum + "<br/>\nerstellt mit Quadrova</p>\n";
     h += "<h2>Aufgaben</h2>\n";
     for (std::size_t i = 0; i < d.size(); ++i) {
-        h += "<p class=\"aufgabe\"><b>" + Str(static_cast<int>(i + 1)) + ".</b> Untersuche die Funktion <i>f</i> mit " + d[i].funktion + ".</p>\n";
+        h += "<p class=\"aufgabe\"><b>" + Str(static_cast<int>(i + 1)) + ".</b> Untersuche die Funktion <i>f</i> mit " +
+             d[i].funktion + ".</p>\n";
         // An empty table of fixed height: the one way to reserve room that Qt's layout and
         // browsers both honour.
         if (platz)
             h += "<table class=\"platz\" width=\"100%\" height=\"340\" border=\"0\"><tr><td>&#160;</td></tr></table>\n";
     }
-    // Each solution starts on a new page; the break sits on the first element, where Qt's layout
-    // and browsers both honour it.
-    const std::string neueSeite = " class=\"neueseite\" style=\"page-break-before: always\"";
+    std::vector<std::string> teile{h};
     for (std::size_t i = 0; i < d.size(); ++i) {
-        if (i == 0) h += "<h1" + neueSeite + ">Lösungen</h1>\n<h2>";
-        else h += "<h2" + neueSeite + ">";
-        h += "Lösung zu Aufgabe " + Str(static_cast<int>(i + 1)) + "</h2>\n";
-        h += "<p class=\"funktion\">" + d[i].funktion + "</p>\n";
-        h += Abschnitte(d[i], static_cast<int>(i), skizze);
+        std::string l = i == 0 ? "<h1>Lösungen</h1>\n" : "";
+        l += "<h2>Lösung zu Aufgabe " + Str(static_cast<int>(i + 1)) + "</h2>\n";
+        l += "<p class=\"funktion\">" + d[i].funktion + "</p>\n";
+        l += Abschnitte(d[i], static_cast<int>(i), skizze);
+        teile.push_back(l);
+    }
+    return teile;
+}
+
+std::string ArbeitsblattKoerper(const std::vector<Dokument>& d, const Kopf& k, bool platz,
+                                const SkizzenHtml& skizze) {
+    // Each solution starts on a new page; the break sits on the first element, where browsers
+    // honour it.
+    const std::vector<std::string> teile = ArbeitsblattTeile(d, k, platz, skizze);
+    std::string h = teile[0];
+    for (std::size_t i = 1; i < teile.size(); ++i) {
+        const std::size_t ende = teile[i].find('>');
+        h += teile[i].substr(0, ende) + " class=\"neueseite\" style=\"page-break-before: always\"" + teile[i].substr(ende);
     }
     return h;
 }

@@ -28,6 +28,10 @@ std::string DokumentKoerper(const Dokument& d, const Kopf& k, int nummer, const 
 std::string ArbeitsblattKoerper(const std::vector<Dokument>& d, const Kopf& k, bool platz,
                                 const SkizzenHtml& skizze);
 
+// The same worksheet in parts, each to start on a new page: the tasks, then each solution.
+std::vector<std::string> ArbeitsblattTeile(const std::vector<Dokument>& d, const Kopf& k, bool platz,
+                                           const SkizzenHtml& skizze);
+
 // A whole HTML file around a body; for_browser adds the page style and print rules.
 std::string HtmlDatei(const std::string& titel, const std::string& koerper);
 

@@ -16,7 +16,8 @@ namespace {
 enum class Ziel { Browser, Satz };
 
 struct Koerper {
-    std::string html;
+    std::vector<std::string> teile; // each starts on a new page
+    std::string html;               // all parts in one (the browser page)
     std::string titel;
     std::vector<const AnalysisState*> skizzen;
 };
@@ -40,10 +41,12 @@ Koerper Aufbauen(const std::vector<Bericht>& b, const Ausgabeoptionen& o, Ziel z
     kopf.datum = o.datum.empty() ? Datum() : o.datum;
     if (docs.size() == 1) {
         k.html = DokumentKoerper(docs[0], kopf, 0, skizze);
+        k.teile = {k.html};
         k.titel = "Kurvendiskussion";
     } else {
         kopf.titel = "Arbeitsblatt Kurvendiskussion";
-        k.html = ArbeitsblattKoerper(docs, kopf, o.platz, skizze);
+        if (ziel == Ziel::Satz) k.teile = ArbeitsblattTeile(docs, kopf, o.platz, skizze);
+        else k.html = ArbeitsblattKoerper(docs, kopf, o.platz, skizze);
         k.titel = kopf.titel;
     }
     return k;
@@ -58,17 +61,17 @@ std::string HtmlDokument(const std::vector<Bericht>& b, const Ausgabeoptionen& o
 
 QByteArray PdfDokument(const std::vector<Bericht>& b, const Ausgabeoptionen& o) {
     Koerper k = Aufbauen(b, o, Ziel::Satz);
-    return PdfErzeugen(k.html, std::move(k.skizzen), QString::fromStdString(k.titel));
+    return PdfErzeugen(k.teile, std::move(k.skizzen), QString::fromStdString(k.titel));
 }
 
 Satzvorlage SatzVorlage(const std::vector<Bericht>& b, const Ausgabeoptionen& o) {
     Koerper k = Aufbauen(b, o, Ziel::Satz);
-    return {std::move(k.html), std::move(k.skizzen)};
+    return {std::move(k.teile), std::move(k.skizzen)};
 }
 
 void DokumentMalen(const std::vector<Bericht>& b, const Ausgabeoptionen& o, QPagedPaintDevice& geraet) {
     Koerper k = Aufbauen(b, o, Ziel::Satz);
-    const Satz satz(k.html, std::move(k.skizzen));
+    const Satz satz(k.teile, std::move(k.skizzen));
     satz.malen(geraet);
 }
 

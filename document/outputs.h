@@ -31,9 +31,10 @@ QByteArray PdfDokument(const std::vector<Bericht>& b, const Ausgabeoptionen& o);
 // Paints the document onto a printer (or any paged device set to A4).
 void DokumentMalen(const std::vector<Bericht>& b, const Ausgabeoptionen& o, QPagedPaintDevice& geraet);
 
-// What the typesetting lays out: the HTML body and the analyses of its sketches.
+// What the typesetting lays out: the HTML bodies (each starting a page) and the analyses of
+// their sketches.
 struct Satzvorlage {
-    std::string html;
+    std::vector<std::string> teile;
     std::vector<const AnalysisState*> skizzen;
 };
 Satzvorlage SatzVorlage(const std::vector<Bericht>& b, const Ausgabeoptionen& o);

@@ -53,46 +53,48 @@ void UmbruchVor(QTextBlock b) {
     c.setBlockFormat(f);
 }
 
+// A heading stays with what follows it, and a table or figure that fits one page is not split:
+// where either would be torn across a page end, the page breaks before the heading. One pass from
+// the top: a break moves only what comes after it, and the layout of the later blocks is asked
+// for only after the earlier breaks are set.
+void SeitenumbruecheSetzen(QTextDocument& doc) {
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextBlockFormat format = b.blockFormat();
+        if (format.headingLevel() < 2 || (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) != 0)
+            continue;
+        const QRectF kopf = doc.documentLayout()->blockBoundingRect(b);
+        const QRectF folgendes = Folgendes(doc, b);
+        if (folgendes.isNull() || !Zerrissen(kopf.united(folgendes))) continue;
+        if (kopf.top() - Seite(kopf.top()) * kSatzHoehe < 2) continue; // already at the top of a page
+        UmbruchVor(b);
+    }
+}
+
 } // namespace
 
-Satz::Satz(const std::string& html, std::vector<const AnalysisState*> skizzen)
-    : m_doc(std::make_unique<QTextDocument>()), m_skizzen(std::move(skizzen)),
-      m_objekt(std::make_unique<SkizzenObjekt>(m_skizzen)) {
-    m_doc->setDocumentMargin(0);
-    m_doc->setDefaultStyleSheet(QString::fromUtf8(SatzStil()));
+Satz::Satz(const std::vector<std::string>& teile, std::vector<const AnalysisState*> skizzen)
+    : m_skizzen(std::move(skizzen)), m_objekt(std::make_unique<SkizzenObjekt>(m_skizzen)) {
     QFont schrift(QStringLiteral("DejaVu Sans"));
     schrift.setPointSizeF(10);
-    m_doc->setDefaultFont(schrift);
-    m_doc->setPageSize(QSizeF(kSatzBreite, kSatzHoehe));
-    m_doc->documentLayout()->registerHandler(SkizzenObjekt::kTyp, m_objekt.get());
-    m_doc->setHtml(QString::fromStdString(html));
-    seitenumbruecheSetzen();
+    for (const std::string& html : teile) {
+        auto doc = std::make_unique<QTextDocument>();
+        doc->setDocumentMargin(0);
+        doc->setDefaultStyleSheet(QString::fromUtf8(SatzStil()));
+        doc->setDefaultFont(schrift);
+        doc->setPageSize(QSizeF(kSatzBreite, kSatzHoehe));
+        doc->documentLayout()->registerHandler(SkizzenObjekt::kTyp, m_objekt.get());
+        doc->setHtml(QString::fromStdString(html));
+        SeitenumbruecheSetzen(*doc);
+        m_teile.push_back(std::move(doc));
+    }
 }
 
 Satz::~Satz() = default;
 
 int Satz::seiten() const {
-    return m_doc->pageCount();
-}
-
-// A heading stays with what follows it, and a table or figure that fits one page is not split:
-// where either would be torn across a page end, the page breaks before the heading (or before
-// the table). One break at a time, since each moves everything after it.
-void Satz::seitenumbruecheSetzen() {
-    for (int runde = 0; runde < 200; ++runde) {
-        bool gesetzt = false;
-        for (QTextBlock b = m_doc->begin(); b.isValid() && !gesetzt; b = b.next()) {
-            const int ebene = b.blockFormat().headingLevel();
-            if (ebene < 2 || b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
-            const QRectF kopf = m_doc->documentLayout()->blockBoundingRect(b);
-            const QRectF folgendes = Folgendes(*m_doc, b);
-            if (folgendes.isNull() || !Zerrissen(kopf.united(folgendes))) continue;
-            if (kopf.top() - Seite(kopf.top()) * kSatzHoehe < 2) continue; // already at the top of a page
-            UmbruchVor(b);
-            gesetzt = true;
-        }
-        if (!gesetzt) return;
-    }
+    int n = 0;
+    for (const auto& d : m_teile) n += d->pageCount();
+    return n;
 }
 
 void Satz::malen(QPagedPaintDevice& geraet) const {
@@ -101,26 +103,27 @@ void Satz::malen(QPagedPaintDevice& geraet) const {
     const int n = seiten();
     QFont fuss(QStringLiteral("DejaVu Sans"));
     fuss.setPointSizeF(8);
-    for (int s = 0; s < n; ++s) {
-        if (s > 0) geraet.newPage();
-        p.save();
-        p.scale(skala, skala);
-        p.save();
-        p.translate(kRandLinks, kRandOben - s * kSatzHoehe);
-        const QRectF ausschnitt(0, s * kSatzHoehe, kSatzBreite, kSatzHoehe);
-        p.setClipRect(ausschnitt);
-        QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.clip = ausschnitt;
-        ctx.palette.setColor(QPalette::Text, Qt::black);
-        m_doc->documentLayout()->draw(&p, ctx);
-        p.restore();
-        p.restore();
-        // The footer in device units: a font size in points already follows the device's resolution.
-        p.setFont(fuss);
-        p.setPen(Qt::black);
-        const QRectF fusszeile(kRandLinks * skala, (kA4Hoehe - kRandUnten + 0.6 * kCm) * skala, kSatzBreite * skala,
-                               0.8 * kCm * skala);
-        p.drawText(fusszeile, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Seite %1 von %2").arg(s + 1).arg(n));
+    int s = 0;
+    for (const auto& doc : m_teile) {
+        for (int t = 0; t < doc->pageCount(); ++t, ++s) {
+            if (s > 0) geraet.newPage();
+            p.save();
+            p.scale(skala, skala);
+            p.translate(kRandLinks, kRandOben - t * kSatzHoehe);
+            const QRectF ausschnitt(0, t * kSatzHoehe, kSatzBreite, kSatzHoehe);
+            p.setClipRect(ausschnitt);
+            QAbstractTextDocumentLayout::PaintContext ctx;
+            ctx.clip = ausschnitt;
+            ctx.palette.setColor(QPalette::Text, Qt::black);
+            doc->documentLayout()->draw(&p, ctx);
+            p.restore();
+            // The footer in device units: a font size in points already follows the device's resolution.
+            p.setFont(fuss);
+            p.setPen(Qt::black);
+            const QRectF fusszeile(kRandLinks * skala, (kA4Hoehe - kRandUnten + 0.6 * kCm) * skala,
+                                   kSatzBreite * skala, 0.8 * kCm * skala);
+            p.drawText(fusszeile, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Seite %1 von %2").arg(s + 1).arg(n));
+        }
     }
 }
 
@@ -132,8 +135,9 @@ std::string Satz::SkizzenPlatzhalter(const AnalysisState& st, int n, bool komma)
            MassstabText(m, Zahlformat{komma}) + "</p>\n";
 }
 
-QByteArray PdfErzeugen(const std::string& html, std::vector<const AnalysisState*> skizzen, const QString& titel) {
-    const Satz satz(html, std::move(skizzen));
+QByteArray PdfErzeugen(const std::vector<std::string>& teile, std::vector<const AnalysisState*> skizzen,
+                       const QString& titel) {
+    const Satz satz(teile, std::move(skizzen));
     QByteArray pdf;
     QBuffer puffer(&pdf);
     puffer.open(QIODevice::WriteOnly);

@@ -19,9 +19,10 @@ class SkizzenObjekt;
 
 class Satz {
 public:
-    // html: a body from html_writer.h; skizzen[n]: the analysis whose sketch stands where the
-    // body holds the sketch of document n.
-    Satz(const std::string& html, std::vector<const AnalysisState*> skizzen);
+    // teile: bodies from html_writer.h, each starting on a new page (laid out one by one, so a
+    // long worksheet costs each page only its own part); skizzen[n]: the analysis whose sketch
+    // stands where a body holds the sketch of document n.
+    Satz(const std::vector<std::string>& teile, std::vector<const AnalysisState*> skizzen);
     ~Satz();
     Satz(const Satz&) = delete;
     Satz& operator=(const Satz&) = delete;
@@ -35,17 +36,15 @@ public:
     // constructor replaces by the drawing, with the scale below it.
     static std::string SkizzenPlatzhalter(const AnalysisState& st, int n, bool komma);
 
-    const QTextDocument& dokument() const { return *m_doc; }
+    const std::vector<std::unique_ptr<QTextDocument>>& teile() const { return m_teile; }
 
 private:
-    void seitenumbruecheSetzen();
-
-    std::unique_ptr<QTextDocument> m_doc;
+    std::vector<std::unique_ptr<QTextDocument>> m_teile;
     std::vector<const AnalysisState*> m_skizzen;
     std::unique_ptr<SkizzenObjekt> m_objekt;
 };
 
 // The whole PDF of a body, with title and creator in its metadata.
-QByteArray PdfErzeugen(const std::string& html, std::vector<const AnalysisState*> skizzen, const QString& titel);
+QByteArray PdfErzeugen(const std::vector<std::string>& teile, std::vector<const AnalysisState*> skizzen, const QString& titel);
 
 } // namespace quadrova::doc

@@ -131,8 +131,9 @@ TEST(Inhalt, VorzeichenAufDenStreckenStimmenExakt) {
                 const double x = k == 0 ? a.st->xlinks : k == n ? a.st->xrechts : (v.stellen[k - 1] + v.stellen[k]) / 2;
                 EXPECT_EQ(strecke[k], ExaktesVorzeichen(*a.st, i, x)) << term << " i=" << i << " k=" << k;
                 // A sign changes only across a zero of its row.
-                if (k > 0 && strecke[k] != strecke[k - 1])
+                if (k > 0 && strecke[k] != strecke[k - 1]) {
                     EXPECT_EQ(v.stelle[static_cast<std::size_t>(i)][k - 1], 0) << term << " i=" << i << " k=" << k;
+                }
             }
         }
     }
@@ -202,8 +203,11 @@ TEST(Satz, KeineTabelleUeberDenSeitenrand) {
     // Several discussions in one flow move the tables to many different heights of a page.
     Ausgabeoptionen o;
     Satzvorlage v = SatzVorlage(Berichte(a), o);
-    const Satz satz(v.html, std::move(v.skizzen));
-    const QTextDocument& d = satz.dokument();
+    // Laid out as one flow, so that the tables come to many different heights of a page.
+    std::string alles;
+    for (const std::string& t : v.teile) alles += t;
+    const Satz satz({alles}, std::move(v.skizzen));
+    const QTextDocument& d = *satz.teile().front();
     const double hoehe = d.pageSize().height();
     int tabellen = 0;
     for (QTextFrame* f : d.rootFrame()->childFrames()) {
