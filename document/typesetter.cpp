@@ -46,7 +46,7 @@ bool Zerrissen(const QRectF& r) {
     return r.height() < kSatzHoehe * 0.95 && Seite(r.top()) != Seite(r.bottom() - 0.5);
 }
 
-void UmbruchVor(QTextBlock b) {
+void UmbruchVor(const QTextBlock& b) {
     QTextCursor c(b);
     QTextBlockFormat f = b.blockFormat();
     f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
