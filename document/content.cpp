@@ -133,6 +133,10 @@ Analyse Analysieren(const std::string& term, bool extras, bool naeherung) {
     Start(*a.st, ui);
     a.bericht = ui.ausgabe;
     a.meldungen = ui.meldungen;
+    for (const std::string& grund : ui.ablehnungen) {
+        a.meldungen.push_back(grund);
+        a.meldungen.emplace_back(kBitteKorrekt);
+    }
     return a;
 }
 
