@@ -21,13 +21,14 @@ struct SkizzenMass {
     double cmProEinheitY = 0;
 };
 
-// The widest figure the text column of A4 takes.
+// The widest figure the text column of A4 takes; at most this wide, a figure is printed at
+// 1 unit = 1 cm.
 inline constexpr double kSpalteCm = 16.0;
 
 SkizzenMass SkizzenGroesse(const AnalysisState& st);
 
-// Paints the sketch (the interval of investigation with its end points, as in the description)
-// into ziel.
+// Paints the sketch window's initial view (every special point, school names H, T, W, N₁ …, grid
+// and ticks) into ziel, in the light colours of print.
 void SkizzeMalen(QPainter& p, const QRectF& ziel, const AnalysisState& st);
 
 // The sketch as an SVG element for inline use (no XML prolog), sized in centimetres.
