@@ -7,6 +7,7 @@
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Quadrova"));
     qtTexteDeutsch(*this); // without the file Qt's own texts stay English
+    setOrganizationName(QStringLiteral("Quadrova")); // where the settings are kept
     setQuitOnLastWindowClosed(false); // only the main window's quit ends the program
 }
 

@@ -15,6 +15,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     App app(argc, argv);
-    hauptFenster().show();
+    hauptFenster().oeffnen();
     return App::exec();
 }

@@ -2,28 +2,34 @@
 
 #include "app/dialog_hook.h"
 #include "app/document_commands.h"
+#include "app/flow_layout.h"
+#include "app/font_zoom.h"
 #include "app/menus.h"
 #include "app/report_font.h"
-#include "app/save_file.h"
+#include "app/text_file.h"
 #include "app/window_access.h"
 #include "core/build_config.h"
-#include "equation_solver/equation_solver_window.h"
-#include "interpolation/interpolation_window.h"
 #include "report/analysis_driver.h"
 #include "report/approximation.h"
-#include "sketch/sketch_mapping.h"
-#include "sketch/sketch_window.h"
-#include "standard_task/standard_task_window.h"
+#include "scheme/complete_scheme.h"
+#include "scheme/scheme_text.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFontDatabase>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QSettings>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -43,9 +49,13 @@ constexpr std::array<Beispiel, HauptFenster::kBeispiele> kBeispielTabelle{{
     {" 3xxxx-36xxx+138xx-180x+1", "3x^4 - 36x^3 + 138x^2 - 180x + 1"},
     {" xxxxx-9xxxx+31xxx-51xx+40x-12", "x^5 - 9x^4 + 31x^3 - 51x^2 + 40x - 12"},
 }};
-constexpr std::array<int, HauptFenster::kBeispiele> kBeispielLinks{327, 356, 385, 414, 443,
-                                                                   492, 521, 550, 579};
 constexpr int kSchulueblich = 5; // examples 1..5 can be solved by school methods
+constexpr const char* kExaktSchluessel = "bericht/exakteWerte";
+
+// The program's remembered choices (~/.config/Quadrova/Quadrova.conf on Linux).
+QSettings einstellungen() {
+    return QSettings(QStringLiteral("Quadrova"), QStringLiteral("Quadrova"));
+}
 
 QString qs(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -55,15 +65,22 @@ std::string utf8(const QString& s) {
     return s.toUtf8().toStdString();
 }
 
-QPushButton* knopf(QWidget* parent, const char* text, QRect ort) {
+QPushButton* knopf(QWidget* parent, const char* text) {
     auto* k = new QPushButton(QString::fromUtf8(text), parent);
-    k->setGeometry(ort);
+    // The buttons keep their natural size; the report area takes the room that is left.
+    k->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return k;
 }
 
-QLabel* beschriftung(QWidget* parent, const char* text, QRect ort, bool fett, bool zentriert) {
+// The example buttons and "A1" are narrow: the style's usual minimum width of a text button would
+// spread the nine examples over the whole row. Measured in the font, so it grows with the scaling.
+void schmal(QPushButton* k) {
+    const QFontMetrics masse = k->fontMetrics();
+    k->setFixedWidth(masse.horizontalAdvance(QStringLiteral("A1")) + masse.height());
+}
+
+QLabel* beschriftung(QWidget* parent, const char* text, bool fett, bool zentriert) {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setGeometry(ort);
     if (fett) {
         QFont f = l->font();
         f.setBold(true);
@@ -86,84 +103,171 @@ QString HauptFenster::beispielTag(int i) {
            QString::fromUtf8(kBeispielTabelle.at(static_cast<std::size_t>(i - 1)).tag);
 }
 
-HauptFenster::HauptFenster(QWidget* parent)
-    : QMainWindow(parent,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint) {
+HauptFenster::HauptFenster(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Quadrova"));
-    baueMenues();
-    baueSteuerelemente();
-    dokumentBefehleAnlegen(*this, *static_cast<MenuBar1*>(menuBar()));
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // No close box: the program ends through "Beenden", the quit command or the sketch's quit.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint);
+    erzeugeOberflaeche();
+    erzeugeAktionen();
+    erzeugeVerbindungen();
+    resize(kBreite, kHoehe + menuBar()->sizeHint().height());
     DialogHook::tastenBeobachten();
 }
 
-void HauptFenster::baueMenues() {
-    setMenuBar(new MenuBar1([this] { programmBeenden(); }, this));
-}
-
-void HauptFenster::baueSteuerelemente() {
+void HauptFenster::erzeugeOberflaeche() {
     auto* flaeche = new QWidget(this);
-    flaeche->setFixedSize(kBreite, kHoehe);
     QPalette weiss = flaeche->palette();
     weiss.setColor(QPalette::Window, Qt::white);
     flaeche->setPalette(weiss);
     flaeche->setAutoFillBackground(true);
     setCentralWidget(flaeche);
 
+    // Creation order is the Tab order of the controls.
     m_ausgabeF = new QPlainTextEdit(flaeche);
-    m_ausgabeF->setGeometry(4, 100, 1114, 784);
     m_ausgabeF->setReadOnly(true);
-    m_ausgabeF->setFont(berichtsschrift());
     m_ausgabeF->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_ausgabeF->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ausgabeF->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_ausgabeF->setMinimumHeight(120);
     QPalette schwarzAufWeiss = m_ausgabeF->palette();
     schwarzAufWeiss.setColor(QPalette::Base, Qt::white);
     schwarzAufWeiss.setColor(QPalette::Text, Qt::black);
     m_ausgabeF->setPalette(schwarzAufWeiss);
 
-    m_startknopf = knopf(flaeche, "Verlauf Untersuchen", {604, 3, 163, 36});
-    beschriftung(flaeche, "f(x) = ", {22, 50, 53, 36}, false, false);
-    m_quitknopf = knopf(flaeche, "Beenden", {992, 3, 107, 85});
-    m_klemmbrettKnopf = knopf(flaeche, "Beschreibung ins Klemmbrett", {779, 50, 201, 37});
-    beschriftung(flaeche, "Kurvenuntersuchung: Polynome 3. bis 5. Grades,", {84, 3, 439, 23}, true, true);
-    m_infoKnopf = knopf(flaeche, "Info", {542, 3, 50, 37});
-    m_neuKnopf = knopf(flaeche, "Neu", {542, 51, 50, 34});
-    m_mailtoKnopf = knopf(flaeche, "Fehlerhinweise, Kritik und Anregungen", {844, 892, 272, 26});
+    m_startknopf = knopf(flaeche, "Verlauf Untersuchen");
+    auto* fx = beschriftung(flaeche, "f(x) = ", false, false);
+    m_quitknopf = knopf(flaeche, "Beenden");
+    m_klemmbrettKnopf = knopf(flaeche, "Beschreibung ins Klemmbrett");
+    auto* titel1 = beschriftung(flaeche, "Kurvenuntersuchung: Polynome 3. bis 5. Grades,", true, true);
+    m_infoKnopf = knopf(flaeche, "Info");
+    m_neuKnopf = knopf(flaeche, "Neu");
+    m_mailtoKnopf = knopf(flaeche, "Fehlerhinweise, Kritik und Anregungen");
     m_mailtoKnopf->setToolTip(QStringLiteral("Email an den Entwickler"));
-    // Lies below the window's lower edge in the layout and stays out of reach (hidden, no focus).
-    m_bevelButton7 = knopf(flaeche, "Start2", {791, 1683, 308, 37});
+    // Kept out of reach: hidden, no focus, in no layout.
+    m_bevelButton7 = knopf(flaeche, "Start2");
     m_bevelButton7->setFocusPolicy(Qt::NoFocus);
     m_bevelButton7->hide();
-    m_zurHPKnopf = knopf(flaeche, "Zur Homepage des Entwicklers", {622, 892, 209, 26});
+    m_zurHPKnopf = knopf(flaeche, "Zur Homepage des Entwicklers");
 
     m_eingabeF = new QLineEdit(flaeche);
-    m_eingabeF->setGeometry(84, 50, 439, 36);
     m_eingabeF->setMaxLength(32767);
+    m_eingabeF->setMinimumWidth(160);
 
-    beschriftung(flaeche, "Beispiele:", {264, 892, 61, 26}, false, true);
+    auto* beispieleText = beschriftung(flaeche, "Beispiele:", false, true);
     for (int i = 1; i <= kBeispiele; ++i) {
-        const auto idx = static_cast<std::size_t>(i - 1);
-        QPushButton* b = knopf(flaeche, std::to_string(i).c_str(), {kBeispielLinks.at(idx), 892, 35, 26});
+        QPushButton* b = knopf(flaeche, std::to_string(i).c_str());
         b->setToolTip(beispielTag(i));
-        m_beispiele.at(idx) = b;
-        connect(b, &QPushButton::clicked, this, [this, i] { BeispileKnopf_Action(i); });
+        schmal(b);
+        m_beispiele.at(static_cast<std::size_t>(i - 1)) = b;
     }
     auto* linie = new QFrame(flaeche);
-    linie->setGeometry(484, 892, 1, 26);
-    linie->setStyleSheet(QStringLiteral("background-color: black;"));
+    linie->setFrameShape(QFrame::VLine);
+    linie->setStyleSheet(QStringLiteral("color: black;"));
 
-    m_saveKnopf = knopf(flaeche, "Beschreibung Speichern", {604, 51, 165, 37});
-    m_zeichneKnopf = knopf(flaeche, "Zum Kurvenzeichner", {779, 3, 201, 35});
-    beschriftung(flaeche, "deren Koeffizienten alle ganzzahlig sind", {84, 25, 439, 20}, true, true);
-    m_extraT = beschriftung(flaeche, "Extras aktiviert", {4, 3, 112, 20}, true, false);
+    m_saveKnopf = knopf(flaeche, "Beschreibung Speichern");
+    m_zeichneKnopf = knopf(flaeche, "Zum Kurvenzeichner");
+    auto* titel2 = beschriftung(flaeche, "deren Koeffizienten alle ganzzahlig sind", true, true);
+    m_extraT = beschriftung(flaeche, "Extras aktiviert", true, false);
     m_extraT->hide();
-    m_interpolB = knopf(flaeche, "Interpolation", {153, 892, 107, 23});
-    m_aufgB1 = knopf(flaeche, "A1", {20, 892, 35, 26});
+    m_interpolB = knopf(flaeche, "Interpolation");
+    m_aufgB1 = knopf(flaeche, "A1");
     m_aufgB1->setToolTip(beispielTag(1));
+    schmal(m_aufgB1);
     m_aufgB1->hide();
-    m_interpolB1 = knopf(flaeche, "Gl-Löser", {67, 892, 79, 23});
+    m_interpolB1 = knopf(flaeche, "Gl-Löser");
+    m_extrasBox = new QCheckBox(QStringLiteral("Tangenten und Flächen"), flaeche);
+    m_steckbriefB = knopf(flaeche, "Steckbrief");
+    m_exaktKasten = new QCheckBox(QStringLiteral("Exakte Werte und Eigenschaften anhängen"), flaeche);
+    m_exaktKasten->setChecked(einstellungen().value(QString::fromUtf8(kExaktSchluessel), false).toBool());
 
+    // Upper band: title and input in the stretching column, the command buttons in pairs beside
+    // them, the switches for the report next to the start button, "Beenden" over the full height.
+    // On narrow screens the title lines wrap instead of pushing the buttons off the screen.
+    titel1->setWordWrap(true);
+    titel2->setWordWrap(true);
+    auto* schalter = new QVBoxLayout;
+    schalter->setSpacing(2);
+    schalter->addWidget(m_extrasBox);
+    schalter->addWidget(m_extraT);
+    schalter->addStretch(1);
+    auto* oben = new QGridLayout;
+    oben->addWidget(fx, 2, 0);
+    oben->addWidget(titel1, 0, 1);
+    oben->addWidget(titel2, 1, 1);
+    oben->addWidget(m_eingabeF, 2, 1);
+    oben->addWidget(m_infoKnopf, 0, 2, 2, 1);
+    oben->addWidget(m_neuKnopf, 2, 2);
+    oben->addWidget(m_startknopf, 0, 3, 2, 1);
+    oben->addWidget(m_saveKnopf, 2, 3);
+    oben->addLayout(schalter, 0, 4, 3, 1);
+    oben->addWidget(m_zeichneKnopf, 0, 5, 2, 1);
+    oben->addWidget(m_klemmbrettKnopf, 2, 5);
+    oben->addWidget(m_quitknopf, 0, 6, 3, 1);
+    oben->setColumnStretch(1, 1);
+
+    // The examples stay together as one group; the lower row wraps between its groups.
+    auto* beispiele = new QHBoxLayout;
+    beispiele->setSpacing(0);
+    beispiele->addWidget(beispieleText);
+    beispiele->addSpacing(4);
+    for (int i = 1; i <= kBeispiele; ++i) {
+        if (i == kSchulueblich + 1) beispiele->addWidget(linie);
+        beispiele->addWidget(m_beispiele.at(static_cast<std::size_t>(i - 1)));
+    }
+    auto* unten = new FliessLayout;
+    unten->addWidget(m_aufgB1);
+    unten->addWidget(m_interpolB1);
+    unten->addWidget(m_interpolB);
+    unten->addItem(beispiele);
+    unten->addWidget(m_zurHPKnopf);
+    unten->addWidget(m_mailtoKnopf);
+
+    auto* spalte = new QVBoxLayout(flaeche);
+    spalte->setContentsMargins(4, 3, 4, 6);
+    spalte->addLayout(oben);
+    spalte->addWidget(m_ausgabeF, 1);
+    // The additions beside the classic controls: the exact-values switch and the Steckbrief window.
+    auto* zusatz = new FliessLayout;
+    zusatz->addWidget(m_exaktKasten);
+    zusatz->addWidget(m_steckbriefB);
+    spalte->addLayout(zusatz);
+    spalte->addLayout(unten);
+    // Wrapped title lines and button rows need more height than the layout's minimum, which is
+    // taken at the preferred width: the smallest window is measured at its smallest width.
+    const int schmalste = spalte->minimumSize().width();
+    flaeche->setMinimumSize(schmalste, spalte->heightForWidth(schmalste));
+}
+
+void HauptFenster::erzeugeAktionen() {
+    auto* menues = new MenuBar1([this] { programmBeenden(); }, this);
+    setMenuBar(menues);
+
+    // The report font (report_font.h) at the remembered zoom size.
+    m_berichtsschrift = berichtsschrift();
+    const int grund = m_berichtsschrift.pointSize();
+    m_zoom = new Schriftzoom(grund > 0 ? grund : 10, this);
+    schriftgroesseSetzen(m_zoom->groesse());
+
+    QMenu* ansicht = menues->addMenu(QStringLiteral("&Ansicht"));
+    auto aktion = [this](QMenu* menu, const QString& text, const QKeySequence& taste) {
+        QAction* a = menu->addAction(text);
+        a->setShortcut(taste);
+        addAction(a); // works while the menu bar is hidden, as in full-screen mode
+        return a;
+    };
+    m_groesserAktion = aktion(ansicht, QStringLiteral("Schrift größer"), QKeySequence::ZoomIn);
+    m_kleinerAktion = aktion(ansicht, QStringLiteral("Schrift kleiner"), QKeySequence::ZoomOut);
+    m_normalgroesseAktion =
+        aktion(ansicht, QStringLiteral("Normale Schriftgröße"), QKeySequence(QStringLiteral("Ctrl+0")));
+
+    QMenu* extras = menues->addMenu(QStringLiteral("E&xtras"));
+    m_standardaufgabeAktion = aktion(extras, QStringLiteral("Standardaufgabe 1 …"), QKeySequence());
+    connect(menues->FileSteckbrief, &QAction::triggered, this, &HauptFenster::steckbriefGewuenscht);
+    dokumentBefehleAnlegen(*this, *menues);
+}
+
+void HauptFenster::erzeugeVerbindungen() {
     connect(m_startknopf, &QPushButton::clicked, this, &HauptFenster::Startknopf_Action);
     connect(m_eingabeF, &QLineEdit::returnPressed, this, &HauptFenster::starteAnalyse);
     connect(m_neuKnopf, &QPushButton::clicked, this, &HauptFenster::NeuKnopf_Action);
@@ -179,9 +283,51 @@ void HauptFenster::baueSteuerelemente() {
     });
     connect(m_zurHPKnopf, &QPushButton::clicked, this,
             [] { DialogHook::oeffneUrl(QUrl(QString::fromUtf8(quadrova::config::homepage))); });
-    connect(m_interpolB, &QPushButton::clicked, this, [] { intFenster().show(); });
-    connect(m_interpolB1, &QPushButton::clicked, this, [] { gleichungsF().show(); });
-    connect(m_aufgB1, &QPushButton::clicked, this, [] { aufgF().show(); });
+    for (int i = 1; i <= kBeispiele; ++i)
+        connect(m_beispiele.at(static_cast<std::size_t>(i - 1)), &QPushButton::clicked, this,
+                [this, i] { BeispileKnopf_Action(i); });
+    connect(m_interpolB, &QPushButton::clicked, this, &HauptFenster::interpolationGewuenscht);
+    connect(m_interpolB1, &QPushButton::clicked, this, &HauptFenster::gleichungsLoeserGewuenscht);
+    connect(m_aufgB1, &QPushButton::clicked, this, &HauptFenster::standardaufgabeGewuenscht);
+    connect(m_standardaufgabeAktion, &QAction::triggered, this, &HauptFenster::standardaufgabeGewuenscht);
+    connect(m_steckbriefB, &QPushButton::clicked, this, &HauptFenster::steckbriefGewuenscht);
+    connect(m_exaktKasten, &QCheckBox::toggled, this, &HauptFenster::exaktUmschalten);
+    connect(m_extrasBox, &QCheckBox::toggled, this, [this](bool an) {
+        m_state.ExtrasAktiviert = an;
+        m_extraT->setVisible(an);
+    });
+    connect(m_groesserAktion, &QAction::triggered, m_zoom, &Schriftzoom::groesser);
+    connect(m_kleinerAktion, &QAction::triggered, m_zoom, &Schriftzoom::kleiner);
+    connect(m_normalgroesseAktion, &QAction::triggered, m_zoom, &Schriftzoom::zuruecksetzen);
+    connect(m_zoom, &Schriftzoom::groesseGeaendert, this, &HauptFenster::schriftgroesseSetzen);
+}
+
+void HauptFenster::schriftgroesseSetzen(int punkte) {
+    QFont schrift = m_berichtsschrift;
+    schrift.setPointSize(punkte);
+    m_ausgabeF->setFont(schrift);
+}
+
+void HauptFenster::oeffnen() {
+    const QScreen* bildschirm = screen();
+    if (bildschirm == nullptr) {
+        show();
+        return;
+    }
+    // The frame around the inner size: the menu bar and, as far as the platform can tell before
+    // the window exists, the title bar.
+    const QRect frei = bildschirm->availableGeometry();
+    const int titel = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int menue = menuBar()->sizeHint().height();
+    if (frei.width() >= kBreite && frei.height() >= kHoehe + menue + titel) {
+        resize(kBreite, kHoehe + menue);
+        show();
+    } else {
+        // Already the size of the free area for a desktop without a window manager, where the
+        // request to maximise goes unanswered.
+        setGeometry(QRect(frei.topLeft(), frei.size() - QSize(0, titel)));
+        showMaximized();
+    }
 }
 
 std::string HauptFenster::eingabeText() const {
@@ -212,20 +358,32 @@ bool HauptFenster::frage(const std::string& message, const std::string& action, 
 
 void HauptFenster::starteAnalyse() {
     quadrova::Start(m_state, *this);
+    m_klassischerBericht = m_ausgabeF->toPlainText();
+    if (m_exaktKasten->isChecked()) exaktUmschalten(true);
     emit analyseBeendet();
 }
 
-double HauptFenster::xBild(double x) const {
-    return quadrova::xBild(quadrova::SketchAnsicht(m_state, grafikFenster().erweitert()), x);
+// Adds or removes the supplement of exact values, but only while the output area still shows the
+// last run's report (after "Neu" there is nothing to add to).
+void HauptFenster::exaktUmschalten(bool an) {
+    einstellungen().setValue(QString::fromUtf8(kExaktSchluessel), an);
+    if (m_klassischerBericht.isEmpty()) return;
+    const std::string klassisch = utf8(m_klassischerBericht);
+    const QString mit = qs(quadrova::schema::MitSchema(klassisch, quadrova::schema::BerechneSchema(m_state.Poly)));
+    const QString jetzt = m_ausgabeF->toPlainText();
+    if (an && jetzt == m_klassischerBericht) m_ausgabeF->setPlainText(mit);
+    if (!an && jetzt == mit) m_ausgabeF->setPlainText(m_klassischerBericht);
 }
 
-double HauptFenster::yBild(double y) const {
-    return quadrova::yBild(quadrova::SketchAnsicht(m_state, grafikFenster().erweitert()), y);
+void HauptFenster::termUntersuchen(const QString& term) {
+    m_eingabeF->setText(term);
+    raise();
+    activateWindow();
+    starteAnalyse();
 }
 
 void HauptFenster::extrasAktivieren() {
-    m_state.ExtrasAktiviert = true;
-    m_extraT->show();
+    m_extrasBox->setChecked(true); // switches the report's extras and shows ExtraT
     m_interpolB->show();
     m_aufgB1->show();
 }
@@ -241,7 +399,7 @@ void HauptFenster::Startknopf_Action() {
 
 void HauptFenster::BeispileKnopf_Action(int i) {
     if (i == 1 && DialogHook::modifikatoren().testFlag(Qt::AltModifier)) {
-        aufgF().show();
+        emit standardaufgabeGewuenscht();
         return;
     }
     m_eingabeF->setText(beispielText(i));
@@ -311,11 +469,7 @@ void HauptFenster::SaveKnopf_Action() {
 }
 
 void HauptFenster::Speichern(const QString& s) {
-    const QString pfad = DialogHook::speicherDatei(this, QStringLiteral("Polynomdaten"));
-    if (pfad.isEmpty()) return;
-    const QString grund = atomarSpeichern(pfad, s.toUtf8() + '\n');
-    if (!grund.isEmpty())
-        DialogHook::meldung(this, QStringLiteral("Die Datei konnte nicht gespeichert werden: ") + grund);
+    textSpeichern(this, s, QStringLiteral("Polynomdaten"));
 }
 
 void HauptFenster::ZeichneKnopf_Action() {
@@ -323,28 +477,16 @@ void HauptFenster::ZeichneKnopf_Action() {
         DialogHook::meldung(this, QStringLiteral("Erst Kurve untersuchen"));
         return;
     }
-    GrafikFenster& skizze = grafikFenster();
-    skizze.show();
-    skizze.raise();
-    skizze.KurveZeichnen();
+    emit skizzeGewuenscht();
 }
 
 // Space held while the button takes the focus draws at once; only a completed analysis has
 // usable ranges.
 void HauptFenster::ZeichneKnopf_GotFocus() {
-    if (DialogHook::leertasteGedrueckt() && m_state.SkizzeBereit) grafikFenster().KurveZeichnen();
+    if (DialogHook::leertasteGedrueckt() && m_state.SkizzeBereit) emit skizzeZeichnen();
 }
 
 void HauptFenster::BevelButton7_Action() {
     quadrova::Start2(m_state, *this);
     emit analyseBeendet();
-}
-
-HauptFenster& hauptFenster() {
-    static HauptFenster* fenster = [] {
-        auto* w = new HauptFenster;
-        fensterBeimEndeLoeschen(w);
-        return w;
-    }();
-    return *fenster;
 }

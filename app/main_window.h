@@ -1,22 +1,30 @@
 #pragma once
 // The main window: input field, report area, start button and the commands around them. It owns
-// the analysis state of the whole program and is the surface the analysis writes to.
+// the analysis state of the whole program and is the surface the analysis writes to. It knows no
+// other window: it asks for them through its signals, and app/ connects those (window_access.h).
 
 #include "core/analysis_state.h"
 #include "core/surface.h"
 
+#include <QFont>
 #include <QMainWindow>
 #include <QString>
 
+#include <array>
+
+class QAction;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QFrame;
+class Schriftzoom;
 
 class HauptFenster : public QMainWindow, public quadrova::Surface {
     Q_OBJECT
 public:
+    // The inner size the window opens with where the screen has room for it.
     static constexpr int kBreite = 1136;
     static constexpr int kHoehe = 925;
     static constexpr int kBeispiele = 9;
@@ -36,16 +44,25 @@ public:
     void eingabeAblehnen(const std::string& grund) override;
     bool frage(const std::string& message, const std::string& action, const std::string& cancel) override;
 
-    // Runs the analysis of the term in EingabeF (start button, Return, examples, interpolation export).
+    // Runs the analysis of the term in EingabeF (start button, Return, examples) and then
+    // signals analyseBeendet.
     void starteAnalyse();
 
-    // Canvas coordinates of a point in the sketch's current view (see sketch/sketch_mapping.h).
-    double xBild(double x) const;
-    double yBild(double y) const;
+    // Writes term into EingabeF, brings the window to the front and analyses it (the term export
+    // of the interpolation window).
+    void termUntersuchen(const QString& term);
 
-    // The hidden switches: extras in the report, the standard-task button.
+    // The hidden activation: extras on and the standard-task button shown. The check box
+    // "Tangenten und Flächen" switches the extras alone, both ways.
     bool extrasAktiviert() const { return m_state.ExtrasAktiviert; }
     void extrasAktivieren();
+
+    // Opens the window at its own size where the screen's free area holds it, otherwise
+    // maximised to that area.
+    void oeffnen();
+
+    // The projector zoom of the report area; other windows may follow its signal.
+    Schriftzoom& schriftzoom() const { return *m_zoom; }
 
     // Ends the program without asking (the quit menu item, the sketch window's confirmed quit).
     void programmBeenden();
@@ -70,15 +87,30 @@ public:
     QPushButton* interpolB() const { return m_interpolB; }
     QPushButton* interpolB1() const { return m_interpolB1; }
     QPushButton* AufgB1() const { return m_aufgB1; }
+    QPushButton* SteckbriefKnopf() const { return m_steckbriefB; }
     QLabel* ExtraT() const { return m_extraT; }
+    QCheckBox* ExaktKasten() const { return m_exaktKasten; }
+    QCheckBox* ExtrasBox() const { return m_extrasBox; }
+    QAction* StandardaufgabeAktion() const { return m_standardaufgabeAktion; }
+    QAction* GroesserAktion() const { return m_groesserAktion; }
+    QAction* KleinerAktion() const { return m_kleinerAktion; }
+    QAction* NormalgroesseAktion() const { return m_normalgroesseAktion; }
 
     // The text an example button writes into EingabeF and the polynomial of its help tag.
     static QString beispielText(int i);
     static QString beispielTag(int i);
 
 signals:
-    // An analysis run has ended (completed or not): windows showing its results refresh.
+    // A run of the analysis has ended, whatever its result (the state says which).
     void analyseBeendet();
+    // The sketch button after a completed analysis: show the sketch and draw it.
+    void skizzeGewuenscht();
+    // The space bar held while the sketch button takes the focus: draw without showing.
+    void skizzeZeichnen();
+    void interpolationGewuenscht();
+    void gleichungsLoeserGewuenscht();
+    void standardaufgabeGewuenscht();
+    void steckbriefGewuenscht();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,8 +118,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void baueSteuerelemente();
-    void baueMenues();
+    void erzeugeOberflaeche();
+    void erzeugeAktionen();
+    void erzeugeVerbindungen();
+    void schriftgroesseSetzen(int punkte);
 
     void Startknopf_Action();
     void BeispileKnopf_Action(int i);
@@ -100,6 +134,7 @@ private:
     void ZeichneKnopf_GotFocus();
     void BevelButton7_Action();
     bool beendenBestaetigt();
+    void exaktUmschalten(bool an);
 
     quadrova::AnalysisState m_state;
     bool m_beendet = false; // the program is quitting: the close event needs no question
@@ -121,4 +156,16 @@ private:
     QPushButton* m_interpolB = nullptr;
     QPushButton* m_aufgB1 = nullptr;
     QPushButton* m_interpolB1 = nullptr;
+    QPushButton* m_steckbriefB = nullptr;
+    // "Exakte Werte und Eigenschaften anhängen": the last run's classic report, so the supplement can
+    // be added or taken away again while that report is shown.
+    QCheckBox* m_exaktKasten = nullptr;
+    QString m_klassischerBericht;
+    QCheckBox* m_extrasBox = nullptr;
+    QAction* m_standardaufgabeAktion = nullptr;
+    QAction* m_groesserAktion = nullptr;
+    QAction* m_kleinerAktion = nullptr;
+    QAction* m_normalgroesseAktion = nullptr;
+    Schriftzoom* m_zoom = nullptr;
+    QFont m_berichtsschrift; // the report font at its basic size; the zoom sets the size
 };

@@ -78,6 +78,8 @@ MenuBar1::MenuBar1(std::function<void()> beenden, QWidget* parent) : QMenuBar(pa
     FileDrucken = eintrag(FileMenu, QStringLiteral("Drucken…"), standard(QKeySequence::Print, "Ctrl+P"));
     for (QAction* a : {FilePdf, FileHtml, FileVorschau, FileDrucken}) a->setEnabled(false);
     FileMenu->addSeparator();
+    FileSteckbrief = FileMenu->addAction(QStringLiteral("&Steckbrief …"));
+    FileMenu->addSeparator();
     FileQuit = eintrag(FileMenu, QStringLiteral("&Quit"), standard(QKeySequence::Quit, "Ctrl+Q"));
     FileQuit->setMenuRole(QAction::QuitRole);
     connect(FileQuit, &QAction::triggered, this, [beenden = std::move(beenden)] { beenden(); });

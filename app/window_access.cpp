@@ -1,7 +1,10 @@
 #include "app/window_access.h"
 
 #include "app/main_window.h"
+#include "equation_solver/equation_solver_window.h"
+#include "interpolation/interpolation_window.h"
 #include "sketch/sketch_window.h"
+#include "standard_task/standard_task_window.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -17,30 +20,87 @@ std::vector<QPointer<QWidget>>& fensterListe() {
     return *liste;
 }
 
-// Runs while the application object is being destroyed, before the windowing system goes away.
+// Runs while the application object is being destroyed, before the windowing system goes away:
+// widgets must not outlive it.
 void alleFensterLoeschen() {
     auto& liste = fensterListe();
     for (auto it = liste.rbegin(); it != liste.rend(); ++it) delete it->data();
     liste.clear();
 }
 
-} // namespace
-
-void fensterBeimEndeLoeschen(QWidget* w) {
+template <typename Fenster> Fenster* angemeldet(Fenster* w) {
     if (fensterListe().empty()) qAddPostRoutine(alleFensterLoeschen);
     fensterListe().emplace_back(w);
+    return w;
 }
 
-// The program's sketch window reads the main window's analysis state, follows every finished
-// analysis, and ends the program through the main window.
-GrafikFenster& grafikFenster() {
-    static GrafikFenster* fenster = [] {
-        HauptFenster& haupt = hauptFenster();
-        auto* w = new GrafikFenster(haupt.state());
-        QObject::connect(&haupt, &HauptFenster::analyseBeendet, w, &GrafikFenster::neueAnalyse);
-        QObject::connect(w, &GrafikFenster::beendenGewuenscht, &haupt, &HauptFenster::programmBeenden);
-        fensterBeimEndeLoeschen(w);
+void zeigen(QWidget& w) {
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+} // namespace
+
+void verbinden(HauptFenster& haupt) {
+    QObject::connect(&haupt, &HauptFenster::interpolationGewuenscht, &haupt, [] { zeigen(intFenster()); });
+    QObject::connect(&haupt, &HauptFenster::gleichungsLoeserGewuenscht, &haupt, [] { zeigen(gleichungsF()); });
+    QObject::connect(&haupt, &HauptFenster::standardaufgabeGewuenscht, &haupt, [] { zeigen(aufgF()); });
+    QObject::connect(&haupt, &HauptFenster::steckbriefGewuenscht, &haupt, [] { steckbriefZeigen(); });
+    QObject::connect(&haupt, &HauptFenster::skizzeGewuenscht, &haupt, [] {
+        GrafikFenster& skizze = grafikFenster();
+        zeigen(skizze);
+        skizze.KurveZeichnen();
+    });
+    QObject::connect(&haupt, &HauptFenster::skizzeZeichnen, &haupt, [] { grafikFenster().KurveZeichnen(); });
+}
+
+void verbinden(HauptFenster& haupt, GrafikFenster& skizze) {
+    QObject::connect(&haupt, &HauptFenster::analyseBeendet, &skizze, &GrafikFenster::neueAnalyse);
+    QObject::connect(&skizze, &GrafikFenster::beendenGewuenscht, &haupt, &HauptFenster::programmBeenden);
+}
+
+void verbinden(HauptFenster& haupt, IntFenster& interpolation) {
+    QObject::connect(&interpolation, &IntFenster::termExportiert, &haupt, &HauptFenster::termUntersuchen);
+}
+
+void fensterBeimEndeLoeschen(QWidget* w) {
+    angemeldet(w);
+}
+
+HauptFenster& hauptFenster() {
+    static HauptFenster* fenster = [] {
+        auto* w = angemeldet(new HauptFenster);
+        verbinden(*w);
         return w;
     }();
+    return *fenster;
+}
+
+GrafikFenster& grafikFenster() {
+    static GrafikFenster* fenster = [] {
+        auto* w = angemeldet(new GrafikFenster(hauptFenster().state()));
+        verbinden(hauptFenster(), *w);
+        return w;
+    }();
+    return *fenster;
+}
+
+IntFenster& intFenster() {
+    static IntFenster* fenster = [] {
+        auto* w = angemeldet(new IntFenster);
+        verbinden(hauptFenster(), *w);
+        return w;
+    }();
+    return *fenster;
+}
+
+GleichungsF& gleichungsF() {
+    static GleichungsF* fenster = angemeldet(new GleichungsF);
+    return *fenster;
+}
+
+AufgF& aufgF() {
+    static AufgF* fenster = angemeldet(new AufgF);
     return *fenster;
 }

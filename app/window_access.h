@@ -1,18 +1,31 @@
 #pragma once
-// One shared instance per window class. Each access point creates its window on first use; after
-// that the window is only shown and hidden and keeps its fields while hidden.
+// The program's windows: one shared instance per window class, created on first use and then only
+// shown and hidden (a hidden window keeps its fields). The windows know nothing of each other;
+// the access points connect each new window to the others through their signals.
 
 class HauptFenster;
 class GrafikFenster;
 class IntFenster;
 class GleichungsF;
 class AufgF;
+class SteckbriefFenster;
 
-HauptFenster& hauptFenster();   // app/main_window.cpp
-GrafikFenster& grafikFenster(); // app/window_access.cpp
-IntFenster& intFenster();       // interpolation/interpolation_window.cpp
-GleichungsF& gleichungsF();     // equation_solver/equation_solver_window.cpp
-AufgF& aufgF();                 // standard_task/standard_task_window.cpp
+HauptFenster& hauptFenster();
+GrafikFenster& grafikFenster();
+IntFenster& intFenster();
+GleichungsF& gleichungsF();
+AufgF& aufgF();
+
+// The connections the access points make, for windows built elsewhere (tests): the main window's
+// requests open the program's secondary windows; the sketch follows haupt's analyses and its quit
+// ends the program through haupt; the interpolation window's export is analysed by haupt.
+void verbinden(HauptFenster& haupt);
+void verbinden(HauptFenster& haupt, GrafikFenster& skizze);
+void verbinden(HauptFenster& haupt, IntFenster& interpolation);
+
+// The window "Steckbrief"; its hand-over runs the main window's analysis. app/steckbrief_link.cpp
+SteckbriefFenster& steckbriefFenster();
+void steckbriefZeigen();
 
 // Registers a window created by an access point so that it is destroyed while the application
 // object still exists (widgets must not outlive it).

@@ -4,6 +4,7 @@
 #include "core/analysis_state.h"
 #include "core/recording_surface.h"
 #include "report/analysis_driver.h"
+#include "report/analysis_json.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,25 @@ void GanzerLauf(benchmark::State& state, const char* term) {
     if (ui.ausgabe.empty() || !st.SkizzeBereit) state.SkipWithError("kein fertiger Bericht");
 }
 
+// What --json adds to a whole run: the result written as JSON.
+void JsonAusgabe(benchmark::State& state, const char* term) {
+    quadrova::AnalysisState st;
+    quadrova::RecordingSurface ui;
+    quadrova::Analyseergebnis r;
+    ui.antwort = true;
+    ui.eingabe = term;
+    st.ExtrasAktiviert = true;
+    quadrova::Start(st, ui, r);
+    for (auto _ : state) {
+        std::string j = quadrova::AlsJson(r);
+        benchmark::DoNotOptimize(j.data());
+    }
+}
+
+BENCHMARK_CAPTURE(JsonAusgabe, Beispiel2, " 3xxxx-36xxx+138xx-180x");
+BENCHMARK_CAPTURE(JsonAusgabe, Beispiel6, "xxxxx-5xxxx+3xxx+17xx-28x+12");
+BENCHMARK_CAPTURE(JsonAusgabe, Beispiel9, " xxxxx-9xxxx+31xxx-51xx+40x-12");
+
 BENCHMARK_CAPTURE(GanzerLauf, Beispiel1, " xxxxx + xxx + x");
 BENCHMARK_CAPTURE(GanzerLauf, Beispiel2, " 3xxxx-36xxx+138xx-180x");
 BENCHMARK_CAPTURE(GanzerLauf, Beispiel3, " 4xxxxx-20xxx");
@@ -33,5 +53,9 @@ BENCHMARK_CAPTURE(GanzerLauf, Beispiel7, " xxxxx-9xxxx+23xxx-15xx");
 BENCHMARK_CAPTURE(GanzerLauf, Beispiel8, " 3xxxx-36xxx+138xx-180x+1");
 BENCHMARK_CAPTURE(GanzerLauf, Beispiel9, " xxxxx-9xxxx+31xxx-51xx+40x-12");
 BENCHMARK_CAPTURE(GanzerLauf, Beispiel6Getippt, "x^5 - 5x^4 + 3x^3 + 17x^2 - 28x + 12");
+// The slowest accepted term of the divisor search: the absolute term of every row (f, f', f'', f'''
+// after dividing out the common factor) is a prime just below 2^31.
+BENCHMARK_CAPTURE(GanzerLauf, PrimzahlZeilen,
+                  "x^5 + x^4 + 2147483579x^3 + 2147483587x^2 + 2147483629x + 2147483647");
 
 } // namespace

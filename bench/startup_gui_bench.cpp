@@ -23,7 +23,7 @@ constexpr const char* kKind = "QUADROVA_STARTUP_CHILD";
 int kindLaeuft(int argc, char** argv) {
     App app(argc, argv);
     HauptFenster& w = hauptFenster();
-    w.show();
+    w.oeffnen();
     App::processEvents();
     w.repaint();
     const char fertig = 'x';

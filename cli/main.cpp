@@ -1,31 +1,38 @@
 // quadrova-report: one curve analysis on the command line, exactly as the main window's start
 // command runs it with the term typed into the input field.
 //
-//   stdout  the final text of the output area and one line feed (nothing when it is empty)
+//   stdout  the final text of the output area and one line feed (nothing when it is empty); with
+//           --json the analysis result as one JSON object and a line feed, {"fehler": [...]} for
+//           a rejected term
 //   stderr  every plain message box of the run, one per line; a rejected term as two lines, the
-//           reason and the request for a correct term
+//           reason and the request for a correct term (without --json)
 //   exit    0 report written, 1 input rejected, 2 usage error
 //
 // The typeset formats (html, pdf) are written by quadrova-document, which this tool becomes
 // through exec: the text path never loads Qt's GUI libraries and keeps its start-up time.
 
+#include "cli/cli_output.h"
 #include "cli/options.h"
 #include "core/recording_surface.h"
 #include "report/analysis_driver.h"
+#include "scheme/complete_scheme.h"
+#include "scheme/scheme_text.h"
+#include "scheme/exact_json.h"
+#include "report/analysis_json.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-void Schreibe(std::FILE* f, std::string_view s) {
-    std::fwrite(s.data(), 1, s.size(), f);
-}
+using quadrova::cli::Schreibe;
 
 int Beenden(const quadrova::cli::Abbruch& a) {
     Schreibe(stdout, a.out);
@@ -45,6 +52,18 @@ int Dokumentwerkzeug(char** argv) {
     return 2;
 }
 
+// The output goes to stdout, or with -o into the file, complete or not at all.
+int Ausgeben(const quadrova::cli::Aufruf& aufruf, const std::string& text, int code) {
+    if (!aufruf.datei) {
+        Schreibe(stdout, text);
+        return code;
+    }
+    std::string grund;
+    if (quadrova::cli::AtomarSchreiben(*aufruf.datei, text, grund)) return code;
+    Schreibe(stderr, "quadrova-report: " + *aufruf.datei + " lässt sich nicht schreiben: " + grund + "\n");
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -53,25 +72,43 @@ int main(int argc, char** argv) {
     if (const auto* abbruch = std::get_if<quadrova::cli::Abbruch>(&gelesen)) return Beenden(*abbruch);
     const auto& aufruf = *std::get_if<quadrova::cli::Aufruf>(&gelesen);
     if (aufruf.format == Format::Html || aufruf.format == Format::Pdf) return Dokumentwerkzeug(argv);
-    if (aufruf.format == Format::Json) return Beenden(quadrova::cli::Aufruffehler("--format json: noch nicht verfügbar"));
+    const bool json = aufruf.format == Format::Json;
 
     quadrova::AnalysisState st;
     quadrova::RecordingSurface ui;
     ui.eingabe = aufruf.terme.front();
     ui.antwort = aufruf.naeherung;
     st.ExtrasAktiviert = aufruf.extras;
-    quadrova::Start(st, ui);
+    quadrova::Analyseergebnis ergebnis;
+    quadrova::Start(st, ui, ergebnis);
 
+    if (json) {
+        if (!ergebnis.eingelesen) {
+            std::vector<std::string> zeilen = ui.meldungen;
+            for (const std::string& grund : ui.ablehnungen) {
+                zeilen.push_back(grund);
+                zeilen.emplace_back(quadrova::kBitteKorrekt);
+            }
+            return Ausgeben(aufruf, quadrova::FehlerAlsJson(zeilen) + "\n", 1);
+        }
+        for (const std::string& m : ui.meldungen) Schreibe(stderr, m + "\n");
+        // The exact values stand beside the analysis result: they come from the exact library.
+        std::string text;
+        try {
+            auto j = nlohmann::ordered_json::parse(quadrova::AlsJson(ergebnis));
+            j["exakt"] = quadrova::schema::ExaktJson(quadrova::schema::BerechneSchema(st.Poly));
+            text = j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        } catch (const std::exception& e) {
+            Schreibe(stderr, std::string("Interner Fehler: ") + e.what() + "\n");
+            return 1;
+        }
+        return Ausgeben(aufruf, text + "\n", 0);
+    }
     for (const std::string& m : ui.meldungen) Schreibe(stderr, m + "\n");
     for (const std::string& grund : ui.ablehnungen)
         Schreibe(stderr, grund + "\n" + std::string(quadrova::kBitteKorrekt) + "\n");
     if (ui.ausgabe.empty()) return 1;
-    if (!aufruf.datei) {
-        Schreibe(stdout, ui.ausgabe + "\n");
-        return 0;
-    }
-    std::string grund;
-    if (quadrova::cli::AtomarSchreiben(*aufruf.datei, ui.ausgabe + "\n", grund)) return 0;
-    Schreibe(stderr, "quadrova-report: " + *aufruf.datei + " lässt sich nicht schreiben: " + grund + "\n");
-    return 2;
+    if (aufruf.vollstaendig)
+        ui.ausgabe = quadrova::schema::MitSchema(ui.ausgabe, quadrova::schema::BerechneSchema(st.Poly));
+    return Ausgeben(aufruf, ui.ausgabe + "\n", 0);
 }

@@ -14,16 +14,18 @@ namespace quadrova::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Aufruf: quadrova-report [--extras] [--no-approx] TERM\n"
+    "Aufruf: quadrova-report [--json] [--extras] [--no-approx] [--vollstaendig] TERM\n"
     "        quadrova-report --format text|json|html|pdf [-o DATEI] [--extras] [--no-approx] [--vollstaendig]\n"
     "                        [--dezimalpunkt] [--platz] TERM...\n"
     "Schreibt die Kurvenuntersuchung des Polynoms TERM (3. bis 5. Grades, ganzzahlige Koeffizienten).\n"
+    "  --json          das Ergebnis als JSON-Objekt (Schema 1) statt des Berichtstextes (wie --format json)\n"
     "  --extras        Tangentengleichungen und Flächen anhängen\n"
     "  --no-approx     die Frage nach Näherungsverfahren mit \"Nein danke\" beantworten\n"
+    "  --vollstaendig  exakte Werte und Eigenschaften (Symmetrie, Grenzverhalten, Monotonie, Krümmung)\n"
+    "                  anhängen (im html/pdf-Dokument immer enthalten)\n"
     "  --format F      text (Vorgabe), json, html (eine Datei mit Skizze) oder pdf (A4)\n"
     "  -o DATEI        in DATEI schreiben statt auf die Standardausgabe\n"
     "  --dezimalpunkt  html/pdf: Dezimalpunkt statt Dezimalkomma\n"
-    "  --vollstaendig  das vollständige Schema mit exakten Werten (im html/pdf-Dokument immer)\n"
     "  --platz         Arbeitsblatt: Platz zum Rechnen unter jeder Aufgabe\n"
     "  --help          diese Hilfe\n"
     "  --version       die Version\n"
@@ -69,6 +71,7 @@ std::variant<Aufruf, Abbruch> Lesen(int argc, const char* const* argv) {
             continue;
         }
         if (arg == "--") optionenZuEnde = true;
+        else if (arg == "--json") a.format = Format::Json;
         else if (arg == "--extras") a.extras = true;
         else if (arg == "--no-approx") a.naeherung = false;
         else if (arg == "--vollstaendig") a.vollstaendig = true;

@@ -2,6 +2,8 @@
 // The analysis state: everything one curve analysis reads and writes, owned by whoever runs it
 // (the main window, the command-line tool, a test). Plain data, no behaviour beyond init().
 
+#include "core/solution_method.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -54,6 +56,10 @@ struct AnalysisState {
     // Why the typed term was rejected: the reason of the first failing check of the last parse
     // (empty while none failed).
     std::string Ablehnungsgrund;
+    // Scratch of the school solver: the way each member of the solution array of the equation
+    // being solved was found (same positions as that array), and the reduction steps taken so far.
+    std::array<Fundweg, 7> LsgWeg{};
+    Fundweg Vorstufen{};
 };
 
 // Puts the state into its start condition for one analysis run.

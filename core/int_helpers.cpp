@@ -1,5 +1,7 @@
 #include "core/int_helpers.h"
 
+#include "core/exact/algebraic.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -19,29 +21,6 @@ std::size_t anzahl(std::span<const double> a) {
     const double grenze = static_cast<double>(a.size() - 1);
     const double n = std::floor(a[0]);
     return n >= grenze ? a.size() - 1 : static_cast<std::size_t>(n);
-}
-
-// Prime factorisation by trial division: a divisor above the square root of what is left can only
-// be that rest itself, so the search stops there.
-std::vector<std::pair<std::uint64_t, int>> primfaktoren(std::uint64_t n) {
-    std::vector<std::pair<std::uint64_t, int>> f;
-    auto abspalten = [&](std::uint64_t p) {
-        int e = 0;
-        while (n % p == 0) {
-            n /= p;
-            ++e;
-        }
-        if (e > 0) f.emplace_back(p, e);
-    };
-    abspalten(2);
-    abspalten(3);
-    // Candidates 6k - 1 and 6k + 1; p <= n / p avoids overflow of p * p.
-    for (std::uint64_t p = 5; p <= n / p; p += 6) {
-        abspalten(p);
-        abspalten(p + 2);
-    }
-    if (n > 1) f.emplace_back(n, 1);
-    return f;
 }
 
 } // namespace
@@ -73,7 +52,7 @@ bool TeilerDesBetrags(AnalysisState& st, std::int64_t a) {
     s[0] = 0;
     const std::uint64_t n = betrag(a);
     if (n == 0) return true;
-    const auto faktoren = primfaktoren(n);
+    const auto faktoren = exact::Primfaktoren(n);
     std::size_t zahl = 1;
     for (const auto& [p, e] : faktoren) zahl *= static_cast<std::size_t>(e + 1);
     if (zahl > static_cast<std::size_t>(kSammelfeldSize)) return false;

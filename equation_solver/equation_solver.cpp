@@ -1,37 +1,45 @@
 #include "equation_solver/equation_solver.h"
 
+#include "core/number_cleaning.h"
 #include "core/number_text.h"
-#include "equation_solver/reinigen.h"
+#include "core/numeric/derivative_cascade.h"
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace quadrova {
 
 namespace {
 
-// Sign tests without multiplying the two values: a product of two tiny values can underflow to 0
-// and one of two huge values can overflow, either of which would hide a change of sign.
-bool gleichesVorzeichen(double u, double v) {
-    return (u > 0 && v > 0) || (u < 0 && v < 0);
-}
-bool Vorzeichenwechsel(double u, double v) {
-    return (u > 0 && v < 0) || (u < 0 && v > 0);
+using numerik::GanzPolynom;
+using numerik::ZertifiziertesPolynom;
+
+bool nurLeer(const std::string& t) {
+    return t.find_first_not_of(" \t") == std::string::npos;
 }
 
-// (a + b) / 2, also for ends so large that their sum overflows.
-double Mitte(double a, double b) {
-    const double m = (a + b) / 2;
-    return std::isfinite(m) ? m : a / 2 + b / 2;
+// The exact value of a decimal number read from a field.
+mpq_class AlsRational(const Dezimalzahl& z) {
+    if (z.ziffern.empty()) return 0;
+    mpz_class m(z.ziffern, 10);
+    if (z.negativ) m = -m;
+    mpz_class zehnHoch;
+    mpz_ui_pow_ui(zehnHoch.get_mpz_t(), 10, static_cast<unsigned long>(z.exponent < 0 ? -z.exponent : z.exponent));
+    mpq_class q = z.exponent < 0 ? mpq_class(m, zehnHoch) : mpq_class(m * zehnHoch);
+    q.canonicalize();
+    return q;
+}
+
+// The equation's exact polynomial a_0 ... a_grad, primitive with positive leading coefficient.
+GanzPolynom ExaktesPolynom(const std::array<mpq_class, MaxGrad + 1>& exakt, int grad) {
+    return GanzPolynom::AusRational(std::vector<mpq_class>(exakt.begin(), exakt.begin() + grad + 1));
 }
 
 } // namespace
 
 void Reinigen(KoeffTexte& texte) {
-    for (auto& t : texte) t = Reinigen(std::string_view(t));
-}
-
-void Umwandeln(const KoeffTexte& texte, KoeffWerte& werte) {
-    for (std::size_t i = 0; i < texte.size(); ++i) werte[i] = Val(texte[i]);
+    for (auto& t : texte) t = ReinigenMitExponent(t);
 }
 
 std::string strabs(double x) {
@@ -46,31 +54,63 @@ std::string xhoch(int k) {
     return {};
 }
 
+std::string VielfachheitText(int m) {
+    static constexpr std::array<const char*, MaxGrad + 1> worte{
+        "", "", "doppelte", "dreifache", "vierfache", "fünffache",
+        "sechsfache", "siebenfache", "achtfache", "neunfache", "zehnfache"};
+    if (m < 2 || m > MaxGrad) return {};
+    return std::string(" (") + worte[static_cast<std::size_t>(m)] + " Lösung)";
+}
+
 GleichungsLoeser::GleichungsLoeser() {
     for (std::size_t i = 1; i < leer.size(); ++i) leer[i] = leer[i - 1] + '\n';
 }
 
 void GleichungsLoeser::Init() {
     for (auto& zeile : Nullstellen) zeile.fill(0);
+    Vielfachheit.fill(0);
 }
 
 Lesung GleichungsLoeser::GleichungEinlesen(KoeffTexte& texte) {
+    std::array<Dezimalzahl, MaxGrad + 1> zahlen{};
+    fehlerFeld = -1;
+    fehlerText.clear();
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if (nurLeer(texte[i])) continue;
+        const auto z = ZahlLesen(ReinigenMitExponent(texte[i]));
+        if (!z) {
+            fehlerFeld = static_cast<int>(i);
+            fehlerText = texte[i];
+            for (auto& zeile : Pnom) zeile.fill(0);
+            grad = 0;
+            return Lesung::KeineZahl;
+        }
+        zahlen[i] = *z;
+    }
     KoeffWerte werte{};
-    Reinigen(texte);
-    Umwandeln(texte, werte);
-    for (std::size_t i = 0; i < texte.size(); ++i)
-        if (std::isfinite(werte[i])) texte[i] = Str(werte[i]);
-    return Setzen(werte);
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        werte[i] = zahlen[i].wert;
+        // Only a finite number is built exactly: an exponent like 1e3080000001 would take minutes.
+        exakt[i] = std::isfinite(werte[i]) ? AlsRational(zahlen[i]) : mpq_class(0);
+        texte[i] = std::isfinite(werte[i]) ? Str(werte[i]) : ReinigenMitExponent(texte[i]);
+    }
+    return SetzenExakt(werte);
 }
 
 Lesung GleichungsLoeser::Setzen(const KoeffWerte& werte) {
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        exakt[i] = std::isfinite(werte[i]) ? mpq_class(werte[i]) : mpq_class(0);
+    return SetzenExakt(werte);
+}
+
+Lesung GleichungsLoeser::SetzenExakt(const KoeffWerte& werte) {
     for (auto& zeile : Pnom) zeile.fill(0);
     grad = 0;
     for (double a : werte)
         if (!std::isfinite(a)) return Lesung::ZuGross;
 
     for (int i = 0; i <= MaxGrad; ++i)
-        if (werte[static_cast<std::size_t>(i)] != 0) grad = i;
+        if (exakt[static_cast<std::size_t>(i)] != 0) grad = i;
     for (int i = 0; i <= grad; ++i) Pnom[0][static_cast<std::size_t>(i)] = werte[static_cast<std::size_t>(i)];
     if (grad == 0) return Lesung::KeinGrad;
 
@@ -79,20 +119,28 @@ Lesung GleichungsLoeser::Setzen(const KoeffWerte& werte) {
     for (int i = 0; i < grad; ++i) summe += std::fabs(werte[static_cast<std::size_t>(i)]);
     xrechts = std::fmax(2.0, summe / std::fabs(werte[static_cast<std::size_t>(grad)]));
     xlinks = -xrechts;
-
-    // The derivatives multiply the coefficients by up to 10!; they and the bound must stay finite,
-    // or the bisection would work with infinities.
-    Ableiten();
-    bool zuGross = !std::isfinite(xrechts);
-    for (const auto& zeile : Pnom)
-        for (double a : zeile) zuGross = zuGross || !std::isfinite(a);
-    for (std::size_t i = 1; i < Pnom.size(); ++i) Pnom[i].fill(0);
-    if (zuGross) {
+    // A bound beyond the doubles: zeros may lie where no double is (1e300 + 1e-300 x = 0).
+    if (!std::isfinite(xrechts)) {
         Pnom[0].fill(0);
         grad = 0;
         return Lesung::ZuGross;
     }
     return Lesung::Ok;
+}
+
+std::string GleichungsLoeser::Meldung(Lesung l) const {
+    switch (l) {
+    case Lesung::Ok:
+        return {};
+    case Lesung::KeinGrad:
+        return "Bitte eine Gleichung mindestens ersten Grades eingeben";
+    case Lesung::ZuGross:
+        return "Die Koeffizienten sind zu groß.";
+    case Lesung::KeineZahl:
+        return std::string("Der Koeffizient ") + (fehlerFeld == 0 ? "des absoluten Glieds" : "von x^" + Str(fehlerFeld)) +
+               " ist keine Zahl: »" + fehlerText + "«";
+    }
+    return {};
 }
 
 void GleichungsLoeser::Ableiten() {
@@ -111,65 +159,62 @@ double GleichungsLoeser::fn(int p, double x) const {
     return s;
 }
 
-double GleichungsLoeser::FindeNullstelle(int p, double a, double b) const {
-    // Halve [a, b] until it is no wider than 1e-11, or until its ends are neighbouring doubles
-    // (far from 0 the spacing of doubles exceeds 1e-11, and the midpoint then equals an end).
-    double m = Mitte(a, b);
-    double fa = fn(p, a);
-    while (b - a > 1e-11) {
-        m = Mitte(a, b);
-        if (m <= a || m >= b) break;
-        const double fm = fn(p, m);
-        if (gleichesVorzeichen(fa, fm)) {
-            a = m;
-            fa = fm;
-        } else {
-            b = m;
-        }
-    }
-    return m;
-}
-
-void GleichungsLoeser::Eintragen(int n, double z) {
-    auto& zeile = Nullstellen[static_cast<std::size_t>(n)];
-    const int k = static_cast<int>(zeile[0]);
-    // A polynomial that is tiny everywhere passes the absolute zero test at every point; the row
-    // holds at most MaxGrad zeros.
-    if (k >= MaxGrad) return;
-    if (k == 0 || std::fabs(z - zeile[static_cast<std::size_t>(k)]) > 1e-5) {
-        zeile[static_cast<std::size_t>(k) + 1] = z;
-        zeile[0] = k + 1;
-    }
+bool GleichungsLoeser::IstNullstelle(int p, double x) const {
+    if (grad < 1 || p < 0 || p > grad) return false;
+    GanzPolynom f = ExaktesPolynom(exakt, grad);
+    for (int i = 0; i < p; ++i) f = f.Ableitung();
+    return f.Vorzeichen(x) == 0;
 }
 
 void GleichungsLoeser::NullstellenBerechnen() {
     Init();
+    exakteAuswertungen = 0;
     if (grad < 1) return;
-    const auto g1 = static_cast<std::size_t>(grad - 1);
-    Nullstellen[g1][0] = 1;
-    Nullstellen[g1][1] = -Pnom[g1][0] / Pnom[g1][1];
-
-    for (int n = grad - 2; n >= 0; --n) {
-        const auto& hoeher = Nullstellen[static_cast<std::size_t>(n) + 1];
-        const int c = static_cast<int>(hoeher[0]);
-        std::array<double, MaxGrad + 5> w{};
-        const int anzahl = c + 2;
-        w[1] = xlinks;
-        for (int j = 1; j <= c; ++j) w[static_cast<std::size_t>(j) + 1] = hoeher[static_cast<std::size_t>(j)];
-        w[static_cast<std::size_t>(anzahl)] = xrechts;
-
-        for (int i = 1; i < anzahl; ++i) {
-            const double h = w[static_cast<std::size_t>(i)];
-            const double m = w[static_cast<std::size_t>(i) + 1];
-            const double fh = fn(n, h);
-            if (IstNull(fh))
-                Eintragen(n, h);
-            else if (Vorzeichenwechsel(fh, fn(n, m)))
-                Eintragen(n, FindeNullstelle(n, h, m));
-        }
-        if (IstNullstelle(n, w[static_cast<std::size_t>(anzahl)]))
-            Eintragen(n, w[static_cast<std::size_t>(anzahl)]);
+    const GanzPolynom p = ExaktesPolynom(exakt, grad);
+    // The distinct zeros are those of the square-free part s; each belongs to exactly one factor
+    // f_m of the decomposition p = c prod f_m^m, which gives its multiplicity.
+    std::vector<std::pair<GanzPolynom, int>> teile;
+    GanzPolynom s;
+    if (p.IstQuadratfrei()) {
+        s = p;
+    } else {
+        teile = p.QuadratfreieZerlegung();
+        s = teile.front().first;
+        for (std::size_t i = 1; i < teile.size(); ++i) s = s.Produkt(teile[i].first);
     }
+    const numerik::Kaskade k = numerik::NullstellenKaskade(s);
+
+    for (std::size_t j = 1; j < k.zeilen.size() && j <= MaxGrad; ++j) {
+        auto& zeile = Nullstellen[j];
+        for (const auto& z : k.zeilen[j]) {
+            if (zeile[0] >= MaxGrad) break;
+            zeile[0] += 1;
+            zeile[static_cast<std::size_t>(zeile[0])] = z.lo;
+        }
+    }
+    const ZertifiziertesPolynom& f = k.tabelle.front();
+    std::vector<ZertifiziertesPolynom> faktoren;
+    faktoren.reserve(teile.size());
+    for (const auto& t : teile) faktoren.emplace_back(t.first);
+    auto& zeile = Nullstellen[0];
+    for (const auto& z : k.zeilen.empty() ? std::vector<numerik::Klammer>{} : k.zeilen[0]) {
+        const int i = static_cast<int>(zeile[0]) + 1;
+        if (i > MaxGrad) break;
+        zeile[0] = i;
+        zeile[static_cast<std::size_t>(i)] = numerik::Naechste(f, z);
+        int m = 1;
+        for (std::size_t t = 0; t < faktoren.size(); ++t) {
+            const int lo = faktoren[t].Vorzeichen(z.lo);
+            const int hi = z.hi == z.lo ? lo : faktoren[t].Vorzeichen(z.hi);
+            if (lo == 0 || lo != hi) {
+                m = teile[t].second;
+                break;
+            }
+        }
+        Vielfachheit[static_cast<std::size_t>(i)] = m;
+    }
+    for (const auto& t : k.tabelle) exakteAuswertungen += t.exakteAuswertungen;
+    for (const auto& t : faktoren) exakteAuswertungen += t.exakteAuswertungen;
 }
 
 std::optional<std::string> GleichungsLoeser::GleichungAusgeben() const {
@@ -197,8 +242,7 @@ std::string GleichungsLoeser::NullstellenAusgeben() const {
     const int anzahl = anzahlLoesungen();
     std::string s;
     for (int i = 1; i <= anzahl; ++i) {
-        const double z = loesung(i);
-        s += "          x" + Str(i) + "  =  " + (IstNull(z) ? std::string("0") : Str(z));
+        s += "          x" + Str(i) + "  =  " + Str(loesung(i)) + VielfachheitText(vielfachheit(i));
         s += i < anzahl ? " ," + leer[1] : std::string(" .");
     }
     return s;

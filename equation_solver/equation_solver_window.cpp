@@ -1,13 +1,15 @@
 #include "equation_solver/equation_solver_window.h"
 
 #include "app/dialog_hook.h"
-#include "app/window_access.h"
+#include "app/flow_layout.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -15,36 +17,16 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// Fields x2F ... x9F and the labels right of them ("x^2 + " ... "x^9 + ").
-struct Potenzplatz {
-    int feldLinks, feldOben, feldBreite, textLinks, textBreite;
-};
-constexpr std::array<Potenzplatz, 8> kPotenzen{{
-    {162, 70, 45, 210, 41},
-    {251, 71, 47, 303, 41},
-    {344, 71, 47, 392, 41},
-    {434, 72, 45, 483, 44},
-    {524, 72, 47, 572, 41},
-    {615, 72, 47, 664, 41},
-    {708, 72, 47, 758, 41},
-    {804, 72, 47, 855, 41},
-}};
-
-QPushButton* Knopf(QWidget* eltern, const QString& text, int links, int oben, int breite) {
+QPushButton* Knopf(QWidget* eltern, const QString& text) {
     auto* k = new QPushButton(text, eltern);
-    k->setGeometry(links, oben, breite, 22);
+    k->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return k;
 }
 
-QLabel* Text(QWidget* eltern, const QString& text, int links, int oben, int breite) {
-    auto* l = new QLabel(text, eltern);
-    l->setGeometry(links, oben, breite, 20);
-    return l;
-}
-
-QLineEdit* Feld(QWidget* eltern, int links, int oben, int breite) {
+// A coefficient field wide enough for a few digits, measured in the font.
+QLineEdit* Feld(QWidget* eltern) {
     auto* f = new QLineEdit(eltern);
-    f->setGeometry(links, oben, breite, 22);
+    f->setFixedWidth(f->fontMetrics().horizontalAdvance(QStringLiteral("-000")) + 10);
     return f;
 }
 
@@ -52,39 +34,62 @@ QLineEdit* Feld(QWidget* eltern, int links, int oben, int breite) {
 
 GleichungsF::GleichungsF(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Gleichungs-Löser"));
-    resize(1044, 362);
     QPalette weiss = palette();
     weiss.setColor(QPalette::Window, Qt::white);
     setPalette(weiss);
     setAutoFillBackground(true);
 
-    Text(this, QStringLiteral("Lösung der Gleichung "), 32, 28, 150);
-    m_quitB1 = Knopf(this, QStringLiteral("Neue Gleichung"), 288, 28, 134);
-    m_berechneB1 = Knopf(this, QStringLiteral("Gleichung Einlesen"), 708, 28, 137);
-    m_einleseB = Knopf(this, QStringLiteral("Lösungen Berechnen"), 860, 28, 164);
+    auto* titel = new QLabel(QStringLiteral("Lösung der Gleichung "), this);
+    m_quitB1 = Knopf(this, QStringLiteral("Neue Gleichung"));
+    m_berechneB1 = Knopf(this, QStringLiteral("Gleichung Einlesen"));
+    m_einleseB = Knopf(this, QStringLiteral("Lösungen Berechnen"));
     m_einleseB->setEnabled(false);
 
-    m_xF[0] = Feld(this, 32, 72, 41);
-    Text(this, QStringLiteral("+"), 74, 73, 16);
-    m_xF[1] = Feld(this, 85, 71, 47);
-    Text(this, QStringLiteral("x + "), 137, 73, 23);
-    for (std::size_t p = 0; p < kPotenzen.size(); ++p) {
-        const auto& platz = kPotenzen[p];
-        m_xF[p + 2] = Feld(this, platz.feldLinks, platz.feldOben, platz.feldBreite);
-        Text(this, QStringLiteral("x^%1 + ").arg(p + 2), platz.textLinks, 73, platz.textBreite);
+    // The fields read as the equation a_0 + a_1 x + ... + a_10 x^10 = 0; on a narrow screen the
+    // equation wraps between its terms.
+    auto* gleichung = new FliessLayout;
+    gleichung->setSpacing(2);
+    for (std::size_t p = 0; p < m_xF.size(); ++p) {
+        m_xF[p] = Feld(this);
+        QString rest;
+        if (p == 0) rest = QStringLiteral("+");
+        else if (p == 1) rest = QStringLiteral("x + ");
+        else if (p < m_xF.size() - 1) rest = QStringLiteral("x^%1 + ").arg(p);
+        else rest = QStringLiteral("x^%1 = 0").arg(p);
+        auto* glied = new QHBoxLayout;
+        glied->setSpacing(3);
+        glied->addWidget(m_xF[p]);
+        glied->addWidget(new QLabel(rest, this));
+        gleichung->addItem(glied);
     }
-    m_xF[10] = Feld(this, 901, 72, 45);
-    Text(this, QStringLiteral("x^10 = 0"), 951, 73, 73);
 
     m_ausgabeF = new QPlainTextEdit(this);
-    m_ausgabeF->setGeometry(31, 118, 993, 197);
     m_ausgabeF->setReadOnly(true);
     m_ausgabeF->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_ausgabeF->setMinimumHeight(80);
     QPalette gelb = m_ausgabeF->palette();
     gelb.setColor(QPalette::Base, QColor(255, 255, 204));
     m_ausgabeF->setPalette(gelb);
 
-    m_quitB = Knopf(this, QStringLiteral("Fenster schließen"), 861, 320, 164);
+    m_quitB = Knopf(this, QStringLiteral("Fenster schließen"));
+
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(titel);
+    oben->addWidget(m_quitB1);
+    oben->addStretch(1);
+    oben->addWidget(m_berechneB1);
+    oben->addWidget(m_einleseB);
+    auto* unten = new QHBoxLayout;
+    unten->addStretch(1);
+    unten->addWidget(m_quitB);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(20, 20, 20, 12);
+    spalte->setSpacing(14);
+    spalte->addLayout(oben);
+    spalte->addLayout(gleichung);
+    spalte->addWidget(m_ausgabeF, 1);
+    spalte->addLayout(unten);
+    resize(QSize(1044, 362).expandedTo(minimumSizeHint()));
 
     for (auto* f : m_xF) connect(f, &QLineEdit::textChanged, this, &GleichungsF::xF_TextChange);
     connect(m_einleseB, &QPushButton::clicked, this, &GleichungsF::EinleseB_Action);
@@ -141,9 +146,7 @@ bool GleichungsF::GleichungEinlesen() {
         return true;
     }
     m_einleseB->setEnabled(false);
-    DialogHook::meldung(this, lesung == quadrova::Lesung::ZuGross
-                                  ? QStringLiteral("Die Koeffizienten sind zu groß.")
-                                  : QStringLiteral("Bitte eine Gleichung mindestens ersten Grades eingeben"));
+    DialogHook::meldung(this, qs(m_loeser.Meldung(lesung)));
     return false;
 }
 
@@ -161,13 +164,4 @@ QString GleichungsF::GleichungAusgeben() {
     if (text) return qs(*text);
     DialogHook::meldung(this, QStringLiteral("Schwerer Fehler"));
     return {};
-}
-
-GleichungsF& gleichungsF() {
-    static GleichungsF* fenster = [] {
-        auto* w = new GleichungsF;
-        fensterBeimEndeLoeschen(w);
-        return w;
-    }();
-    return *fenster;
 }

@@ -9,7 +9,7 @@ seconds=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(term_parser analysis polynomial equation_solver interpolation standard_task)
+[ ${#targets[@]} -eq 0 ] && targets=(term_parser analysis polynomial equation_solver interpolation standard_task steckbrief)
 work=$(cd "$bin/.." && pwd)/fuzz-work
 artifacts=$(cd "$bin/.." && pwd)/fuzz-artifacts
 mkdir -p "$artifacts"
@@ -20,6 +20,7 @@ for t in "${targets[@]}"; do
     case $t in
     term_parser | analysis) dict=(-dict="$here/term.dict") ;;
     polynomial) dict=() maxlen=25 ;; # a mask byte and six 32-bit coefficients
+    steckbrief) dict=(-dict="$here/steckbrief.dict") ;;
     esac
     [ "$t" = term_parser ] && maxlen=32767 # the input field holds up to 32,767 characters
     mkdir -p "$work/$t"

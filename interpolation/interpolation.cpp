@@ -1,7 +1,7 @@
 #include "interpolation/interpolation.h"
 
 #include "core/number_text.h"
-#include "equation_solver/reinigen.h"
+#include "core/number_cleaning.h"
 #include "interpolation/exact_stretch.h"
 
 #include <cmath>

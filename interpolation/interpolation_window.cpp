@@ -1,15 +1,16 @@
 #include "interpolation/interpolation_window.h"
 
 #include "app/dialog_hook.h"
-#include "app/main_window.h"
-#include "app/window_access.h"
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -20,32 +21,32 @@ constexpr int kHoehe = 567;
 const QColor kEingabeFarbe(204, 255, 204); // fields the user types into
 const QColor kAusgabeFarbe(Qt::white);     // fields the program writes
 
-// Coefficient fields: x^0 ... x^4 in the upper row, x^5 ... x^9 below with the same columns.
-constexpr std::array<int, 5> kKoeffLinks{48, 150, 250, 343, 439};
-constexpr std::array<int, 5> kKoeffBreiten{100, 98, 94, 94, 96};
-
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QLineEdit* feld(QWidget* eltern, const QRect& ort, const QColor& farbe, const QString& text = {}) {
+// Field widths measured in the font, so that they grow with the scaling: a point takes a few
+// digits, an argument or value a few more, a coefficient a long decimal.
+QLineEdit* feld(QWidget* eltern, const char* muster, const QColor& farbe, const QString& text = {}) {
     auto* f = new QLineEdit(text, eltern);
-    f->setGeometry(ort);
+    f->setMinimumWidth(f->fontMetrics().horizontalAdvance(QString::fromLatin1(muster)) + 10);
+    f->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QPalette p = f->palette();
     p.setColor(QPalette::Base, farbe);
     f->setPalette(p);
     return f;
 }
+constexpr const char* kPunktMuster = "-0000";
+constexpr const char* kWertMuster = "-000000";
+constexpr const char* kKoeffMuster = "-0.0000000";
 
-QLabel* beschriftung(QWidget* eltern, const QString& text, const QRect& ort) {
-    auto* l = new QLabel(text, eltern);
-    l->setGeometry(ort);
-    return l;
+QLabel* beschriftung(QWidget* eltern, const QString& text) {
+    return new QLabel(text, eltern);
 }
 
-QPushButton* knopf(QWidget* eltern, const QString& text, const QRect& ort, bool fett) {
+QPushButton* knopf(QWidget* eltern, const QString& text, bool fett) {
     auto* k = new QPushButton(text, eltern);
-    k->setGeometry(ort);
+    k->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     if (fett) {
         QFont f = k->font();
         f.setBold(true);
@@ -54,11 +55,11 @@ QPushButton* knopf(QWidget* eltern, const QString& text, const QRect& ort, bool 
     return k;
 }
 
-void trennlinie(QWidget* eltern, const QRect& ort) {
+QFrame* trennlinie(QWidget* eltern) {
     auto* linie = new QFrame(eltern);
     linie->setFrameShape(QFrame::HLine);
     linie->setFrameShadow(QFrame::Sunken);
-    linie->setGeometry(ort);
+    return linie;
 }
 
 ip::TextFelder texte(const std::array<QLineEdit*, ip::kMaxPunkte>& felder) {
@@ -71,13 +72,13 @@ ip::TextFelder texte(const std::array<QLineEdit*, ip::kMaxPunkte>& felder) {
 
 IntFenster::IntFenster(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Interpolationspolynom"));
-    resize(kBreite, kHoehe);
     QPalette weiss = palette();
     weiss.setColor(QPalette::Window, Qt::white);
     setPalette(weiss);
     setAutoFillBackground(true);
 
     baueSteuerelemente();
+    resize(QSize(kBreite, kHoehe).expandedTo(minimumSizeHint()));
 
     connect(m_sstellen, &QLineEdit::textChanged, this, &IntFenster::sstellen_TextChange);
     connect(m_pushButton1, &QPushButton::clicked, this, [this] { berechnen(false); });
@@ -90,61 +91,108 @@ IntFenster::IntFenster(QWidget* parent) : QWidget(parent) {
 }
 
 void IntFenster::baueSteuerelemente() {
-    beschriftung(this, QStringLiteral("Anzahl der Stuetzstellen:"), {48, 50, 165, 27});
-    m_sstellen = feld(this, {219, 50, 41, 27}, kEingabeFarbe, QStringLiteral("4"));
+    auto* anzahl = new QHBoxLayout;
+    anzahl->addWidget(beschriftung(this, QStringLiteral("Anzahl der Stuetzstellen:")));
+    m_sstellen = feld(this, "000", kEingabeFarbe, QStringLiteral("4"));
+    m_sstellen->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_sstellen->setFixedWidth(m_sstellen->minimumWidth());
+    anzahl->addWidget(m_sstellen);
+    anzahl->addStretch(1);
 
-    beschriftung(this, QStringLiteral("x"), {60, 89, 25, 22});
-    beschriftung(this, QStringLiteral("y"), {60, 113, 25, 22});
+    // The support points in two rows, x over y; a column disappears with its hidden fields.
+    auto* punkte = new QGridLayout;
+    punkte->addWidget(beschriftung(this, QStringLiteral("x")), 0, 0);
+    punkte->addWidget(beschriftung(this, QStringLiteral("y")), 1, 0);
     const std::array<const char*, 4> startwerte{"1", "2", "3", "4"};
     for (int i = 0; i < kFelder; ++i) {
         const QString text = i < 4 ? QString::fromLatin1(startwerte[idx(i)]) : QString();
-        m_xF[idx(i)] = feld(this, {97 + 59 * i, 89, 47, 22}, kEingabeFarbe, text);
-        m_yF[idx(i)] = feld(this, {97 + 59 * i, 113, 47, 22}, kEingabeFarbe);
+        m_xF[idx(i)] = feld(this, kPunktMuster, kEingabeFarbe, text);
+        m_yF[idx(i)] = feld(this, kPunktMuster, kEingabeFarbe);
+        punkte->addWidget(m_xF[idx(i)], 0, i + 1);
+        punkte->addWidget(m_yF[idx(i)], 1, i + 1);
     }
-    trennlinie(this, {33, 156, 642, 5});
+    punkte->setColumnStretch(kFelder + 1, 1);
 
-    // Argument slots 0 ... 4 in the first row (slot 0 fixed at 0), 5 ... 9 in the second.
-    beschriftung(this, QStringLiteral("Funktionswerte des Interpolationspolynoms"), {48, 189, 285, 20});
+    // Argument slots 0 ... 4 in the first row pair (slot 0 fixed at 0), 5 ... 9 in the second.
+    auto* argumente = new QGridLayout;
+    argumente->setVerticalSpacing(2);
     for (int zeile = 0; zeile < 2; ++zeile) {
-        const int oben = zeile == 0 ? 221 : 293;
-        beschriftung(this, QStringLiteral("x"), {60, oben, 25, 22});
-        beschriftung(this, QStringLiteral("y"), {60, oben + 24, 25, 22});
+        const int oben = zeile == 0 ? 0 : 3;
+        argumente->addWidget(beschriftung(this, QStringLiteral("x")), oben, 0);
+        argumente->addWidget(beschriftung(this, QStringLiteral("y")), oben + 1, 0);
         for (int j = 0; j < 5; ++j) {
             const int slot = 5 * zeile + j;
-            const int links = 97 + 59 * j;
             const bool fest = slot == 0;
-            m_argF[idx(slot)] = feld(this, {links, oben, 59, 22}, fest ? kAusgabeFarbe : kEingabeFarbe,
+            m_argF[idx(slot)] = feld(this, kWertMuster, fest ? kAusgabeFarbe : kEingabeFarbe,
                                      fest ? QStringLiteral("0") : QString());
             m_argF[idx(slot)]->setReadOnly(fest);
-            m_wertF[idx(slot)] = feld(this, {links, oben + 24, 59, 22}, kAusgabeFarbe);
+            m_wertF[idx(slot)] = feld(this, kWertMuster, kAusgabeFarbe);
             m_wertF[idx(slot)]->setReadOnly(zeile == 0);
+            argumente->addWidget(m_argF[idx(slot)], oben, j + 1);
+            argumente->addWidget(m_wertF[idx(slot)], oben + 1, j + 1);
         }
     }
-    trennlinie(this, {33, 372, 642, 2});
+    argumente->setRowMinimumHeight(2, 12);
 
-    // The caption ends in a line break; top-aligned, its text line stays inside the 20-pixel label
-    // instead of being centred with the empty second line and cut off at the top.
-    m_staticText3 =
-        beschriftung(this, QStringLiteral("Koeffizienten des Interpolationspolynoms\n"), {48, 386, 282, 20});
-    m_staticText3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (int k = 0; k < kFelder; ++k) {
-        const int spalte = k % 5;
-        const int oben = k < 5 ? 418 : 502;
-        const int links = kKoeffLinks[idx(spalte)];
-        const int breite = kKoeffBreiten[idx(spalte)];
-        m_KF[idx(k)] = feld(this, {links, oben, breite, 22}, kAusgabeFarbe);
-        m_KF[idx(k)]->setReadOnly(true);
-        m_xS[idx(k)] =
-            beschriftung(this, QStringLiteral("x^%1").arg(k), {links, k < 5 ? 441 : 527, breite, 20});
-    }
-
-    m_pushButton1 = knopf(this, QStringLiteral("Berechnen"), {465, 221, 217, 46}, false);
-    m_pushButton2 = knopf(this, QStringLiteral("Berechnen und ggf. Strecken"), {465, 289, 217, 50}, false);
-    m_streckanzeige = beschriftung(this, QString(), {465, 351, 210, 23});
+    m_pushButton1 = knopf(this, QStringLiteral("Berechnen"), false);
+    m_pushButton2 = knopf(this, QStringLiteral("Berechnen und ggf. Strecken"), false);
+    m_streckanzeige = beschriftung(this, QString());
     m_streckanzeige->hide();
-    m_exportB = knopf(this, QStringLiteral("Kurvenuntersuchung"), {557, 397, 155, 43}, true);
+    auto* rechnen = new QVBoxLayout;
+    rechnen->addWidget(m_pushButton1);
+    rechnen->addSpacing(12);
+    rechnen->addWidget(m_pushButton2);
+    rechnen->addWidget(m_streckanzeige);
+    rechnen->addStretch(1);
+    auto* mitte = new QHBoxLayout;
+    mitte->addLayout(argumente, 1);
+    mitte->addSpacing(16);
+    mitte->addLayout(rechnen);
+
+    // The caption ends in a line break; top-aligned, its text line sits where a one-line caption
+    // would instead of being centred with the empty second line.
+    m_staticText3 = beschriftung(this, QStringLiteral("Koeffizienten des Interpolationspolynoms\n"));
+    m_staticText3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Coefficients: x^0 ... x^4 in the upper row, x^5 ... x^9 below in the same columns, each with
+    // its label "x^k" underneath.
+    auto* koeffizienten = new QGridLayout;
+    koeffizienten->setVerticalSpacing(2);
+    for (int k = 0; k < kFelder; ++k) {
+        const int zeile = k < 5 ? 0 : 3;
+        m_KF[idx(k)] = feld(this, kKoeffMuster, kAusgabeFarbe);
+        m_KF[idx(k)]->setReadOnly(true);
+        m_xS[idx(k)] = beschriftung(this, QStringLiteral("x^%1").arg(k));
+        koeffizienten->addWidget(m_KF[idx(k)], zeile, k % 5);
+        koeffizienten->addWidget(m_xS[idx(k)], zeile + 1, k % 5);
+    }
+    koeffizienten->setRowMinimumHeight(2, 12);
+
+    m_exportB = knopf(this, QStringLiteral("Kurvenuntersuchung"), true);
+    m_exportB->setMinimumHeight(2 * m_exportB->sizeHint().height());
     m_exportB->hide();
-    m_bevelButton3 = knopf(this, QStringLiteral("Fenster schließen"), {557, 473, 155, 64}, true);
+    m_bevelButton3 = knopf(this, QStringLiteral("Fenster schließen"), true);
+    m_bevelButton3->setMinimumHeight(2 * m_bevelButton3->sizeHint().height());
+    auto* schluss = new QVBoxLayout;
+    schluss->addWidget(m_exportB);
+    schluss->addStretch(1);
+    schluss->addWidget(m_bevelButton3);
+    auto* unten = new QHBoxLayout;
+    unten->addLayout(koeffizienten, 1);
+    unten->addSpacing(16);
+    unten->addLayout(schluss);
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(40, 30, 40, 20);
+    spalte->addLayout(anzahl);
+    spalte->addLayout(punkte);
+    spalte->addWidget(trennlinie(this));
+    spalte->addWidget(beschriftung(this, QStringLiteral("Funktionswerte des Interpolationspolynoms")));
+    spalte->addLayout(mitte);
+    spalte->addWidget(trennlinie(this));
+    spalte->addWidget(m_staticText3);
+    spalte->addLayout(unten);
+    spalte->addStretch(1);
 }
 
 void IntFenster::sstellen_TextChange() {
@@ -215,20 +263,8 @@ void IntFenster::Verbirg(int k) {
 }
 
 void IntFenster::Polynomexport() {
-    HauptFenster& haupt = hauptFenster();
-    haupt.setEingabeText(ip::ExportTerm(m_daten.pkoeff));
+    const QString term = qs(ip::ExportTerm(m_daten.pkoeff));
     hide();
     m_exportB->hide();
-    haupt.raise();
-    haupt.activateWindow();
-    haupt.starteAnalyse();
-}
-
-IntFenster& intFenster() {
-    static IntFenster* fenster = [] {
-        auto* w = new IntFenster;
-        fensterBeimEndeLoeschen(w);
-        return w;
-    }();
-    return *fenster;
+    emit termExportiert(term);
 }

@@ -37,6 +37,10 @@ public:
 
     const quadrova::interpolation::InterpolationsDaten& daten() const { return m_daten; }
 
+signals:
+    // "Kurvenuntersuchung": the stretched polynomial's term, to be analysed by the main window.
+    void termExportiert(const QString& term);
+
 protected:
     void closeEvent(QCloseEvent* event) override; // Event_Close
 

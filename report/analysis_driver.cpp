@@ -4,14 +4,53 @@
 #include "core/number_text.h"
 #include "core/set_format.h"
 #include "core/term_parser.h"
-#include "core/term_printing.h"
+#include "report/classic_text.h"
 #include "report/report_completion.h"
 #include "solver/school_solver.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace quadrova {
 
+namespace {
+
+// The solver's sentences: each starts with a line feed of its own (the renderer puts it back), so
+// the text is split at its line feeds.
+std::vector<std::string> Saetze(const std::string& text) {
+    std::vector<std::string> zeilen;
+    if (text.empty()) return zeilen;
+    std::size_t anfang = text.starts_with('\n') ? 1 : 0;
+    for (;;) {
+        const std::size_t ende = text.find('\n', anfang);
+        zeilen.push_back(text.substr(anfang, ende - anfang));
+        if (ende == std::string::npos) return zeilen;
+        anfang = ende + 1;
+    }
+}
+
+Nullstellenmenge Schulmenge(const AnalysisState& st, const SolArray& lsg) {
+    Nullstellenmenge m;
+    m.alleReellen = lsg[0] == -1;
+    m.vollstaendig = st.lkomplett || m.alleReellen;
+    const double c = std::floor(lsg[0]);
+    const auto n = c > 0 ? static_cast<std::size_t>(std::min(c, 6.0)) : std::size_t{0};
+    for (std::size_t j = 1; j <= n; ++j) {
+        m.werte.push_back(lsg[j]);
+        m.wege.push_back(st.LsgWeg[j]);
+    }
+    return m;
+}
+
+} // namespace
+
 void Start(AnalysisState& st, Surface& ui) {
-    IntVec zeile{};
+    Analyseergebnis r;
+    Start(st, ui, r);
+}
+
+void Start(AnalysisState& st, Surface& ui, Analyseergebnis& r) {
+    r = {};
     SolArray lsg{};
     init(st);
     ui.setAusgabeText("");
@@ -24,36 +63,30 @@ void Start(AnalysisState& st, Surface& ui) {
         return;
     }
     Ableiten(st);
+    r.eingelesen = true;
+    r.f = st.Poly;
+    r.grad = st.PGrad;
 
-    std::string text =
-        "Untersuchung der Funktion f mit f(x) = " + Koeff2Term(st.Poly) + " mit schulüblichen Mitteln.";
-    for (int i = 0; i <= 3; ++i) {
-        // Refilled every time: the solver shifts the row in place when it factors out x.
-        for (int j = 0; j <= 6; ++j) zeile[j] = RundeGanz(st.Pnom[i][j]);
-        text += st.leer[2];
-        if (i > 0) text += "Die " + Str(i) + ". Ableitung hat den Funktionsterm " + Koeff2Term(zeile) + " ; ";
-        text += "Bestimmung der Nullstellen:";
-        Loesung012345(st, ui, zeile, lsg, text);
-        Lsg2Nullst(st, i, lsg);
+    for (std::size_t i = 0; i <= 3; ++i) {
+        IntVec& zeile = r.ableitungen[i];
+        for (std::size_t j = 0; j <= 6; ++j) zeile[j] = RundeGanz(st.Pnom[i][j]);
+        // The solver shifts its row in place when it factors out x: it works on a copy.
+        IntVec arbeitszeile = zeile;
+        std::string saetze;
+        Loesung012345(st, ui, arbeitszeile, lsg, saetze);
+        Lsg2Nullst(st, static_cast<int>(i), lsg);
+        r.schulweg[i].menge = Schulmenge(st, lsg);
+        r.schulweg[i].saetze = Saetze(saetze);
     }
-    text += st.leer[3];
-    if (st.schulfern) text += "Unvollständige ";
-    text += "Zusammenfassung der Nullstellenmengen N(i) der i-Ableitungen (i=0, 1, 2, 3):" + st.leer[2];
-    for (int i = 0; i <= 3; ++i) {
-        text += "N(" + Str(i) + ") = ";
-        for (int j = 0; j <= 5; ++j) lsg[j] = st.Nullstellen[i][j];
-        text += Feld2Menge(lsg) + st.leer[1];
-        st.Gelaber = text;
-    }
+    r.weg = st.schulfern ? Berichtsweg::SchulwegUnvollstaendig : Berichtsweg::Schulweg;
+    st.Gelaber = Schulteil(r);
 
     if (!st.schulfern) {
-        SchulwegAbschliessen(st, ui, text);
+        SchulwegAbschliessen(st, ui, r);
         return;
     }
-    ui.setAusgabeText(
-        st.Gelaber + st.leer[2] +
-        "Wegen der Unvollständigkeit der Ergebnisse erfolgt keine Beschreibung des Kurvenverlaufs.");
-    NaeherungAnbieten(st, ui);
+    ui.setAusgabeText(KlassischerText(r));
+    NaeherungAnbieten(st, ui, r);
 }
 
 } // namespace quadrova

@@ -3,13 +3,9 @@
 #include "core/calculus.h"
 #include "core/int_helpers.h"
 #include "core/number_text.h"
-#include "core/set_format.h"
-#include "core/term_printing.h"
+#include "report/classic_text.h"
 #include "report/critical_points.h"
-#include "report/curve_description.h"
-#include "report/extras.h"
-#include "report/sign_table.h"
-#include "report/value_table.h"
+#include "report/report_completion.h"
 #include "solver/solver_steps.h"
 
 #include <algorithm>
@@ -36,7 +32,7 @@ int Anzahl(const SolArray& row) {
 
 // A zero joins its row only when it lies clearly right of the last one: a common zero taken at a
 // split point can be met again by the bisection of the next stretch, a rounding error away.
-void Anhaengen(AnalysisState& st, int l, double z) {
+void Anhaengen(AnalysisState& st, int l, double z, Verfahren w, NaeherungsWege* wege) {
     SolArray& row = st.Nullstellen[l];
     const int n = Anzahl(row);
     if (n >= kMaxZeros) return;
@@ -46,6 +42,7 @@ void Anhaengen(AnalysisState& st, int l, double z) {
     }
     row[n + 1] = z;
     row[0] = n + 1;
+    if (wege) (*wege)[static_cast<std::size_t>(l)][static_cast<std::size_t>(n) + 1] = w;
 }
 
 // Sum of |a_k| |z|^k over the terms of f^(l): at a true zero the value is a rounding error of it.
@@ -61,7 +58,7 @@ double Termgroesse(const AnalysisState& st, int l, double z) {
 
 // Zeros of f^(l), one per stretch between the split points z (the zeros of f^(l+1)) and the
 // bound B that encloses every real zero.
-void StreckenAbsuchen(AnalysisState& st, int l, double b) {
+void StreckenAbsuchen(AnalysisState& st, int l, double b, NaeherungsWege* wege) {
     const SolArray split = st.Nullstellen[l + 1];
     // Without a zero of f^(l+1) the single split point 0 stands in: the row holds 0 there.
     const int g = std::max(1, Anzahl(split));
@@ -72,13 +69,14 @@ void StreckenAbsuchen(AnalysisState& st, int l, double b) {
         // well: on a curve with tiny values the 0.0001 test alone takes points that are no zeros, and
         // the stretch before such a point would then not be searched.
         if (IstNull(fn(st, l, z)) && std::fabs(fn(st, l, z)) <= 1e-6 * Termgroesse(st, l, z)) {
-            Anhaengen(st, l, z);
+            Anhaengen(st, l, z, Verfahren::Teilungsstelle, wege);
         } else if (fn(st, l, links) * fn(st, l, z) < 0) {
-            Anhaengen(st, l, FindeNullstelle(st, l, links, z));
+            Anhaengen(st, l, FindeNullstelle(st, l, links, z), Verfahren::Bisektion, wege);
         }
         links = z;
     }
-    if (fn(st, l, links) * fn(st, l, b) < 0) Anhaengen(st, l, FindeNullstelle(st, l, links, b));
+    if (fn(st, l, links) * fn(st, l, b) < 0)
+        Anhaengen(st, l, FindeNullstelle(st, l, links, b), Verfahren::Bisektion, wege);
 }
 
 } // namespace
@@ -90,7 +88,7 @@ void Init2(AnalysisState& st) {
     }
 }
 
-void ErrechneNullstellen(AnalysisState& st) {
+void ErrechneNullstellen(AnalysisState& st, NaeherungsWege* wege) {
     // With whole coefficients and a leading one of at least 1 in magnitude, every real zero of f
     // and (Gauss-Lucas) of its derivatives lies in [-B; B].
     double b = 0;
@@ -104,8 +102,9 @@ void ErrechneNullstellen(AnalysisState& st) {
     if (n < 1) return;
     st.Nullstellen[n][0] = 1;
     st.Nullstellen[n][1] = -st.Pnom[n][0] / st.Pnom[n][1];
+    if (wege) (*wege)[static_cast<std::size_t>(n)][1] = Verfahren::Geradenformel;
 
-    for (k = n; k >= 1; --k) StreckenAbsuchen(st, k - 1, b);
+    for (k = n; k >= 1; --k) StreckenAbsuchen(st, k - 1, b, wege);
 }
 
 double FindeNullstelle(const AnalysisState& st, int a, double left, double right) {
@@ -140,36 +139,37 @@ void KritischeStellenBestimmen2(AnalysisState& st) {
     IntervallBestimmen(st, 1.1);
 }
 
-void Start2(AnalysisState& st, Surface& ui) {
-    const auto& lf = st.leer;
+void Start2(AnalysisState& st, Surface& ui, Analyseergebnis& r) {
     Init2(st);
     Ableiten(st);
-    std::string r = st.Gelaber + lf[2] + "Untersuchung der Funktion f mit f(x) = " + Koeff2Term(st.Poly) +
-                    " mit Approximationsverfahren.";
-    for (int i = 1; i <= 3; ++i) {
-        r += lf[2] + "Die " + Str(i) + ". Ableitung hat den Funktionsterm " + Koeff2Term(GanzeZeile(st, i));
+    r.f = st.Poly;
+    for (int i = 0; i <= 3; ++i) r.ableitungen[static_cast<std::size_t>(i)] = GanzeZeile(st, i);
+    if (!r.naeherung) r.naeherung.emplace();
+
+    NaeherungsWege wege{};
+    ErrechneNullstellen(st, &wege);
+    for (std::size_t i = 0; i <= 3; ++i) {
+        Nullstellenmenge& m = r.naeherung->nullstellen[i];
+        const int n = Anzahl(st.Nullstellen[i]);
+        m = {};
+        for (int j = 1; j <= n; ++j) {
+            m.werte.push_back(st.Nullstellen[i][static_cast<std::size_t>(j)]);
+            m.wege.push_back({wege[i][static_cast<std::size_t>(j)], {}, 0});
+        }
     }
 
-    ErrechneNullstellen(st);
-    r += lf[3] + "Zusammenfassung der Nullstellenmengen N(i) der i-Ableitungen (i=0, 1, 2, 3):" + lf[2];
-    for (int i = 0; i <= 3; ++i) r += "N(" + Str(i) + ") = " + Feld2Menge(st.Nullstellen[i]) + lf[1];
-
     KritischeStellenBestimmen2(st);
-    r += lf[2] + "Menge der kritischen Stellen: " + Feld2Menge(st.Kritisch) + lf[1] +
-         "Alle kritischen Stellen liegen im Inneren des Intervalls [ " + Str(st.xlinks) + "; " +
-         Str(st.xrechts) + " ] ." + lf[2];
-
     Vorzeichen(st);
-    r += Vorzeichentabelle(st);
-    r += lf[1];
-    r += Wertetabelle(st);
-    r += lf[1];
-    r += Beschreibung(st);
-    if (st.ExtrasAktiviert) Extras(st, r);
+    r.auswertung = Auswerten(st);
 
-    ui.setAusgabeText(r);
+    ui.setAusgabeText(st.Gelaber + Naeherungsteil(r));
     MaxMinBerechnen(st);
     st.SkizzeBereit = true;
+}
+
+void Start2(AnalysisState& st, Surface& ui) {
+    Analyseergebnis r;
+    Start2(st, ui, r);
 }
 
 } // namespace quadrova

@@ -4,18 +4,26 @@
 
 #include "core/analysis_state.h"
 #include "core/surface.h"
+#include "report/analysis_result.h"
+
+#include <array>
 
 namespace quadrova {
 
-// Continues the report from st.Gelaber, writes the output area and unlocks the sketch.
+// Continues the report from st.Gelaber, writes the output area and unlocks the sketch; the zero
+// sets and the sections of the approximation path go into r.
+void Start2(AnalysisState& st, Surface& ui, Analyseergebnis& r);
 void Start2(AnalysisState& st, Surface& ui);
+
+// How each member of the rows of Nullstellen was found on the approximation path.
+using NaeherungsWege = std::array<std::array<Verfahren, 7>, 7>;
 
 // Empties the critical points and the zero table before the numeric search.
 void Init2(AnalysisState& st);
 
 // Fills rows 0..d-1 of Nullstellen (d = degree of f) from the highest derivative downwards: the
 // zeros of f^(k) split the axis into stretches on which f^(k-1) is monotone.
-void ErrechneNullstellen(AnalysisState& st);
+void ErrechneNullstellen(AnalysisState& st, NaeherungsWege* wege = nullptr);
 
 // A zero of f^(a) between left and right by bisection (f^(a) changes its sign there).
 double FindeNullstelle(const AnalysisState& st, int a, double left, double right);

@@ -32,6 +32,16 @@ int KritischAnzahl(const AnalysisState& st) {
     return static_cast<int>(std::min(c, 28.0));
 }
 
+KritischeStellen KritischeStellenAuslesen(const AnalysisState& st) {
+    const int n = KritischAnzahl(st);
+    KritischeStellen k;
+    k.stellen.reserve(static_cast<std::size_t>(n));
+    for (int h = 1; h <= n; ++h) k.stellen.push_back({st.Kritisch[h], st.KTyp[h], Punktart::Keine});
+    k.xlinks = st.xlinks;
+    k.xrechts = st.xrechts;
+    return k;
+}
+
 bool IstMarkiert(const AnalysisState& st, int k, int i) {
     return st.KTyp[k].find(static_cast<char>('0' + i)) != std::string::npos;
 }

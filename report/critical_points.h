@@ -2,6 +2,7 @@
 // Critical points, the interval of investigation, the signs at its left end and the sketch ranges.
 
 #include "core/analysis_state.h"
+#include "report/analysis_result.h"
 
 namespace quadrova {
 
@@ -17,6 +18,10 @@ void MaxMinBerechnen(AnalysisState& st);   // maxf, minf, erwminf, erwmaxf
 // Number of critical points as the report sections read it: the count in Kritisch(0), kept within
 // the room that Kritisch and SPunkt (two more points) offer.
 int KritischAnzahl(const AnalysisState& st);
+
+// The critical points with their type marks, and the interval, as the result carries them (the
+// kinds come later, from the description).
+KritischeStellen KritischeStellenAuslesen(const AnalysisState& st);
 
 // True when the type mark of critical point k says that f^(i) is zero there.
 bool IstMarkiert(const AnalysisState& st, int k, int i);

@@ -2,8 +2,7 @@
 
 #include "core/calculus.h"
 #include "core/int_helpers.h"
-#include "core/number_text.h"
-#include "core/set_format.h"
+#include "report/classic_text.h"
 #include "report/critical_points.h"
 
 #include <array>
@@ -36,27 +35,23 @@ constexpr std::array<Gewicht, 10> kGewichte = {{{"lr", 1},
 
 struct Art {
     int summe;
-    const char* worte;
+    Punktart art;
 };
 
-constexpr std::array<Art, 9> kArten = {{{1, "Wendepunkt "},
-                                        {3, "Sattelpunkt "},
-                                        {4, "Nullpunkt "},
-                                        {5, "Null- und Wendepunkt "},
-                                        {7, "Null- und Sattelpunkt "},
-                                        {8, "lokalen Hochpunkt "},
-                                        {16, "lokalen Tiefpunkt "},
-                                        {40, "Nullpunkt und lokalen Hochpunkt "},
-                                        {48, "Nullpunkt und lokalen Tiefpunkt "}}};
+constexpr std::array<Art, 9> kArten = {{{1, Punktart::Wendepunkt},
+                                        {3, Punktart::Sattelpunkt},
+                                        {4, Punktart::Nullpunkt},
+                                        {5, Punktart::NullUndWendepunkt},
+                                        {7, Punktart::NullUndSattelpunkt},
+                                        {8, Punktart::Hochpunkt},
+                                        {16, Punktart::Tiefpunkt},
+                                        {40, Punktart::NullUndHochpunkt},
+                                        {48, Punktart::NullUndTiefpunkt}}};
 
 bool Enthaelt(const std::string& s, std::initializer_list<const char*> teile) {
     for (const char* t : teile)
         if (s.find(t) != std::string::npos) return true;
     return false;
-}
-
-std::string Buchstabe(int code) {
-    return std::string(1, static_cast<char>(code));
 }
 
 } // namespace
@@ -91,53 +86,83 @@ std::string KennzeichenA(const AnalysisState& st, int i, int t) {
     return {'*', kZustand[i][s > 0 ? 1 : 0], '*'};
 }
 
-std::string Worthuelse(const AnalysisState& st, int t) {
-    const std::string& s = st.SPunktTyp[t];
-    std::string w = Enthaelt(s, {"*f*", "ff", "fs"}) ? "fällt " : "steigt ";
-    w += Enthaelt(s, {"*r*", "rl", "rr"}) ? "rechtsdrehend " : "linkksdrehend ";
-    w += "zum ";
+namespace {
+
+Punktart ArtDesCodes(const std::string& code) {
     int summe = 0;
     for (const Gewicht& g : kGewichte)
-        if (s.find(g.code) != std::string::npos) summe += g.wert;
+        if (code.find(g.code) != std::string::npos) summe += g.wert;
     for (const Art& a : kArten)
-        if (a.summe == summe) w += a.worte;
-    return w;
+        if (a.summe == summe) return a.art;
+    return Punktart::Keine;
+}
+
+} // namespace
+
+Beschreibungspunkt InnenpunktErmitteln(const AnalysisState& st, int t) {
+    const std::string& s = st.SPunktTyp[t];
+    Beschreibungspunkt p;
+    p.buchstabe = static_cast<char>(t + 64);
+    p.x = st.SPunkt[t];
+    // Where the type mark says f or f' vanishes, the value is 0 by what the report knows; the
+    // computed value at a computed zero is rounding noise, large on steep curves.
+    p.y = IstMarkiert(st, t - 1, 0) ? 0.0 : fn(st, 0, p.x);
+    p.steigung = IstMarkiert(st, t - 1, 1) ? 0.0 : fn(st, 1, p.x);
+    p.richtung = Enthaelt(s, {"*f*", "ff", "fs"}) ? Richtung::Fallend : Richtung::Steigend;
+    p.drehung = Enthaelt(s, {"*r*", "rl", "rr"}) ? Drehung::Rechts : Drehung::Links;
+    p.art = ArtDesCodes(s);
+    return p;
+}
+
+Beschreibungspunkt AnfangErmitteln(const AnalysisState& st) {
+    Beschreibungspunkt p;
+    p.buchstabe = 'A';
+    p.x = st.xlinks;
+    p.y = fn(st, 0, p.x);
+    p.steigung = fn(st, 1, p.x);
+    p.drehung = fn(st, 2, p.x) > 0 ? Drehung::Links : Drehung::Rechts;
+    p.richtung = st.VorzInt[1][0] < 0 ? Richtung::Fallend : Richtung::Steigend;
+    return p;
+}
+
+Beschreibungspunkt EndeErmitteln(const AnalysisState& st) {
+    Beschreibungspunkt p;
+    p.buchstabe = static_cast<char>(KritischAnzahl(st) + 66);
+    p.x = st.xrechts;
+    p.y = fn(st, 0, p.x);
+    p.steigung = fn(st, 1, p.x);
+    p.drehung = fn(st, 2, p.x) > 0 ? Drehung::Links : Drehung::Rechts;
+    p.richtung = fn(st, 1, p.x) > 0 ? Richtung::Steigend : Richtung::Fallend;
+    return p;
+}
+
+Verlaufsbeschreibung VerlaufErmitteln(AnalysisState& st) {
+    SPunkteKlassifizieren(st);
+    const int n = KritischAnzahl(st);
+    Verlaufsbeschreibung v;
+    v.xlinks = st.xlinks;
+    v.xrechts = st.xrechts;
+    v.anfang = AnfangErmitteln(st);
+    v.punkte.reserve(static_cast<std::size_t>(n));
+    for (int t = 2; t <= n + 1; ++t) v.punkte.push_back(InnenpunktErmitteln(st, t));
+    v.ende = EndeErmitteln(st);
+    return v;
+}
+
+std::string Worthuelse(const AnalysisState& st, int t) {
+    return WorthuelseText(InnenpunktErmitteln(st, t));
 }
 
 std::string RandLinks(const AnalysisState& st) {
-    const double x = st.xlinks;
-    return "beginnt im Anfangspunkt A ( " + Str(x) + " | " + Str(Runden(fn(st, 0, x))) + " ) " +
-           (fn(st, 2, x) > 0 ? "linksdrehend " : "rechtsdrehend ") + "und " +
-           (st.VorzInt[1][0] < 0 ? "fallend " : "steigend ") + "mit der Steigung " +
-           Str(Runden(fn(st, 1, x))) + " ,";
+    return RandLinksText(AnfangErmitteln(st));
 }
 
 std::string RandRechts(const AnalysisState& st) {
-    const double x = st.xrechts;
-    return "endet schließlich " + std::string(fn(st, 2, x) > 0 ? "linksdrehend " : "rechtsdrehend ") +
-           "und " + (fn(st, 1, x) > 0 ? "steigend " : "fallend ") + "mit der Steigung " +
-           Str(Runden(fn(st, 1, x))) + " im Endpunkt " + Buchstabe(KritischAnzahl(st) + 66) + " ( " + Str(x) +
-           " | " + Str(Runden(fn(st, 0, x))) + " ) .";
+    return RandRechtsText(EndeErmitteln(st));
 }
 
 std::string Beschreibung(AnalysisState& st) {
-    SPunkteKlassifizieren(st);
-    const int n = KritischAnzahl(st);
-    const std::string& lf = st.leer[1];
-    std::string d = "Der auf das abgeschlossene Intervall [ " + Str(st.xlinks) + " ; " + Str(st.xrechts) +
-                    " ] eingeschränkte Graph von f";
-    d += lf + " -  " + RandLinks(st);
-    for (int t = 2; t <= n + 1; ++t) {
-        const double x = st.SPunkt[t];
-        // Where the type mark says f or f' vanishes, the value is 0 by what the report knows; the
-        // computed value at a computed zero is rounding noise, large on steep curves.
-        const double y = IstMarkiert(st, t - 1, 0) ? 0.0 : Runden(fn(st, 0, x));
-        const double steigung = IstMarkiert(st, t - 1, 1) ? 0.0 : Runden(fn(st, 1, x));
-        d += lf + " -  " + Worthuelse(st, t) + Buchstabe(t + 64) + " (" + Str(x) + " | " + Str(y) +
-             " ) mit Steigung " + Str(steigung) + " ,";
-    }
-    d += lf + " -   und " + RandRechts(st);
-    return d;
+    return BeschreibungText(VerlaufErmitteln(st));
 }
 
 } // namespace quadrova

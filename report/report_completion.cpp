@@ -1,8 +1,7 @@
 #include "report/report_completion.h"
 
-#include "core/number_text.h"
-#include "core/set_format.h"
 #include "report/approximation.h"
+#include "report/classic_text.h"
 #include "report/critical_points.h"
 #include "report/curve_description.h"
 #include "report/extras.h"
@@ -11,28 +10,29 @@
 
 namespace quadrova {
 
-namespace {
-
-std::string Intervallsatz(const AnalysisState& st, const char* anfang) {
-    return std::string(anfang) + Str(st.xlinks) + "; " + Str(st.xrechts) + " ] .";
+Auswertung Auswerten(AnalysisState& st) {
+    Auswertung a;
+    a.kritisch = KritischeStellenAuslesen(st);
+    a.vorzeichen = VorzeichenErmitteln(st);
+    a.werte = WerteErmitteln(st);
+    a.beschreibung = VerlaufErmitteln(st);
+    // Inner point k of the description is critical point k.
+    for (std::size_t k = 0; k < a.kritisch.stellen.size() && k < a.beschreibung.punkte.size(); ++k)
+        a.kritisch.stellen[k].art = a.beschreibung.punkte[k].art;
+    if (st.ExtrasAktiviert) a.extras = ZusaetzeErmitteln(st);
+    return a;
 }
 
-} // namespace
-
-void SchulwegAbschliessen(AnalysisState& st, Surface& ui, std::string& text) {
+void SchulwegAbschliessen(AnalysisState& st, Surface& ui, Analyseergebnis& r) {
     KritischeStellenBestimmen(st);
-    text += st.leer[2] + "Menge der kritischen Stellen: " + Feld2Menge(st.Kritisch);
-    text += st.leer[1] + Intervallsatz(st, "Alle kritischen Stellen liegen im Inneren des Intervalls [ ") +
-            st.leer[2];
     Vorzeichen(st);
-    text += Vorzeichentabelle(st) + st.leer[1] + Wertetabelle(st) + st.leer[1] + Beschreibung(st);
-    if (st.ExtrasAktiviert) Extras(st, text);
-    ui.setAusgabeText(text);
+    r.auswertung = Auswerten(st);
+    ui.setAusgabeText(KlassischerText(r));
     MaxMinBerechnen(st);
     st.SkizzeBereit = true;
 }
 
-void NaeherungAnbieten(AnalysisState& st, Surface& ui) {
+void NaeherungAnbieten(AnalysisState& st, Surface& ui, Analyseergebnis& r) {
     const std::string frage =
         std::string("Nicht alle auftretenden Gleichungen können mit schulischen Mitteln "
                     "gelöst werden.") +
@@ -42,14 +42,11 @@ void NaeherungAnbieten(AnalysisState& st, Surface& ui) {
     if (!ui.frage(frage, "Ja, auch Näherungsverfahren benutzen", "Nein danke")) return;
 
     KritischeStellenBestimmen(st);
-    std::string text =
-        st.Gelaber + st.leer[2] + "Teilmenge der erkannten kritischen Stellen: " + Feld2Menge(st.Kritisch);
-    text += st.leer[1] +
-            Intervallsatz(st, "Alle erkannten kritischen Stellen liegen im Inneren des Intervalls [ ") +
-            st.leer[2];
-    text += st.leer[1] + std::string(107, '_') + st.leer[1];
-    st.Gelaber = text;
-    Start2(st, ui);
+    r.weg = Berichtsweg::Naeherungsweg;
+    r.naeherung.emplace();
+    r.naeherung->erkannt = KritischeStellenAuslesen(st);
+    st.Gelaber += ErkanntTeil(r.naeherung->erkannt);
+    Start2(st, ui, r);
 }
 
 } // namespace quadrova

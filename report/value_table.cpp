@@ -1,29 +1,33 @@
 #include "report/value_table.h"
 
 #include "core/calculus.h"
-#include "core/set_format.h"
+#include "report/classic_text.h"
 #include "report/critical_points.h"
 
 namespace quadrova {
 
-std::string Wertetabelle(const AnalysisState& st) {
+Wertetafel WerteErmitteln(const AnalysisState& st) {
     const int n = KritischAnzahl(st);
-    const std::string& lf = st.leer[1];
-    const std::string striche(static_cast<std::size_t>(9 * (n + 3)), '-');
+    Wertetafel w;
+    const auto spalten = static_cast<std::size_t>(n) + 2;
+    w.spalten.reserve(spalten);
+    w.f.reserve(spalten);
+    w.fStrich.reserve(spalten);
+    // Where the type mark says f or f' vanishes, the value is 0 by what the report knows; the
+    // computed value at a computed zero is rounding noise, large on steep curves.
+    const auto spalte = [&](double x, bool fNull, bool fStrichNull) {
+        w.spalten.push_back(x);
+        w.f.push_back(fNull ? 0.0 : fn(st, 0, x));
+        w.fStrich.push_back(fStrichNull ? 0.0 : fn(st, 1, x));
+    };
+    spalte(st.xlinks, false, false);
+    for (int k = 1; k <= n; ++k) spalte(st.Kritisch[k], IstMarkiert(st, k, 0), IstMarkiert(st, k, 1));
+    spalte(st.xrechts, false, false);
+    return w;
+}
 
-    std::string t = lf + "Wertetabelle für die kritischen Stellen" + lf + striche + lf;
-    t += "   x   |  " + Norm(st.xlinks, 6);
-    for (int k = 1; k <= n; ++k) t += Norm(st.Kritisch[k], 6);
-    t += Norm(st.xrechts, 6) + lf + striche + lf;
-
-    t += "  f(x) |  " + Norm(fn(st, 0, st.xlinks), 6);
-    for (int k = 1; k <= n; ++k) t += Norm(IstMarkiert(st, k, 0) ? 0.0 : fn(st, 0, st.Kritisch[k]), 6);
-    t += Norm(fn(st, 0, st.xrechts), 6) + lf + striche + lf;
-
-    t += "  f'(x)|  " + Norm(fn(st, 1, st.xlinks), 6);
-    for (int k = 1; k <= n; ++k) t += Norm(IstMarkiert(st, k, 1) ? 0.0 : fn(st, 1, st.Kritisch[k]), 6);
-    t += Norm(fn(st, 1, st.xrechts), 6) + lf + striche + lf;
-    return t;
+std::string Wertetabelle(const AnalysisState& st) {
+    return WertetabelleText(WerteErmitteln(st));
 }
 
 } // namespace quadrova

@@ -16,7 +16,7 @@ dpkg-deb --contents "$deb"
 
 inhalt=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 fehlt=0
-for f in ./usr/bin/quadrova ./usr/bin/quadrova-report \
+for f in ./usr/bin/quadrova ./usr/bin/quadrova-report ./usr/bin/quadrova-steckbrief \
          ./usr/share/applications/quadrova.desktop \
          ./usr/share/icons/hicolor/scalable/apps/quadrova.svg \
          ./usr/share/metainfo/org.example.quadrova.metainfo.xml; do

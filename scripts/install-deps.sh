@@ -16,10 +16,12 @@ packages=(
     qt6-translations-l10n               # Qt's own dialog and button texts in German
     nlohmann-json3-dev                  # JSON output of the command-line tools
     libflint-dev libcalcium-dev         # exact algebraic numbers, radical formulas, integer factoring
+    libflint-arb-dev                    # Arb, whose headers Calcium's own headers include
     qt6-svg-dev                         # SVG export of the sketch, inline SVG in the HTML document
     poppler-utils                       # pdftotext/pdfinfo/pdftoppm: tests of the PDF document
     desktop-file-utils appstream        # validation of the desktop entry and metainfo of the package
     dpkg-dev fakeroot                   # make package: the Debian package
+    python3-jsonschema                  # tests: every JSON output of quadrova-report validates against its schema
 )
 
 missing=()

@@ -53,7 +53,7 @@ void ReineKubische(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& tex
     if (q > 0) r = -r;
     r = Einrasten(a, r);
     text += st.leer[1] + "Die Gleichung " + Koeff2Gl(a) + "  hat " + Str(r) + " als einzige Lösung.";
-    Speichern(lsg, r);
+    Speichern(st, lsg, r, Verfahren::ReineGleichung);
 }
 
 } // namespace
@@ -62,13 +62,14 @@ void Nullfaktorschritt(AnalysisState& st, Surface& ui, int d, IntVec& a, SolArra
     const Variante& v = kVarianten[static_cast<std::size_t>(d)];
     text += st.leer[1] + "Die Gleichung " + Koeff2Gl(a) +
             " hat erkennbar 0 als Lösung und ist durch (ggf. mehrfaches) Ausklammern von x zu vereinfachen.";
-    Speichern(lsg, 0);
+    Speichern(st, lsg, 0, Verfahren::AusklammernVonX);
     // Stage s divides by x once more, clears a(d - s + 1) and leaves an equation of degree d - s.
     for (int stufe = 1; stufe <= d - 1; ++stufe) {
         for (int i = 0; i <= v.schiebegrenze; ++i)
             a[static_cast<std::size_t>(i)] = a[static_cast<std::size_t>(i) + 1];
         a[static_cast<std::size_t>(d - stufe) + 1] = 0;
         if (a[0] != 0 || stufe == d - 1) {
+            const Vorstufe schritt(st, Verfahren::AusklammernVonX);
             LoeserFuerGrad(d - stufe)(st, ui, a, lsg, text);
             return;
         }
@@ -100,11 +101,12 @@ void Teilerschritt(AnalysisState& st, Surface& ui, int d, IntVec& a, SolArray& l
         st.lkomplett = false;
         return;
     }
-    Speichern(lsg, static_cast<double>(r));
+    Speichern(st, lsg, static_cast<double>(r), Verfahren::Teilersuche);
     const std::string faktor = r < 1 ? "(x + " + Str(-r) + ")" : "(x - " + Str(r) + ")";
     text += "Mit x = " + Str(r) + " findet man eine ganzzahlige Nullstelle, man kann also " + faktor +
             " ausklammern." + st.leer[1];
     text += v.divisionssatz + Koeff2Gl(quotient) + " .";
+    const Vorstufe schritt(st, Verfahren::Polynomdivision);
     LoeserFuerGrad(d - 1)(st, ui, quotient, lsg, text);
 }
 

@@ -76,6 +76,25 @@ void Speichern(SolArray& lsg, double v) {
     lsg[static_cast<std::size_t>(n) + 1] = v;
 }
 
+void Speichern(AnalysisState& st, SolArray& lsg, double v, Verfahren w) {
+    const int n = static_cast<int>(lsg[0]);
+    if (n >= 0 && n < static_cast<int>(lsg.size()) - 1) {
+        Fundweg& weg = st.LsgWeg[static_cast<std::size_t>(n) + 1];
+        weg = st.Vorstufen;
+        weg.verfahren = w;
+    }
+    Speichern(lsg, v);
+}
+
+Vorstufe::Vorstufe(AnalysisState& st, Verfahren schritt)
+    : st_(st), gemerkt_(st.Vorstufen.vorstufenAnzahl < st.Vorstufen.vorstufen.size()) {
+    if (gemerkt_) st_.Vorstufen.vorstufen[st_.Vorstufen.vorstufenAnzahl++] = schritt;
+}
+
+Vorstufe::~Vorstufe() {
+    if (gemerkt_) --st_.Vorstufen.vorstufenAnzahl;
+}
+
 double Einrasten(const IntVec& a, double v) {
     if (!std::isfinite(v)) return v;
     const double w = std::round(v);

@@ -23,7 +23,7 @@ void Loesung1(AnalysisState& st, Surface& /*ui*/, IntVec& a, SolArray& lsg, std:
     // smallest 64-bit number; a zero stays +0.
     const double minusA0 = a[0] == 0 ? 0.0 : -static_cast<double>(a[0]);
     const double x = Einrasten(a, minusA0 / static_cast<double>(a[1]));
-    Speichern(lsg, x);
+    Speichern(st, lsg, x, Verfahren::LineareGleichung);
     text += st.leer[1] + "Die Gleichung " + Koeff2Gl(a) + " hat die Lösung " + Str(x) + " .";
 }
 
@@ -36,13 +36,13 @@ void Loesung2(AnalysisState& st, Surface& /*ui*/, IntVec& a, SolArray& lsg, std:
         text += "keine Lösungen";
     } else if (d == 0) {
         const double x0 = Einrasten(a, -p / 2);
-        Speichern(lsg, x0);
+        Speichern(st, lsg, x0, Verfahren::PQFormel);
         text += "die Lösung " + Str(x0);
     } else {
         const double x1 = Einrasten(a, -p / 2 - std::sqrt(d));
         const double x2 = Einrasten(a, -p / 2 + std::sqrt(d));
-        Speichern(lsg, x1);
-        Speichern(lsg, x2);
+        Speichern(st, lsg, x1, Verfahren::PQFormel);
+        Speichern(st, lsg, x2, Verfahren::PQFormel);
         text += "die Lösungen " + Str(x1) + " und " + Str(x2);
     }
     text += " .";

@@ -81,8 +81,8 @@ void Loesung42(AnalysisState& st, Surface& /*ui*/, IntVec& a, SolArray& lsg, std
     text += "(" + m + "x" + st.hoch + "2 + " + Str(s0) + ") * (" + m + "x" + st.hoch + "2 - " + Str(s0) +
             ") = 0  ";
     text += "mit den Lösungen " + Str(minusR) + " und " + Str(r) + " .";
-    Speichern(lsg, minusR);
-    Speichern(lsg, r);
+    Speichern(st, lsg, minusR, Verfahren::DritteBinomischeFormel);
+    Speichern(st, lsg, r, Verfahren::DritteBinomischeFormel);
 }
 
 // a4 x^4 + a2 x^2 + a0 = 0: z = x^2 turns it into a quadratic in z; every positive z gives +-sqrt(z).
@@ -97,8 +97,8 @@ void Loesung43(AnalysisState& st, Surface& /*ui*/, IntVec& a, SolArray& lsg, std
         const double r = Einrasten(a, std::sqrt(z));
         const double minusR = Einrasten(a, -r);
         text += einleitung + Str(minusR) + " und " + Str(r);
-        Speichern(lsg, minusR);
-        Speichern(lsg, r);
+        Speichern(st, lsg, minusR, Verfahren::BiquadratischeSubstitution);
+        Speichern(st, lsg, r, Verfahren::BiquadratischeSubstitution);
     };
     if (d < 0) {
         text += st.leer[1] + "Sie hat daher keine Lösungen";

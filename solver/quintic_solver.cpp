@@ -27,7 +27,7 @@ void Loesung51(AnalysisState& st, Surface& /*ui*/, IntVec& a, SolArray& lsg, std
     if (q != 0) x = -signum(q) * std::exp(std::log(std::fabs(q)) / 5);
     x = Einrasten(a, x);
     text += st.leer[1] + "Die Gleichung " + Koeff2Gl(a) + "  hat " + Str(x) + " als einzige Lösung.";
-    Speichern(lsg, x);
+    Speichern(st, lsg, x, Verfahren::ReineGleichung);
 }
 
 } // namespace quadrova

@@ -7,9 +7,35 @@
 #include "core/set_format.h"
 #include "solver/solver_steps.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace quadrova {
+
+namespace {
+
+// After sorting (and dropping near-equal members) each remaining solution takes the way of the
+// first not yet used value it was before; values are compared exactly, NaN matching NaN.
+void WegeZuordnen(AnalysisState& st, const SolArray& vorher, const std::array<Fundweg, 7>& wege,
+                  const SolArray& nachher) {
+    const auto anzahl = [](const SolArray& a) {
+        return a[0] > 0 ? std::min(static_cast<std::size_t>(a[0]), a.size() - 1) : std::size_t{0};
+    };
+    std::array<bool, 7> benutzt{};
+    for (std::size_t j = 1; j <= anzahl(nachher); ++j) {
+        for (std::size_t k = 1; k <= anzahl(vorher); ++k) {
+            const bool gleich = vorher[k] == nachher[j] || (std::isnan(vorher[k]) && std::isnan(nachher[j]));
+            if (!benutzt[k] && gleich) {
+                benutzt[k] = true;
+                st.LsgWeg[j] = wege[k];
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
 
 Loeser LoeserFuerGrad(int d) {
     static constexpr std::array<Loeser, 6> kNachGrad = {Loesung0, Loesung1, Loesung2,
@@ -20,8 +46,12 @@ Loeser LoeserFuerGrad(int d) {
 void Loesung012345(AnalysisState& st, Surface& ui, IntVec& a, SolArray& lsg, std::string& text) {
     for (int i = 0; i <= 5; ++i) lsg[static_cast<std::size_t>(i)] = 0;
     st.lkomplett = true;
+    st.Vorstufen.vorstufenAnzahl = 0;
     LoeserFuerGrad(Grad(a))(st, ui, a, lsg, text);
+    const SolArray gefunden = lsg;
+    const std::array<Fundweg, 7> wege = st.LsgWeg;
     FeldOrdnen(lsg);
+    WegeZuordnen(st, gefunden, wege, lsg);
 
     if (st.lkomplett) {
         text += st.leer[1] + "Lösungsmenge ist also " + Feld2Menge(lsg) + " .";

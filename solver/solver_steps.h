@@ -57,6 +57,22 @@ bool ImSchulbereich(const IntVec& a); // every |a(k)| <= kSchulGrenze
 
 // Stores v as the next solution (count in element 0); a full array takes nothing more.
 void Speichern(SolArray& lsg, double v);
+// The same, and records in st.LsgWeg that method w found v after the reduction steps taken so far.
+void Speichern(AnalysisState& st, SolArray& lsg, double v, Verfahren w);
+
+// A reduction step (factoring out x, polynomial division) for as long as the reduced equation is
+// being solved: the values found meanwhile record it.
+class Vorstufe {
+public:
+    Vorstufe(AnalysisState& st, Verfahren schritt);
+    ~Vorstufe();
+    Vorstufe(const Vorstufe&) = delete;
+    Vorstufe& operator=(const Vorstufe&) = delete;
+
+private:
+    AnalysisState& st_;
+    bool gemerkt_;
+};
 
 // The solution value v of the equation a, replaced by the nearest whole number w when v lies within
 // 1e-9 * max(1, |v|) of w and w is an exact zero of a: whole solutions stay whole despite rounding.

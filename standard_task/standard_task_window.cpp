@@ -1,16 +1,18 @@
 #include "standard_task/standard_task_window.h"
 
 #include "app/dialog_hook.h"
-#include "app/window_access.h"
 #include "standard_task/standard_task.h"
 
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -18,21 +20,19 @@ namespace {
 struct Eingabefeld {
     const char* start;
     const char* beschriftung;
-    int links, beschriftungLinks;
 };
 constexpr std::array<Eingabefeld, 5> kFelder{{
-    {"1", "x_A", 28, 28},
-    {"2", "x_B", 132, 132},
-    {"0", "x_P", 246, 239},
-    {"-4", "y_P", 361, 361},
-    {"2", "x_E", 473, 473},
+    {"1", "x_A"},
+    {"2", "x_B"},
+    {"0", "x_P"},
+    {"-4", "y_P"},
+    {"2", "x_E"},
 }};
 
 } // namespace
 
 AufgF::AufgF(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Standardaufgabe 1"));
-    resize(600, 356);
     QPalette weiss = palette();
     weiss.setColor(QPalette::Window, Qt::white);
     setPalette(weiss);
@@ -45,34 +45,45 @@ AufgF::AufgF(QWidget* parent) : QWidget(parent) {
                    this);
     aufgabe->setWordWrap(true);
     aufgabe->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    aufgabe->setGeometry(28, 28, 544, 55);
 
+    auto* felder = new QGridLayout;
+    felder->setHorizontalSpacing(24);
     for (std::size_t i = 0; i < kFelder.size(); ++i) {
         const auto& f = kFelder[i];
+        const int spalte = static_cast<int>(i);
         m_felder[i] = new QLineEdit(QString::fromUtf8(f.start), this);
-        m_felder[i]->setGeometry(f.links, 102, 80, 22);
-        auto* label = new QLabel(QString::fromUtf8(f.beschriftung), this);
-        label->setGeometry(f.beschriftungLinks, 136, 80, 24);
+        felder->addWidget(m_felder[i], 0, spalte);
+        felder->addWidget(new QLabel(QString::fromUtf8(f.beschriftung), this), 1, spalte);
     }
 
     auto* linie = new QFrame(this);
     linie->setFrameShape(QFrame::HLine);
-    linie->setGeometry(20, 165, 560, 1);
 
     auto* ergebnisText = new QLabel(
         QStringLiteral("Die Koeffizienten der Funktionsgleichung f(x) = ax^3+bx^2+cx+d haben die Werte\n"),
         this);
     ergebnisText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ergebnisText->setGeometry(28, 189, 552, 32);
+    ergebnisText->setWordWrap(true);
 
     m_ergebnisF = new QPlainTextEdit(this);
-    m_ergebnisF->setGeometry(28, 212, 536, 47);
+    m_ergebnisF->setMinimumHeight(3 * m_ergebnisF->fontMetrics().lineSpacing());
 
     m_pushButton1 = new QPushButton(QStringLiteral("Eingabeparameter auswerten"), this);
-    m_pushButton1->setGeometry(28, 291, 270, 20);
     m_pushButton1->setDefault(true);
     m_paramAuswB = new QPushButton(QStringLiteral("Fenster schließen"), this);
-    m_paramAuswB->setGeometry(310, 291, 270, 20);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(m_pushButton1);
+    knoepfe->addWidget(m_paramAuswB);
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(28, 24, 28, 20);
+    spalte->addWidget(aufgabe);
+    spalte->addLayout(felder);
+    spalte->addWidget(linie);
+    spalte->addWidget(ergebnisText);
+    spalte->addWidget(m_ergebnisF, 1);
+    spalte->addLayout(knoepfe);
+    resize(QSize(600, 356).expandedTo(minimumSizeHint()));
 
     connect(m_pushButton1, &QPushButton::clicked, this, &AufgF::PushButton1_Action);
     connect(m_paramAuswB, &QPushButton::clicked, this, &AufgF::ParamAuswB_Action);
@@ -109,13 +120,4 @@ void AufgF::BerAufg1() {
         return;
     }
     m_ergebnisF->setPlainText(QString::fromStdString(ergebnis.text));
-}
-
-AufgF& aufgF() {
-    static AufgF* fenster = [] {
-        auto* w = new AufgF;
-        fensterBeimEndeLoeschen(w);
-        return w;
-    }();
-    return *fenster;
 }

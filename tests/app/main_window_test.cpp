@@ -10,10 +10,13 @@
 #include "tests/app/dialog_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QPushButton>
 
 namespace {
@@ -25,6 +28,7 @@ const QString kTangenten = QStringLiteral("Gleichungen der in den kritischen Pun
 
 class HauptFensterTest : public DialogFixture {
 protected:
+    HauptFensterTest() { verbinden(w); }
     QString ausgabe() const { return w.AusgabeF()->toPlainText(); }
     HauptFenster w;
 };
@@ -292,50 +296,82 @@ TEST_F(HauptFensterTest, MailAndHomepageOpenTheProjectsAddresses) {
     EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8(quadrova::config::mail)));
 }
 
-TEST_F(HauptFensterTest, ControlsHaveTheirCaptionsPlacesAndSizes) {
-    struct Ort {
+// At its own size the window shows the classic arrangement: title, input and command buttons in
+// the upper band, the report below, the examples and the other windows' buttons in one lower row,
+// each band in the classic order from left to right.
+TEST_F(HauptFensterTest, AtItsOwnSizeTheControlsKeepTheClassicArrangement) {
+    w.show();
+    QApplication::processEvents();
+    ASSERT_EQ(w.centralWidget()->size(), QSize(HauptFenster::kBreite, HauptFenster::kHoehe));
+    struct Beschriftet {
         QWidget* widget;
         const char* text;
-        QRect ort;
     };
-    const Ort orte[] = {
-        {w.AusgabeF(), "", {4, 100, 1114, 784}},
-        {w.Startknopf(), "Verlauf Untersuchen", {604, 3, 163, 36}},
-        {w.Quitknopf(), "Beenden", {992, 3, 107, 85}},
-        {w.InsKlemmbrettKnopf(), "Beschreibung ins Klemmbrett", {779, 50, 201, 37}},
-        {w.InfoKnopf(), "Info", {542, 3, 50, 37}},
-        {w.NeuKnopf(), "Neu", {542, 51, 50, 34}},
-        {w.MailtoKnopf(), "Fehlerhinweise, Kritik und Anregungen", {844, 892, 272, 26}},
-        {w.ZurHPKnopf(), "Zur Homepage des Entwicklers", {622, 892, 209, 26}},
-        {w.EingabeF(), "", {84, 50, 439, 36}},
-        {w.SaveKnopf(), "Beschreibung Speichern", {604, 51, 165, 37}},
-        {w.ZeichneKnopf(), "Zum Kurvenzeichner", {779, 3, 201, 35}},
-        {w.ExtraT(), "Extras aktiviert", {4, 3, 112, 20}},
-        {w.interpolB(), "Interpolation", {153, 892, 107, 23}},
-        {w.AufgB1(), "A1", {20, 892, 35, 26}},
-        {w.interpolB1(), "Gl-Löser", {67, 892, 79, 23}},
-        {w.BeispileKnopf(1), "1", {327, 892, 35, 26}},
-        {w.BeispileKnopf(6), "6", {492, 892, 35, 26}},
-        {w.BeispileKnopf(9), "9", {579, 892, 35, 26}},
+    const Beschriftet oben[] = {
+        {w.EingabeF(), ""},
+        {w.InfoKnopf(), "Info"},
+        {w.Startknopf(), "Verlauf Untersuchen"},
+        {w.ExtrasBox(), "Tangenten und Flächen"},
+        {w.ZeichneKnopf(), "Zum Kurvenzeichner"},
+        {w.Quitknopf(), "Beenden"},
     };
-    for (const Ort& o : orte) {
-        SCOPED_TRACE(o.text);
-        EXPECT_EQ(o.widget->geometry(), o.ort);
-        if (auto* k = qobject_cast<QPushButton*>(o.widget)) {
-            EXPECT_EQ(k->text(), QString::fromUtf8(o.text));
+    const Beschriftet unten[] = {
+        {w.interpolB1(), "Gl-Löser"},
+        {w.interpolB(), "Interpolation"},
+        {w.BeispileKnopf(1), "1"},
+        {w.BeispileKnopf(5), "5"},
+        {w.BeispileKnopf(6), "6"},
+        {w.BeispileKnopf(9), "9"},
+        {w.ZurHPKnopf(), "Zur Homepage des Entwicklers"},
+        {w.MailtoKnopf(), "Fehlerhinweise, Kritik und Anregungen"},
+    };
+    const QRect bericht = w.AusgabeF()->geometry();
+    EXPECT_GE(bericht.width(), HauptFenster::kBreite - 10);
+    EXPECT_GE(bericht.height(), 760);
+    auto pruefe = [&](const auto& reihe, bool obenLiegend) {
+        const QWidget* links = nullptr;
+        for (const Beschriftet& b : reihe) {
+            SCOPED_TRACE(b.text);
+            const QRect ort = b.widget->geometry();
+            if (obenLiegend) {
+                EXPECT_LT(ort.bottom(), bericht.top());
+            } else {
+                EXPECT_GT(ort.top(), bericht.bottom());
+                EXPECT_EQ(ort.center().y(), w.MailtoKnopf()->geometry().center().y()); // one row
+            }
+            if (links != nullptr) {
+                EXPECT_GT(ort.left(), links->geometry().right());
+            }
+            links = b.widget;
+            if (auto* k = qobject_cast<QAbstractButton*>(b.widget)) {
+                EXPECT_EQ(k->text(), QString::fromUtf8(b.text));
+            }
         }
-        if (auto* l = qobject_cast<QLabel*>(o.widget)) {
-            EXPECT_EQ(l->text(), QString::fromUtf8(o.text));
-        }
+    };
+    pruefe(oben, true);
+    pruefe(unten, false);
+    // The second row of the upper band sits under the first.
+    const std::pair<QWidget*, QWidget*> paare[] = {{w.InfoKnopf(), w.NeuKnopf()},
+                                                   {w.Startknopf(), w.SaveKnopf()},
+                                                   {w.ZeichneKnopf(), w.InsKlemmbrettKnopf()}};
+    for (const auto& [erst, darunter] : paare) {
+        EXPECT_GT(darunter->geometry().top(), erst->geometry().bottom());
+        EXPECT_LT(darunter->geometry().bottom(), bericht.top());
+        EXPECT_TRUE(darunter->geometry().left() <= erst->geometry().right() &&
+                    erst->geometry().left() <= darunter->geometry().right());
     }
-    EXPECT_EQ(w.centralWidget()->size(), QSize(1136, 925));
+    EXPECT_EQ(w.NeuKnopf()->text(), QStringLiteral("Neu"));
+    EXPECT_EQ(w.SaveKnopf()->text(), QStringLiteral("Beschreibung Speichern"));
+    EXPECT_EQ(w.InsKlemmbrettKnopf()->text(), QStringLiteral("Beschreibung ins Klemmbrett"));
+    EXPECT_EQ(w.ExtraT()->text(), QStringLiteral("Extras aktiviert"));
+    EXPECT_EQ(w.AufgB1()->text(), QStringLiteral("A1"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Quadrova"));
     EXPECT_TRUE(w.AusgabeF()->isReadOnly());
     EXPECT_TRUE(QFontInfo(w.AusgabeF()->font()).fixedPitch());
     EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    // Start2 below the window's lower edge can be neither seen, clicked nor reached by Tab.
+    // Start2 can be neither seen, clicked nor reached by Tab.
     int start2 = 0;
     for (auto* k : w.findChildren<QPushButton*>()) {
         if (k->text() != QStringLiteral("Start2")) continue;
@@ -343,6 +379,50 @@ TEST_F(HauptFensterTest, ControlsHaveTheirCaptionsPlacesAndSizes) {
         EXPECT_TRUE(k->isHidden() && k->focusPolicy() == Qt::NoFocus);
     }
     EXPECT_EQ(start2, 1);
+}
+
+// The visible switch for the extras and the hidden activation agree in both directions.
+TEST_F(HauptFensterTest, ExtrasCheckBoxSwitchesTheExtrasBothWays) {
+    EXPECT_FALSE(w.ExtrasBox()->isChecked());
+    w.ExtrasBox()->click();
+    EXPECT_TRUE(w.state().ExtrasAktiviert);
+    EXPECT_FALSE(w.ExtraT()->isHidden());
+    EXPECT_TRUE(w.AufgB1()->isHidden()); // the standard task has its menu entry
+    w.BeispileKnopf(1)->click();
+    EXPECT_TRUE(ausgabe().contains(kTangenten));
+    w.ExtrasBox()->click();
+    EXPECT_FALSE(w.state().ExtrasAktiviert);
+    EXPECT_TRUE(w.ExtraT()->isHidden());
+    w.BeispileKnopf(1)->click();
+    EXPECT_FALSE(ausgabe().contains(kTangenten));
+
+    modifikatoren = Qt::AltModifier;
+    w.NeuKnopf()->click();
+    EXPECT_TRUE(w.ExtrasBox()->isChecked());
+    EXPECT_TRUE(w.state().ExtrasAktiviert);
+}
+
+TEST_F(HauptFensterTest, MenuOpensTheStandardTask) {
+    QAction* eintrag = w.StandardaufgabeAktion();
+    ASSERT_NE(eintrag, nullptr);
+    EXPECT_TRUE(eintrag->isVisible() && eintrag->isEnabled());
+    bool imMenue = false;
+    for (QAction* menue : w.menuBar()->actions())
+        if (menue->menu() != nullptr && menue->menu()->actions().contains(eintrag)) imMenue = true;
+    EXPECT_TRUE(imMenue);
+    eintrag->trigger();
+    EXPECT_TRUE(aufgF().isVisible());
+    aufgF().hide();
+}
+
+TEST_F(HauptFensterTest, FinishedAnalysesAreSignalled) {
+    int beendet = 0;
+    QObject::connect(&w, &HauptFenster::analyseBeendet, [&beendet] { ++beendet; });
+    w.BeispileKnopf(1)->click();
+    w.EingabeF()->setText(QStringLiteral("x^"));
+    w.Startknopf()->click(); // a rejected term ends a run as well
+    taste(w.EingabeF(), Qt::Key_Return);
+    EXPECT_EQ(beendet, 3);
 }
 
 TEST_F(HauptFensterTest, SecondaryWindowButtonsShowTheOneInstanceAgain) {

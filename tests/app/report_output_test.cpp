@@ -2,8 +2,11 @@
 // whichever text control has the focus.
 #include "app/main_window.h"
 #include "app/menus.h"
+#include "scheme/complete_scheme.h"
+#include "scheme/scheme_text.h"
 #include "tests/app/dialog_fixture.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -13,8 +16,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -56,6 +61,54 @@ TEST_F(BerichtTest, CopyPutsTheWholeReportOnTheClipboard) {
     w.NeuKnopf()->click();
     w.InsKlemmbrettKnopf()->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString());
+}
+
+// The check box "Exakte Werte und Eigenschaften anhängen": off by default, appends the complete
+// scheme after one blank line, takes it away again, is remembered, and copy and save carry it.
+TEST_F(BerichtTest, ExactValuesCheckBoxAppendsTheSchemeAndIsRemembered) {
+    QSettings einstellungen(QStringLiteral("Quadrova"), QStringLiteral("Quadrova"));
+    einstellungen.remove(QStringLiteral("bericht/exakteWerte"));
+    auto a = std::make_unique<HauptFenster>();
+    QCheckBox* kasten = a->ExaktKasten();
+    EXPECT_EQ(kasten->text(), QStringLiteral("Exakte Werte und Eigenschaften anhängen"));
+    EXPECT_FALSE(kasten->isChecked());
+    EXPECT_TRUE(kasten->isVisibleTo(a.get()));
+
+    tippe(a->EingabeF(), QStringLiteral("x^3-3x^2-3x+1"));
+    a->Startknopf()->click();
+    const QString klassisch = a->AusgabeF()->toPlainText();
+    ASSERT_TRUE(klassisch.startsWith(QStringLiteral("Untersuchung der Funktion f")));
+    EXPECT_FALSE(klassisch.contains(QStringLiteral("Ergänzung")));
+
+    kasten->click();
+    const std::int64_t f[] = {1, -3, -3, 1};
+    const QString ergaenzung =
+        QString::fromStdString(quadrova::schema::SchemaText(quadrova::schema::BerechneSchema(f)));
+    const QString mit = a->AusgabeF()->toPlainText();
+    EXPECT_EQ(mit, klassisch + QStringLiteral("\n\n") + ergaenzung);
+    EXPECT_TRUE(mit.contains(QStringLiteral("Tiefpunkt T(1 + √2 | −4 − 4√2) ≈ T(2.41421 | −9.65685)")));
+    a->InsKlemmbrettKnopf()->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), mit);
+    a->SaveKnopf()->click();
+    EXPECT_EQ(lies(speicherPfad), mit.toUtf8() + '\n');
+
+    kasten->click();
+    EXPECT_EQ(a->AusgabeF()->toPlainText(), klassisch);
+    kasten->click();
+    a->NeuKnopf()->click();
+    EXPECT_TRUE(a->AusgabeF()->toPlainText().isEmpty());
+
+    // A new window (the next program start) remembers the choice and appends at once.
+    a.reset();
+    HauptFenster b;
+    EXPECT_TRUE(b.ExaktKasten()->isChecked());
+    tippe(b.EingabeF(), QStringLiteral("x^3-3x^2-3x+1"));
+    b.Startknopf()->click();
+    EXPECT_EQ(b.AusgabeF()->toPlainText(), mit);
+    b.ExaktKasten()->click();
+    EXPECT_FALSE(QSettings(QStringLiteral("Quadrova"), QStringLiteral("Quadrova"))
+                     .value(QStringLiteral("bericht/exakteWerte"))
+                     .toBool());
 }
 
 TEST_F(BerichtTest, SaveWritesTheReportAsUtf8WithOneLineFeed) {
@@ -139,6 +192,8 @@ TEST_F(BerichtTest, MenusHaveTheirItemsInOrder) {
                              {"", QKeySequence()},
                              {"Druckvorschau…", QKeySequence()},
                              {"Drucken…", QKeySequence(QStringLiteral("Ctrl+P"))},
+                             {"", QKeySequence()},
+                             {"&Steckbrief \u2026", QKeySequence()},
                              {"", QKeySequence()},
                              {"&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))}};
     const Eintrag bearbeiten[] = {{"&Undo", QKeySequence(QStringLiteral("Ctrl+Z"))},

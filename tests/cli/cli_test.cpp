@@ -133,15 +133,41 @@ TEST(Cli, Aufruffehler) {
         const Ergebnis e = Aufruf(args);
         EXPECT_EQ(e.status, 2);
         EXPECT_EQ(e.out, "");
-        EXPECT_NE(e.err.find("Aufruf: quadrova-report [--extras] [--no-approx] TERM\n"), std::string::npos);
+        EXPECT_NE(e.err.find("Aufruf: quadrova-report [--json] [--extras] [--no-approx] [--vollstaendig] TERM\n"), std::string::npos);
     }
+}
+
+// --vollstaendig appends the complete scheme after one blank line; the classic report before it
+// stays byte for byte. The supplements are checked fixtures (every value verified exactly).
+TEST(Cli, VollstaendigHaengtDasSchemaAn) {
+    struct Fall {
+        const char* term;
+        const char* datei;
+    };
+    for (const Fall& f : {Fall{"x^3 - 3x^2 - 3x + 1", "vollstaendig_kubisch.txt"},
+                          Fall{"3x^4 - 36x^3 + 138x^2 - 180x", "vollstaendig_quartisch.txt"},
+                          Fall{"x^5 - x - 1", "vollstaendig_quintisch.txt"}}) {
+        SCOPED_TRACE(f.term);
+        const std::string ergaenzung = Lies(std::string(QUADROVA_TEST_DATA) + "/golden/" + f.datei);
+        ASSERT_TRUE(ergaenzung.starts_with("Ergänzung: exakte Werte und Eigenschaften\n\nSymmetrie:\n"));
+        const Ergebnis klassisch = Aufruf({f.term});
+        const Ergebnis e = Aufruf({"--vollstaendig", f.term});
+        EXPECT_EQ(e.status, 0);
+        EXPECT_EQ(e.err, "");
+        ASSERT_TRUE(klassisch.out.ends_with("\n"));
+        EXPECT_EQ(e.out, klassisch.out.substr(0, klassisch.out.size() - 1) + "\n\n" + ergaenzung);
+    }
+    // A rejected term stays rejected, with nothing appended.
+    const Ergebnis abgelehnt = Aufruf({"--vollstaendig", "x^7"});
+    EXPECT_EQ(abgelehnt.status, 1);
+    EXPECT_EQ(abgelehnt.out, "");
 }
 
 TEST(Cli, HilfeUndVersion) {
     const Ergebnis h = Aufruf({"--help"});
     EXPECT_EQ(h.status, 0);
     EXPECT_EQ(h.err, "");
-    EXPECT_TRUE(h.out.starts_with("Aufruf: quadrova-report [--extras] [--no-approx] TERM\n"));
+    EXPECT_TRUE(h.out.starts_with("Aufruf: quadrova-report [--json] [--extras] [--no-approx] [--vollstaendig] TERM\n"));
     const Ergebnis v = Aufruf({"--version"});
     EXPECT_EQ(v.status, 0);
     EXPECT_EQ(v.out, "Quadrova V0.2\n");

@@ -59,6 +59,11 @@ TEST_F(Teiler, AllPositiveDivisorsAscending) {
     EXPECT_EQ(liste(), std::vector<double>{1});
     EXPECT_TRUE(TeilerBestimmung(st, 2147483647));
     EXPECT_EQ(liste(), (std::vector<double>{1, 2147483647}));
+    // The worst cases of the divisor search: a prime near 2^37 and two large primes.
+    EXPECT_TRUE(TeilerBestimmung(st, 137438953447));
+    EXPECT_EQ(liste(), (std::vector<double>{1, 137438953447}));
+    EXPECT_TRUE(TeilerBestimmung(st, 370723LL * 370759LL));
+    EXPECT_EQ(liste(), (std::vector<double>{1, 370723, 370759, 370723.0 * 370759.0}));
     for (std::int64_t n : std::initializer_list<std::int64_t>{0, -6, kMin}) {
         st.Sammelfeld[0] = 5;
         EXPECT_TRUE(TeilerBestimmung(st, n));

@@ -1,18 +1,20 @@
 #include "equation_solver/equation_solver.h"
-#include "equation_solver/reinigen.h"
 #include "tests/equation_solver/reference_roots.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace quadrova {
 namespace {
 
+using referenz::Loesung;
+
 // Reads the coefficients a_0, a_1, ... (the rest empty) as texts, as the window would.
-Lesung Lies(GleichungsLoeser& g, std::vector<std::string> felder, KoeffTexte* zurueck = nullptr) {
+Lesung Lies(GleichungsLoeser& g, const std::vector<std::string>& felder, KoeffTexte* zurueck = nullptr) {
     KoeffTexte texte{};
     for (std::size_t i = 0; i < felder.size(); ++i) texte[i] = felder[i];
     const Lesung l = g.GleichungEinlesen(texte);
@@ -20,51 +22,79 @@ Lesung Lies(GleichungsLoeser& g, std::vector<std::string> felder, KoeffTexte* zu
     return l;
 }
 
-std::vector<double> Loesungen(const GleichungsLoeser& g) {
-    std::vector<double> v;
-    for (int i = 1; i <= g.anzahlLoesungen(); ++i) v.push_back(g.loesung(i));
-    return v;
-}
-
-std::vector<double> Loese(const KoeffWerte& a) {
+std::vector<Loesung> LoeseTexte(const std::vector<std::string>& felder) {
     GleichungsLoeser g;
-    EXPECT_EQ(g.Setzen(a), Lesung::Ok);
+    EXPECT_EQ(Lies(g, felder), Lesung::Ok);
     g.Ableiten();
     g.NullstellenBerechnen();
-    return Loesungen(g);
+    return referenz::Loesungen(g);
 }
 
-TEST(Reinigen, KeepsDigitsSignsAndPointTurnsCommaIntoPoint) {
-    const struct {
-        const char* roh;
-        const char* rein;
-    } faelle[] = {
-        {"1,5", "1.5"}, {"a1b2", "12"}, {" + 4 , 5x", "+4.5"}, {"ä-3 €", "-3"}, {"", ""}, {"x^2", "2"},
-    };
-    for (const auto& f : faelle) EXPECT_EQ(Reinigen(f.roh), f.rein) << f.roh;
+// The exact polynomial of decimal field texts (for the reference zeros).
+referenz::Poly ExaktAusTexten(const std::vector<std::string>& felder) {
+    GleichungsLoeser g;
+    EXPECT_EQ(Lies(g, felder), Lesung::Ok);
+    return referenz::Kuerzen(referenz::Poly(g.exakt.begin(), g.exakt.end()));
 }
 
-TEST(Texte, StrabsAndXhoch) {
+} // namespace
+namespace referenz {
+void PrintTo(const Loesung& l, std::ostream* os) {
+    *os << l.x << " (" << l.vielfachheit << ")";
+}
+} // namespace referenz
+namespace {
+
+TEST(Texte, StrabsXhochAndMultiplicities) {
     EXPECT_EQ(strabs(1), "");
     EXPECT_EQ(strabs(-1), "");
     EXPECT_EQ(strabs(-2.5), "2.5");
     EXPECT_EQ(xhoch(0), " ");
     EXPECT_EQ(xhoch(1), "x ");
-    EXPECT_EQ(xhoch(3), "x^3 ");
     EXPECT_EQ(xhoch(10), "x^10 ");
     EXPECT_EQ(xhoch(11), "");
     EXPECT_EQ(xhoch(-1), "");
+    const std::vector<std::string> worte{"doppelte", "dreifache", "vierfache", "fünffache", "sechsfache",
+                                         "siebenfache", "achtfache", "neunfache", "zehnfache"};
+    EXPECT_EQ(VielfachheitText(1), "");
+    EXPECT_EQ(VielfachheitText(11), "");
+    for (int m = 2; m <= 10; ++m) EXPECT_EQ(VielfachheitText(m), " (" + worte[static_cast<std::size_t>(m - 2)] + " Lösung)");
 }
 
-TEST(GleichungEinlesen, FieldsShowTheNumbersAsRead) {
+TEST(GleichungEinlesen, FieldsShowTheNumbersAsReadWithExponentsAndExactValues) {
     GleichungsLoeser g;
     KoeffTexte t;
-    EXPECT_EQ(Lies(g, {"1,5", "abc", "1.5.3", "-x2", "", "+7"}, &t), Lesung::Ok);
-    const std::vector<std::string> erwartet{"1.5", "0", "1.5", "-2", "0", "7", "0", "0", "0", "0", "0"};
+    ASSERT_EQ(Lies(g, {"1,5", "", "1e-12", "-x2", " ", "+7", "2,5E3", "-3.1e+4", "0.1"}, &t), Lesung::Ok);
+    const std::vector<std::string> erwartet{"1.5", "0", "1e-12", "-2", "0", "7", "2500", "-31000", "0.1", "0", "0"};
     EXPECT_EQ(std::vector<std::string>(t.begin(), t.end()), erwartet);
-    EXPECT_EQ(g.grad, 5);
-    EXPECT_EQ(g.Pnom[0][0], 1.5);
-    EXPECT_EQ(g.Pnom[0][5], 7);
+    EXPECT_EQ(g.grad, 8);
+    EXPECT_EQ(g.Pnom[0][2], 1e-12);
+    // The typed decimals are the exact rationals, not the doubles near them.
+    EXPECT_EQ(g.exakt[2], mpq_class(1, 1000000000000));
+    EXPECT_EQ(g.exakt[8], mpq_class(1, 10));
+    EXPECT_EQ(g.exakt[7], -31000);
+}
+
+TEST(GleichungEinlesen, ANonNumberNamesItsFieldAndKeepsTheTexts) {
+    const struct {
+        std::vector<std::string> felder;
+        const char* meldung;
+    } faelle[] = {
+        {{"abc", "1"}, "Der Koeffizient des absoluten Glieds ist keine Zahl: »abc«"},
+        {{"1", "1,2,3"}, "Der Koeffizient von x^1 ist keine Zahl: »1,2,3«"},
+        {{"1", "2", "3", "--"}, "Der Koeffizient von x^3 ist keine Zahl: »--«"},
+        {{"1", "", "", "", "", "", "", "", "", "", "1.5.3"}, "Der Koeffizient von x^10 ist keine Zahl: »1.5.3«"},
+        {{"1", "x", "-"}, "Der Koeffizient von x^1 ist keine Zahl: »x«"}, // the lowest power first
+    };
+    for (const auto& f : faelle) {
+        GleichungsLoeser g;
+        KoeffTexte t;
+        const Lesung l = Lies(g, f.felder, &t);
+        ASSERT_EQ(l, Lesung::KeineZahl) << f.meldung;
+        EXPECT_EQ(g.Meldung(l), f.meldung);
+        EXPECT_EQ(t[1], f.felder[1]);
+        EXPECT_EQ(g.grad, 0);
+    }
 }
 
 TEST(GleichungEinlesen, RefusesEquationsWithoutAPowerOfX) {
@@ -73,6 +103,7 @@ TEST(GleichungEinlesen, RefusesEquationsWithoutAPowerOfX) {
     EXPECT_EQ(Lies(g, {}, &t), Lesung::KeinGrad);
     for (const auto& s : t) EXPECT_EQ(s, "0");
     EXPECT_EQ(Lies(g, {"5"}), Lesung::KeinGrad);
+    EXPECT_EQ(g.Meldung(Lesung::KeinGrad), "Bitte eine Gleichung mindestens ersten Grades eingeben");
     EXPECT_EQ(g.grad, 0);
 }
 
@@ -85,24 +116,21 @@ TEST(GleichungEinlesen, SearchIntervalIsTheCauchyBoundButAtLeastTwo) {
     EXPECT_EQ(g.xrechts, 11.5);
 }
 
-TEST(GleichungEinlesen, NonFiniteCoefficientsAreTooLarge) {
+TEST(GleichungEinlesen, NonFiniteCoefficientsOrBoundAreTooLarge) {
     GleichungsLoeser g;
     KoeffTexte t;
     const std::string riesig(10000, '7');
     EXPECT_EQ(Lies(g, {"1", riesig, "1"}, &t), Lesung::ZuGross);
     EXPECT_EQ(t[1], riesig); // no "inf" in the field: the user sees what was read
+    EXPECT_EQ(Lies(g, {"1", "1e309"}, &t), Lesung::ZuGross);
+    EXPECT_EQ(t[1], "1e309");
+    EXPECT_EQ(g.Meldung(Lesung::ZuGross), "Die Koeffizienten sind zu groß.");
+    // Zeros beyond the doubles: 1e300 + 1e-300 x = 0 has its zero at -1e600.
+    EXPECT_EQ(Lies(g, {"1e300", "1e-300"}), Lesung::ZuGross);
     EXPECT_EQ(g.grad, 0);
-
-    // Finite coefficients whose derivatives (up to 10! times larger) or bound overflow.
-    KoeffWerte a{};
-    a[0] = 1;
-    a[10] = 1e305;
-    EXPECT_EQ(g.Setzen(a), Lesung::ZuGross);
-    KoeffWerte b{};
-    b[0] = 1e300;
-    b[1] = 1e-300;
-    EXPECT_EQ(g.Setzen(b), Lesung::ZuGross);
-    EXPECT_EQ(g.grad, 0);
+    // Large finite coefficients are solved (their derivatives in doubles would overflow).
+    EXPECT_EQ(LoeseTexte({"-1e305", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1e305"}),
+              (std::vector<Loesung>{{-1, 1}, {1, 1}}));
 }
 
 TEST(GleichungAusgeben, AscendingPowersWithoutUnitCoefficients) {
@@ -114,19 +142,23 @@ TEST(GleichungAusgeben, AscendingPowersWithoutUnitCoefficients) {
     EXPECT_EQ(g.EingabeEcho(), "\nEingegebene Gleichung:    -x^2 + 2.5x^10   =  0 ");
 }
 
-TEST(Antwort, ExactTextsForNoneOneAndSeveralSolutions) {
+TEST(Antwort, ExactTextsForNoneOneSeveralAndMultipleSolutions) {
     const struct {
         std::vector<std::string> felder;
         const char* text;
     } faelle[] = {
         {{"0", "-2", "1"},
-         "\nDie Gleichung     -2x + x^2   =  0 hat die Lösungen \n\n          x1  =  0 ,\n          x2  =  2 "
-         "."},
+         "\nDie Gleichung     -2x + x^2   =  0 hat die Lösungen \n\n          x1  =  0 ,\n          x2  =  2 ."},
         {{"-4", "2"}, "\nDie Gleichung     -4 + 2x   =  0 hat als einzige Lösung           x1  =  2 ."},
         {{"1", "0", "1"}, "\nDie Gleichung    1 + x^2   =  0 hat keine Lösungen."},
-        // A solution that is a tiny residue is written as 0.
+        // A tiny zero is a zero like any other, not a residue to be written as 0.
         {{"-0.000000000003", "1"},
-         "\nDie Gleichung     -3e-12 + x   =  0 hat als einzige Lösung           x1  =  0 ."},
+         "\nDie Gleichung     -3e-12 + x   =  0 hat als einzige Lösung           x1  =  3e-12 ."},
+        {{"1", "-2", "1"},
+         "\nDie Gleichung    1 - 2x + x^2   =  0 hat als einzige Lösung           x1  =  1 (doppelte Lösung) ."},
+        {{"0", "0", "-1", "1"},
+         "\nDie Gleichung     -x^2 + x^3   =  0 hat die Lösungen \n\n          x1  =  0 (doppelte Lösung) ,\n"
+         "          x2  =  1 ."},
     };
     for (const auto& f : faelle) {
         GleichungsLoeser g;
@@ -137,121 +169,165 @@ TEST(Antwort, ExactTextsForNoneOneAndSeveralSolutions) {
     }
 }
 
-TEST(NullstellenBerechnen, SchoolCases) {
+// The faults of the absolute thresholds: the expected answers are the doubles nearest to the exact
+// zeros (rational here), each once with its multiplicity.
+TEST(NullstellenBerechnen, NoAbsoluteThresholds) {
     const struct {
+        const char* fall;
         std::vector<std::string> felder;
-        std::vector<double> loesungen;
+        std::vector<Loesung> loesungen;
     } faelle[] = {
-        {{"0", "-2", "1"}, {0, 2}},           // 2 is the right end of the interval
-        {{"1", "-2", "1"}, {1}},              // double root found once, as a partition point
-        {{"-6", "11", "-6", "1"}, {1, 2, 3}}, // ascending order
-        {{"-4", "2"}, {2}},                   // linear: directly
-        {{"1", "0", "1"}, {}},                // no real solution
-        {{"-1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"}, {-1, 1}},
+        {"1e-12 x^2 - 1e-12", {"-1e-12", "0", "1e-12"}, {{-1, 1}, {1, 1}}},
+        {"1e-9 (x-1)(x-2)(x-3)", {"-6e-9", "1.1e-8", "-6e-9", "1e-9"}, {{1, 1}, {2, 1}, {3, 1}}},
+        {"x^10 + 1e-10", {"0.0000000001", "", "", "", "", "", "", "", "", "", "1"}, {}},
+        {"x^10 - 1e-10", {"-0.0000000001", "", "", "", "", "", "", "", "", "", "1"}, {{-0.1, 1}, {0.1, 1}}},
+        {"zero near 3.3e-13", {"3.3e-13", "-1"}, {{3.3e-13, 1}}},
+        {"(x-1)^2 (x-1.0009765625)", {"-1.0009765625", "3.001953125", "-3.0009765625", "1"}, {{1, 2}, {1.0009765625, 1}}},
+        {"school: 2 is the bound", {"0", "-2", "1"}, {{0, 1}, {2, 1}}},
+        {"school: ascending", {"-6", "11", "-6", "1"}, {{1, 1}, {2, 1}, {3, 1}}},
+        {"x^10 - 1", {"-1", "", "", "", "", "", "", "", "", "", "1"}, {{-1, 1}, {1, 1}}},
+        {"1 + 1e-12 x + 1e-24 x^2: no real zero", {"1", "1e-12", "1e-24"}, {}},
     };
     for (const auto& f : faelle) {
         GleichungsLoeser g;
-        ASSERT_EQ(Lies(g, f.felder), Lesung::Ok);
+        ASSERT_EQ(Lies(g, f.felder), Lesung::Ok) << f.fall;
         g.Ableiten();
         g.NullstellenBerechnen();
-        const auto erstes = Loesungen(g);
-        ASSERT_EQ(erstes.size(), f.loesungen.size());
-        for (std::size_t i = 0; i < erstes.size(); ++i) EXPECT_NEAR(erstes[i], f.loesungen[i], 1e-9);
+        const auto erstes = referenz::Loesungen(g);
+        EXPECT_EQ(erstes, f.loesungen) << f.fall;
         g.NullstellenBerechnen(); // a second computation gives the same list
-        EXPECT_EQ(Loesungen(g), erstes);
+        EXPECT_EQ(referenz::Loesungen(g), erstes) << f.fall;
     }
 }
 
-TEST(FindeNullstelle, EndsWhereDoublesAreCoarserThanTheTolerance) {
-    // x^2 - 1000000x + 1: the large zero lies where neighbouring doubles are ~1e-10 apart.
-    const auto z = Loese({1, -1e6, 1});
-    ASSERT_EQ(z.size(), 2u);
-    EXPECT_NEAR(z[0], 1e-6, 1e-11);
-    EXPECT_NEAR(z[1], 999999.999999, 1e-6);
-
-    GleichungsLoeser g;
-    ASSERT_EQ(g.Setzen({-1e12, 1}), Lesung::Ok);
-    const double a = 1e12, b = std::nextafter(a, 2e12);
-    const double m = g.FindeNullstelle(0, a, b);
-    EXPECT_TRUE(m == a || m == b);
-    // An interval already within the tolerance gives its midpoint.
-    EXPECT_EQ(g.FindeNullstelle(0, 1.0, 1.0 + 4e-12), 1.0 + 2e-12);
+// Distinct zeros are never merged: x^4 - 2 (100x - 1)^2 has two zeros 1.4e-6 apart near 0.01.
+TEST(NullstellenBerechnen, CloseZerosStayApart) {
+    for (const std::vector<std::string>& felder :
+         {std::vector<std::string>{"-2", "400", "-20000", "0", "1"},
+          std::vector<std::string>{"-2", "4000", "-2000000", "0", "0", "0", "0", "0", "0", "0", "1"}}) {
+        const auto gefunden = LoeseTexte(felder);
+        const auto wahr = referenz::WahreNullstellen(ExaktAusTexten(felder));
+        ASSERT_EQ(gefunden.size(), wahr.size());
+        for (std::size_t i = 0; i < wahr.size(); ++i) EXPECT_EQ(gefunden[i].x, wahr[i].x);
+    }
 }
 
-TEST(NullstellenBerechnen, EveryDegreeAndMagnitudeFinishes) {
+TEST(NullstellenBerechnen, MultiplicitiesOneToTen) {
+    for (int m = 1; m <= MaxGrad; ++m) {
+        // (x - 1)^m
+        std::vector<std::string> felder;
+        mpz_class binom = 1;
+        for (int k = 0; k <= m; ++k) {
+            felder.push_back(((m - k) % 2 ? "-" : "") + binom.get_str());
+            binom = binom * (m - k) / (k + 1);
+        }
+        EXPECT_EQ(LoeseTexte(felder), (std::vector<Loesung>{{1, m}})) << m;
+    }
+    // (x + 2)^3 (x - 0.5)^2 x^4 (x - 3)
+    const auto a = referenz::AusWurzeln({-2, -2, -2, 0.5, 0.5, 0, 0, 0, 0, 3});
+    GleichungsLoeser g;
+    ASSERT_EQ(g.Setzen(a), Lesung::Ok);
+    g.NullstellenBerechnen();
+    EXPECT_EQ(referenz::Loesungen(g), (std::vector<Loesung>{{-2, 3}, {0, 4}, {0.5, 2}, {3, 1}}));
+}
+
+// The same equation times 10^k has the same answers: the typed numbers are scaled exactly.
+TEST(NullstellenBerechnen, ScaleDoesNotMatter) {
+    const std::vector<std::vector<std::string>> gleichungen{
+        {"-6", "11", "-6", "1"},
+        {"-2", "400", "-20000", "0", "1"},
+        {"1", "-2", "1"},
+        {"0.3", "-1.7", "0", "2.25", "0", "0", "-0.01"},
+        {"-1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "3"},
+        {"12", "-7", "-31", "5", "0", "2", "-9", "1", "4", "-1", "1"},
+    };
+    for (const auto& basis : gleichungen) {
+        const auto erwartet = LoeseTexte(basis);
+        for (int k : {-300, -250, -100, -7, 1, 13, 100, 250, 300}) {
+            std::vector<std::string> felder;
+            for (const auto& c : basis) felder.push_back(c + "e" + std::to_string(k));
+            EXPECT_EQ(LoeseTexte(felder), erwartet) << basis[0] << " ... times 1e" << k;
+        }
+    }
+}
+
+TEST(NullstellenBerechnen, EveryDegreeAndMagnitudeIsExactAboutItsZeros) {
     std::mt19937 zufall(7);
-    for (int lauf = 0; lauf < 400; ++lauf) {
+    for (int lauf = 0; lauf < 120; ++lauf) {
         KoeffWerte a{};
         const int grad = 1 + lauf % MaxGrad;
         for (int i = 0; i <= grad; ++i) {
             const double betrag = std::pow(10.0, static_cast<double>(zufall() % 25) - 12);
             a[static_cast<std::size_t>(i)] = zufall() % 2 ? betrag : -betrag;
         }
-        GleichungsLoeser g;
-        ASSERT_EQ(g.Setzen(a), Lesung::Ok);
-        g.Ableiten();
-        g.NullstellenBerechnen();
-        ASSERT_LE(g.anzahlLoesungen(), MaxGrad);
-        for (int i = 1; i <= g.anzahlLoesungen(); ++i) {
-            EXPECT_GE(g.loesung(i), g.xlinks);
-            EXPECT_LE(g.loesung(i), g.xrechts);
-            if (i > 1) {
-                EXPECT_GT(g.loesung(i), g.loesung(i - 1));
-            }
+        const auto wahr = referenz::WahreNullstellen(a);
+        const auto gefunden = referenz::Loesungen(a);
+        ASSERT_EQ(gefunden.size(), wahr.size()) << lauf;
+        for (std::size_t i = 0; i < wahr.size(); ++i) {
+            EXPECT_EQ(gefunden[i].vielfachheit, wahr[i].vielfachheit);
+            EXPECT_LE(std::fabs(gefunden[i].x - wahr[i].x), std::fabs(wahr[i].x) * 0x1p-52) << lauf;
         }
     }
 }
 
-TEST(NullstellenBerechnen, GarbageInEveryFieldNeverBreaks) {
-    const std::vector<std::string> muell{"--",
-                                         "+-+",
-                                         "1-2",
-                                         ",,",
-                                         "..5",
-                                         "1e5",
-                                         "-",
-                                         "abc",
-                                         "٣",
-                                         std::string(400, '9'),
-                                         "0.0000000000000000000001",
-                                         "9,9,9",
-                                         "-0",
-                                         "+.",
-                                         "12.34.56"};
-    for (std::size_t start = 0; start < muell.size(); ++start) {
-        std::vector<std::string> felder;
-        for (std::size_t i = 0; i <= MaxGrad; ++i) felder.push_back(muell[(start + i) % muell.size()]);
-        GleichungsLoeser g;
-        if (Lies(g, felder) != Lesung::Ok) continue;
-        g.Ableiten();
-        g.NullstellenBerechnen();
-        EXPECT_LE(g.anzahlLoesungen(), MaxGrad);
-        EXPECT_FALSE(g.Antwort().empty());
-    }
+// Fields of the greatest length the window allows: no hang, no crash, sensible readings.
+TEST(GleichungEinlesen, LongFieldsStayBounded) {
+    const std::size_t n = 32767;
+    const std::string neunen(n, '9');
+    const std::string klein = "0." + std::string(n - 3, '0') + "1";              // 1e-32765: read as 0
+    const std::string eins = "0." + std::string(n - 12, '0') + "1e" + std::to_string(n - 11); // exactly 1
+    std::string gemischt;
+    for (std::size_t i = 0; gemischt.size() < n; ++i) gemischt += (i % 3 ? "1" : "e-,");
+    GleichungsLoeser g;
+    KoeffTexte t;
+    EXPECT_EQ(Lies(g, {neunen, "1"}), Lesung::ZuGross);
+    ASSERT_EQ(Lies(g, {"-1", eins}, &t), Lesung::Ok);
+    EXPECT_EQ(t[1], "1");
+    g.NullstellenBerechnen();
+    EXPECT_EQ(referenz::Loesungen(g), (std::vector<Loesung>{{1, 1}}));
+    EXPECT_EQ(Lies(g, {klein, "1"}, &t), Lesung::Ok);
+    EXPECT_EQ(t[0], "0");
+    EXPECT_EQ(Lies(g, {gemischt, "1"}), Lesung::KeineZahl);
+    // An exponent of ten digits on a number too large for a double: refused at once.
+    EXPECT_EQ(Lies(g, {"1e-12", "3", "0,0001e3080000001"}), Lesung::ZuGross);
+    // Long decimals that are exact rationals with huge denominators.
+    const std::string lang = "1." + std::string(5000, '3');
+    ASSERT_EQ(Lies(g, {"-" + lang, "0", lang, lang, lang, lang, lang, lang, lang, lang, lang}), Lesung::Ok);
+    g.NullstellenBerechnen();
+    EXPECT_LE(g.anzahlLoesungen(), MaxGrad);
 }
 
-// A part of the measured accuracy set (the benchmark runs all of it): every simple zero is found
-// once and within 1e-9 of the exact zero, and no solution lies away from a true zero.
+// The measured set in small (the benchmark runs all of it): no wrong answer, every zero within 4 L.
 TEST(Genauigkeit, MeasuredSetAgainstExactZeros) {
-    for (const auto& gruppe : referenz::Messmenge(10)) {
+    for (const auto& gruppe : referenz::Messmenge(30, 30)) {
         referenz::Bilanz b;
-        for (const auto& t : gruppe.gleichungen) b.Pruefe(t.wahr, referenz::Loesungen(t.a));
+        for (const auto& t : gruppe.gleichungen)
+            b.Pruefe(referenz::AlsPoly(t.a), t.wahr, referenz::Loesungen(t.a));
         SCOPED_TRACE(gruppe.name);
         EXPECT_GT(b.wahreNullstellen, 0);
-        EXPECT_EQ(b.einfachVerfehlt, 0);
-        EXPECT_EQ(b.doppelt, 0);
+        EXPECT_EQ(b.falscheAntworten, 0);
+        EXPECT_EQ(b.verfehlt, 0);
         EXPECT_EQ(b.ueberzaehlig, 0);
-        EXPECT_LE(b.maxFehlerEinfach, 1e-9);
+        EXPECT_EQ(b.falscheVielfachheit, 0);
+        EXPECT_EQ(b.ueber4L, 0);
     }
 }
 
-TEST(Genauigkeit, ReferenceKnowsMultiplicities) {
+TEST(Genauigkeit, ReferenceKnowsMultiplicitiesAndNearestDoubles) {
     const auto wahr = referenz::WahreNullstellen(referenz::AusWurzeln({3, -1, 3, 0, 3}));
     ASSERT_EQ(wahr.size(), 3u);
-    EXPECT_DOUBLE_EQ(wahr[0].x, -1);
-    EXPECT_DOUBLE_EQ(wahr[1].x, 0);
-    EXPECT_DOUBLE_EQ(wahr[2].x, 3);
+    EXPECT_EQ(wahr[0].x, -1);
+    EXPECT_EQ(wahr[1].x, 0);
+    EXPECT_EQ(wahr[2].x, 3);
     EXPECT_EQ(wahr[2].vielfachheit, 3);
+    EXPECT_EQ(referenz::Naechste(mpq_class(1, 10)), 0.1);
+    EXPECT_EQ(referenz::Naechste(mpq_class(-2, 3)), -2.0 / 3);
+    // The exact texts of doubles read back as exactly those doubles.
+    for (double x : {0.1, -1e-300, 3.0, 1.5e300, -2.0 / 3}) {
+        GleichungsLoeser g;
+        ASSERT_EQ(Lies(g, {"1", referenz::ExakterText(x)}), Lesung::Ok);
+        EXPECT_EQ(g.exakt[1], mpq_class(x));
+    }
 }
 
 } // namespace

@@ -117,6 +117,29 @@ TEST_F(GleichungsFensterTest, TooLargeCoefficientsAreRefused) {
     EXPECT_FALSE(w.EinleseB()->isEnabled());
 }
 
+TEST_F(GleichungsFensterTest, ANonNumberIsNamedAndSolvingStaysDisabled) {
+    Eingeben({"-4", "2"});
+    w.BerechneB1()->click();
+    const std::string echo = Ausgabe();
+    Eingeben({"1", "2", "1,2,3"});
+    w.BerechneB1()->click();
+    EXPECT_EQ(meldungen, std::vector<std::string>{"Der Koeffizient von x^2 ist keine Zahl: »1,2,3«"});
+    EXPECT_FALSE(w.EinleseB()->isEnabled());
+    EXPECT_EQ(w.xF(2)->text(), "1,2,3"); // the fields keep what was typed
+    EXPECT_EQ(w.xF(3)->text(), "");
+    EXPECT_EQ(Ausgabe(), echo);
+}
+
+TEST_F(GleichungsFensterTest, ExponentsAndMultipleSolutions) {
+    Eingeben({"1e-12", "-2e-12", "1E-12"});
+    w.BerechneB1()->click();
+    EXPECT_EQ(w.xF(1)->text(), "-2e-12");
+    w.EinleseB()->click();
+    EXPECT_EQ(Ausgabe(), "\nDie Gleichung    1e-12 - 2e-12x + 1e-12x^2   =  0 hat als einzige Lösung           x1  =  1 "
+                         "(doppelte Lösung) .");
+    EXPECT_TRUE(meldungen.empty());
+}
+
 TEST_F(GleichungsFensterTest, NewEquationAsksFirst) {
     Eingeben({"-4", "2"});
     w.BerechneB1()->click();

@@ -1,0 +1,80 @@
+#pragma once
+// Exact real algebraic numbers for the rest of the program. This folder is the only place that
+// talks to the computer-algebra libraries (FLINT, Arb, Calcium); nothing outside it sees their types,
+// so a change of those libraries' headers or names stays in here.
+
+#include <compare>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quadrova::exact {
+
+// A real algebraic number, held exactly (minimal polynomial and an isolating enclosure).
+class Algebraisch {
+public:
+    Algebraisch(); // 0
+    explicit Algebraisch(std::int64_t n);
+    static Algebraisch Bruch(std::int64_t zaehler, std::int64_t nenner); // nenner != 0
+    ~Algebraisch();
+    Algebraisch(const Algebraisch& other);
+    Algebraisch& operator=(const Algebraisch& other);
+    Algebraisch(Algebraisch&& other) noexcept;
+    Algebraisch& operator=(Algebraisch&& other) noexcept;
+
+    double Naeherung() const; // the nearest double (to within one unit of the last place)
+    int Vorzeichen() const;   // -1, 0, 1
+    bool IstRational() const;
+    bool IstGanz() const;
+    int Grad() const;         // degree of the minimal polynomial
+
+    Algebraisch operator-() const;
+    friend Algebraisch operator+(const Algebraisch& a, const Algebraisch& b);
+    friend Algebraisch operator-(const Algebraisch& a, const Algebraisch& b);
+    friend Algebraisch operator*(const Algebraisch& a, const Algebraisch& b);
+    friend Algebraisch operator/(const Algebraisch& a, const Algebraisch& b); // b != 0
+    // The real n-th root (n >= 2) of a number >= 0; empty for a negative number.
+    std::optional<Algebraisch> Wurzel(unsigned n) const;
+
+    friend bool operator==(const Algebraisch& a, const Algebraisch& b);
+    friend std::strong_ordering operator<=>(const Algebraisch& a, const Algebraisch& b);
+
+    struct Daten;
+    const Daten& daten() const { return *d_; }
+    Daten& daten() { return *d_; }
+
+private:
+    std::unique_ptr<Daten> d_;
+};
+
+struct Nullstelle {
+    Algebraisch x;
+    int vielfachheit = 1;
+};
+
+// Coefficient vectors as everywhere in the program: element k is the coefficient of x^k.
+// The distinct real zeros of the polynomial in ascending order with their multiplicities
+// (empty for the zero polynomial and for constants).
+std::vector<Nullstelle> ReelleNullstellen(std::span<const std::int64_t> koeffizienten);
+
+// The polynomial's value at x, exactly.
+Algebraisch Auswerten(std::span<const std::int64_t> koeffizienten, const Algebraisch& x);
+
+// A closed form in real radicals, in both notations; only ever one whose value the library has
+// confirmed to be exactly x.
+struct Formel {
+    std::string anzeige;  // "(3 + √5)/2"
+    std::string maschine; // "(3 + sqrt(5))/2"
+};
+// Empty when x has no closed form with real radicals (casus irreducibilis, an irreducible quartic
+// whose radicals would need complex numbers, an unsolvable quintic) or none of the shapes built here.
+std::optional<Formel> GeschlosseneForm(const Algebraisch& x);
+
+// Prime factorisation of n >= 1, primes ascending (empty for n = 1).
+std::vector<std::pair<std::uint64_t, int>> Primfaktoren(std::uint64_t n);
+
+} // namespace quadrova::exact

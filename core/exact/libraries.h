@@ -1,0 +1,94 @@
+#pragma once
+// Internal to this folder: the library headers and the one struct that holds a number.
+
+#include "core/exact/algebraic.h"
+
+#include <flint/flint.h>
+#include <flint/fmpq.h>
+#include <flint/fmpz.h>
+#include <flint/fmpz_factor.h>
+#include <flint/fmpz_poly.h>
+
+namespace quadrova::exact::detail {
+// Calcium 0.4's inline functions hand flint_malloc's void* straight to typed pointers, which C
+// allows and C++ does not; for the span of its headers the result converts itself.
+struct ZeigerAusC {
+    void* p;
+    template <class T>
+    operator T*() const { // NOLINT(google-explicit-constructor): stands in for C's implicit conversion
+        return static_cast<T*>(p);
+    }
+};
+} // namespace quadrova::exact::detail
+
+#define flint_malloc(n) (::quadrova::exact::detail::ZeigerAusC{(flint_malloc)(n)})
+#define flint_realloc(p, n) (::quadrova::exact::detail::ZeigerAusC{(flint_realloc)((p), (n))})
+#include <calcium/fexpr.h>
+#include <calcium/fexpr_builtin.h>
+#include <calcium/qqbar.h>
+#undef flint_malloc
+#undef flint_realloc
+
+#include <gmpxx.h>
+
+namespace quadrova::exact {
+
+struct Algebraisch::Daten {
+    qqbar_t q;
+    Daten() { qqbar_init(q); }
+    ~Daten() { qqbar_clear(q); }
+    Daten(const Daten&) = delete;
+    Daten& operator=(const Daten&) = delete;
+    Daten(Daten&&) = delete;
+    Daten& operator=(Daten&&) = delete;
+};
+
+// RAII holders for the few library values the adapter keeps on the stack.
+struct Qqbar {
+    qqbar_t v;
+    Qqbar() { qqbar_init(v); }
+    ~Qqbar() { qqbar_clear(v); }
+    Qqbar(const Qqbar&) = delete;
+    Qqbar& operator=(const Qqbar&) = delete;
+    Qqbar(Qqbar&&) = delete;
+    Qqbar& operator=(Qqbar&&) = delete;
+};
+
+struct Fmpz {
+    fmpz_t v;
+    Fmpz() { fmpz_init(v); }
+    explicit Fmpz(const mpz_class& z) {
+        fmpz_init(v);
+        fmpz_set_mpz(v, z.get_mpz_t());
+    }
+    ~Fmpz() { fmpz_clear(v); }
+    Fmpz(const Fmpz&) = delete;
+    Fmpz& operator=(const Fmpz&) = delete;
+    Fmpz(Fmpz&&) = delete;
+    Fmpz& operator=(Fmpz&&) = delete;
+    mpz_class mpz() const {
+        mpz_class z;
+        fmpz_get_mpz(z.get_mpz_t(), v);
+        return z;
+    }
+};
+
+struct FmpzPoly {
+    fmpz_poly_t v;
+    FmpzPoly() { fmpz_poly_init(v); }
+    explicit FmpzPoly(std::span<const std::int64_t> k) {
+        fmpz_poly_init(v);
+        for (std::size_t i = 0; i < k.size(); ++i) fmpz_poly_set_coeff_si(v, static_cast<slong>(i), k[i]);
+    }
+    ~FmpzPoly() { fmpz_poly_clear(v); }
+    FmpzPoly(const FmpzPoly&) = delete;
+    FmpzPoly& operator=(const FmpzPoly&) = delete;
+    FmpzPoly(FmpzPoly&&) = delete;
+    FmpzPoly& operator=(FmpzPoly&&) = delete;
+};
+
+// n = s^k * rest with the largest such s that the factorisation finds; huge n are only searched
+// for small prime factors, which leaves a correct but possibly unsimplified form.
+std::pair<mpz_class, mpz_class> PotenzAbspalten(const mpz_class& n, unsigned k);
+
+} // namespace quadrova::exact

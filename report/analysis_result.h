@@ -1,0 +1,165 @@
+#pragma once
+// The result of one analysis run as data: filled by the analysis (both roads), read by the
+// renderers (the classic report text, the JSON output). Plain values, no Qt, no text of the report
+// except the solver's written reasoning.
+//
+// Numbers are the doubles the analysis computed, unrounded: a renderer applies its own rounding
+// (the classic text rounds descriptions with Runden and cells with Norm).
+//
+// Adding a result: give it a member here (an std::optional when only some runs have it), fill it
+// where the analysis computes it (report/analysis_driver.cpp, report/report_completion.cpp,
+// report/approximation.cpp), and write it in report/analysis_json.cpp and docs/json-schema.md
+// (with schema version 1 kept as long as the addition is an optional member).
+
+#include "core/analysis_state.h"
+#include "core/solution_method.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quadrova {
+
+// Which way the run took after the school methods.
+enum class Berichtsweg : std::uint8_t {
+    Schulweg,               // every equation solved with school methods; the full report
+    SchulwegUnvollstaendig, // school methods incomplete, approximation declined: no description
+    Naeherungsweg,          // school methods incomplete, the approximation path finished the report
+};
+
+// The zero set of one equation f^(i)(x) = 0.
+struct Nullstellenmenge {
+    bool alleReellen = false;    // the equation 0 = 0
+    std::vector<double> werte;   // ascending, near-equal members dropped
+    std::vector<Fundweg> wege;   // how each value was found (same positions as werte)
+    bool vollstaendig = true;    // false: school methods left part of the set open
+};
+
+// One equation of the school road with the solver's sentences, in order, one line each.
+struct Schulgleichung {
+    Nullstellenmenge menge;
+    std::vector<std::string> saetze;
+};
+
+// The kind of a point as the description names it; the combinations are those it uses.
+enum class Punktart : std::uint8_t {
+    Keine,
+    Wendepunkt,
+    Sattelpunkt,
+    Nullpunkt,
+    NullUndWendepunkt,
+    NullUndSattelpunkt,
+    Hochpunkt,
+    Tiefpunkt,
+    NullUndHochpunkt,
+    NullUndTiefpunkt,
+};
+
+struct KritischeStelle {
+    double x = 0;
+    std::string marken;                 // digits i for which f^(i)(x) = 0 is known ("0", "12", ...)
+    Punktart art = Punktart::Keine;     // from the description; Keine where there is none
+};
+
+// The critical points in order and the interval of investigation around them.
+struct KritischeStellen {
+    std::vector<KritischeStelle> stellen;
+    double xlinks = 0;
+    double xrechts = 0;
+};
+
+// Columns: xlinks, the critical points, xrechts. Rows: f, f', f''.
+struct Vorzeichentafel {
+    std::vector<double> spalten;
+    std::array<std::vector<int>, 3> anStellen;  // -1, 0, +1 per column (0 at a known zero)
+    std::array<std::vector<int>, 3> aufStrecken; // per stretch between neighbouring columns
+};
+
+struct Wertetafel {
+    std::vector<double> spalten;
+    std::vector<double> f;       // f at each column
+    std::vector<double> fStrich; // f' at each column (0 where f' is known to vanish)
+};
+
+enum class Richtung : std::uint8_t { Steigend, Fallend };
+enum class Drehung : std::uint8_t { Rechts, Links };
+
+// A point of the description: start point, inner point or end point.
+struct Beschreibungspunkt {
+    char buchstabe = 'A';
+    double x = 0;
+    double y = 0;         // f(x)
+    double steigung = 0;  // f'(x)
+    // Inner points: the stretch before the point; start and end point: at the point itself.
+    Richtung richtung = Richtung::Steigend;
+    Drehung drehung = Drehung::Rechts;
+    Punktart art = Punktart::Keine; // inner points only
+};
+
+struct Verlaufsbeschreibung {
+    double xlinks = 0;
+    double xrechts = 0;
+    Beschreibungspunkt anfang;
+    std::vector<Beschreibungspunkt> punkte;
+    Beschreibungspunkt ende;
+};
+
+struct Tangente {
+    char buchstabe = 'B';
+    double x = 0;
+    double y = 0;
+    double m = 0; // slope f'(x)
+    double b = 0; // y-intercept y - x m
+};
+
+struct Flaechenstueck {
+    double x1 = 0;
+    double x2 = 0;
+    bool oberhalb = false;  // f > 0 between the two zeros
+    double integral = 0;    // F(x2) - F(x1)
+};
+
+struct Zusaetze {
+    std::vector<Tangente> tangenten;
+    // Cubic f only: the tangent at (z, f(z)) meets the graph again at x = -2z - q.
+    std::optional<double> tangentenschnittQ;
+    std::vector<Flaechenstueck> flaechen;
+    double oberhalb = 0;
+    double unterhalb = 0;
+};
+
+// The sections after the zero sets on a finished road.
+struct Auswertung {
+    KritischeStellen kritisch;
+    Vorzeichentafel vorzeichen;
+    Wertetafel werte;
+    Verlaufsbeschreibung beschreibung;
+    std::optional<Zusaetze> extras;
+};
+
+// The approximation path: zeros by bisection, and what the school road had found before.
+struct Naeherung {
+    KritischeStellen erkannt; // critical points the school road recognised, their interval
+    std::array<Nullstellenmenge, 4> nullstellen;
+};
+
+struct Analyseergebnis {
+    bool eingelesen = false; // false: the term was rejected, nothing else is set
+    IntVec f{};
+    std::array<IntVec, 4> ableitungen{}; // f, f', f'', f''' (element 0 is f again)
+    int grad = 0;
+    Berichtsweg weg = Berichtsweg::Schulweg;
+    std::array<Schulgleichung, 4> schulweg;
+    std::optional<Naeherung> naeherung;
+    std::optional<Auswertung> auswertung; // absent when the road ended without a description
+};
+
+// The zero set of f^(i) that the report ends with: from the approximation path when it ran.
+inline const Nullstellenmenge& Endmenge(const Analyseergebnis& r, int i) {
+    const auto k = static_cast<std::size_t>(i);
+    return r.naeherung ? r.naeherung->nullstellen[k] : r.schulweg[k].menge;
+}
+
+} // namespace quadrova

@@ -1,0 +1,300 @@
+#include "report/classic_text.h"
+
+#include "core/build_config.h"
+#include "core/int_helpers.h"
+#include "core/number_text.h"
+#include "core/set_format.h"
+#include "core/term_printing.h"
+#include "report/sign_table.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace quadrova {
+
+namespace {
+
+constexpr const char* kLf1 = "\n";
+constexpr const char* kLf2 = "\n\n";
+constexpr const char* kLf3 = "\n\n\n";
+
+// Row labels of f, f', f'' (8 characters each).
+constexpr std::array<const char*, 3> kZeilen = {"  f(x) |", "  f'(x)|", " f''(x)|"};
+
+// The kind words of the description, by Punktart (the accusative after "zum").
+constexpr std::array<const char*, 10> kArtWorte = {"",
+                                                   "Wendepunkt ",
+                                                   "Sattelpunkt ",
+                                                   "Nullpunkt ",
+                                                   "Null- und Wendepunkt ",
+                                                   "Null- und Sattelpunkt ",
+                                                   "lokalen Hochpunkt ",
+                                                   "lokalen Tiefpunkt ",
+                                                   "Nullpunkt und lokalen Hochpunkt ",
+                                                   "Nullpunkt und lokalen Tiefpunkt "};
+
+std::string Buchstabe(char c) {
+    return std::string(1, c);
+}
+
+// A set as the report writes it: "{a, b}" with rounded members, "ganz R" for every real number.
+std::string Menge(const Nullstellenmenge& m) {
+    if (m.alleReellen) return "ganz R";
+    std::vector<double> feld;
+    feld.reserve(m.werte.size() + 1);
+    feld.push_back(static_cast<double>(m.werte.size()));
+    feld.insert(feld.end(), m.werte.begin(), m.werte.end());
+    return Feld2Menge(feld);
+}
+
+std::string Menge(const KritischeStellen& k) {
+    std::vector<double> feld;
+    feld.reserve(k.stellen.size() + 1);
+    feld.push_back(static_cast<double>(k.stellen.size()));
+    for (const KritischeStelle& s : k.stellen) feld.push_back(s.x);
+    return Feld2Menge(feld);
+}
+
+std::string Kopf(const Analyseergebnis& r, const char* mittel) {
+    return "Untersuchung der Funktion f mit f(x) = " + Koeff2Term(r.f) + " mit " + mittel + ".";
+}
+
+std::string Ableitungssatz(const Analyseergebnis& r, int i) {
+    return "Die " + Str(i) + ". Ableitung hat den Funktionsterm " +
+           Koeff2Term(r.ableitungen[static_cast<std::size_t>(i)]);
+}
+
+template <typename Mengen>
+std::string Zusammenfassung(const Mengen& mengen, bool unvollstaendig) {
+    std::string t = kLf3;
+    if (unvollstaendig) t += "Unvollständige ";
+    t += "Zusammenfassung der Nullstellenmengen N(i) der i-Ableitungen (i=0, 1, 2, 3):";
+    t += kLf2;
+    for (int i = 0; i <= 3; ++i) t += "N(" + Str(i) + ") = " + Menge(mengen(i)) + kLf1;
+    return t;
+}
+
+// The critical points and the interval; "erkannt" on the school road before the approximation.
+std::string Kritischsatz(const KritischeStellen& k, bool erkannt) {
+    std::string t = kLf2;
+    t += erkannt ? "Teilmenge der erkannten kritischen Stellen: " : "Menge der kritischen Stellen: ";
+    t += Menge(k) + kLf1;
+    t += erkannt ? "Alle erkannten kritischen Stellen liegen im Inneren des Intervalls [ "
+                 : "Alle kritischen Stellen liegen im Inneren des Intervalls [ ";
+    t += Str(k.xlinks) + "; " + Str(k.xrechts) + " ] ." + kLf2;
+    return t;
+}
+
+// The header row of both tables: the columns as cells.
+std::string Kopfzeile(const std::vector<double>& spalten) {
+    std::string t = "   x   |  ";
+    for (double x : spalten) t += Norm(x, 6);
+    return t;
+}
+
+std::string Auswertungstext(const Auswertung& a) {
+    std::string t = Kritischsatz(a.kritisch, false);
+    t += VorzeichentabelleText(a.vorzeichen);
+    t += kLf1;
+    t += WertetabelleText(a.werte);
+    t += kLf1;
+    t += BeschreibungText(a.beschreibung);
+    if (a.extras) t += ZusaetzeText(*a.extras);
+    return t;
+}
+
+} // namespace
+
+std::string Schulteil(const Analyseergebnis& r) {
+    std::string t = Kopf(r, "schulüblichen Mitteln");
+    for (int i = 0; i <= 3; ++i) {
+        t += kLf2;
+        if (i > 0) t += Ableitungssatz(r, i) + " ; ";
+        t += "Bestimmung der Nullstellen:";
+        for (const std::string& satz : r.schulweg[static_cast<std::size_t>(i)].saetze) t += kLf1 + satz;
+    }
+    const bool unvollstaendig = r.weg != Berichtsweg::Schulweg;
+    t += Zusammenfassung([&](int i) -> const Nullstellenmenge& { return r.schulweg[static_cast<std::size_t>(i)].menge; },
+                         unvollstaendig);
+    return t;
+}
+
+std::string ErkanntTeil(const KritischeStellen& erkannt) {
+    return Kritischsatz(erkannt, true) + kLf1 + std::string(107, '_') + kLf1;
+}
+
+std::string Naeherungsteil(const Analyseergebnis& r) {
+    std::string t = kLf2 + Kopf(r, "Approximationsverfahren");
+    for (int i = 1; i <= 3; ++i) t += kLf2 + Ableitungssatz(r, i);
+    if (r.naeherung) {
+        t += Zusammenfassung(
+            [&](int i) -> const Nullstellenmenge& { return r.naeherung->nullstellen[static_cast<std::size_t>(i)]; },
+            false);
+    }
+    if (r.auswertung) t += Auswertungstext(*r.auswertung);
+    return t;
+}
+
+std::string KlassischerText(const Analyseergebnis& r) {
+    std::string t = Schulteil(r);
+    switch (r.weg) {
+    case Berichtsweg::Schulweg:
+        if (r.auswertung) t += Auswertungstext(*r.auswertung);
+        break;
+    case Berichtsweg::SchulwegUnvollstaendig:
+        t += kLf2;
+        t += "Wegen der Unvollständigkeit der Ergebnisse erfolgt keine Beschreibung des Kurvenverlaufs.";
+        break;
+    case Berichtsweg::Naeherungsweg:
+        if (r.naeherung) t += ErkanntTeil(r.naeherung->erkannt);
+        t += Naeherungsteil(r);
+        break;
+    }
+    return t;
+}
+
+std::string VorzeichentabelleText(const Vorzeichentafel& v) {
+    const std::string striche(9 * (v.spalten.size() + 1), '-');
+    std::string t = kLf1;
+    t += "Vorzeichentabelle nach Intervallen";
+    t += kLf1 + striche + kLf1 + Kopfzeile(v.spalten) + kLf1;
+    for (std::size_t i = 0; i <= 2; ++i) {
+        t += striche + kLf1 + kZeilen[i];
+        for (int s : v.anStellen[i]) t += Vorzkette(s);
+        t += std::string("|") + kLf1;
+    }
+    t += striche + kLf2;
+    t += "Das Verfahren zur Ermittlung der Vorzeichenbereiche (unter Umständen ohne Berechnung eines "
+         "einzigen Funktionswertes) ";
+    t += kLf1;
+    t += std::string("ist in ") + config::homepage + "/Media/Themen/Kurvendiskussion.html" +
+         " ausführlich beschrieben.";
+    return t;
+}
+
+std::string WertetabelleText(const Wertetafel& w) {
+    const std::string striche(9 * (w.spalten.size() + 1), '-');
+    std::string t = kLf1;
+    t += "Wertetabelle für die kritischen Stellen";
+    t += kLf1 + striche + kLf1 + Kopfzeile(w.spalten) + kLf1 + striche + kLf1;
+    t += "  f(x) |  ";
+    for (double y : w.f) t += Norm(y, 6);
+    t += kLf1 + striche + kLf1;
+    t += "  f'(x)|  ";
+    for (double m : w.fStrich) t += Norm(m, 6);
+    t += kLf1 + striche + kLf1;
+    return t;
+}
+
+std::string WorthuelseText(const Beschreibungspunkt& p) {
+    std::string w = p.richtung == Richtung::Fallend ? "fällt " : "steigt ";
+    // "linkksdrehend" is the program's wording for a stretch turning left; the golden files pin it.
+    w += p.drehung == Drehung::Rechts ? "rechtsdrehend " : "linkksdrehend ";
+    w += "zum ";
+    w += kArtWorte[static_cast<std::size_t>(p.art)];
+    return w;
+}
+
+std::string RandLinksText(const Beschreibungspunkt& p) {
+    return "beginnt im Anfangspunkt " + Buchstabe(p.buchstabe) + " ( " + Str(p.x) + " | " + Str(Runden(p.y)) +
+           " ) " + (p.drehung == Drehung::Links ? "linksdrehend " : "rechtsdrehend ") + "und " +
+           (p.richtung == Richtung::Fallend ? "fallend " : "steigend ") + "mit der Steigung " +
+           Str(Runden(p.steigung)) + " ,";
+}
+
+std::string RandRechtsText(const Beschreibungspunkt& p) {
+    return "endet schließlich " + std::string(p.drehung == Drehung::Links ? "linksdrehend " : "rechtsdrehend ") +
+           "und " + (p.richtung == Richtung::Steigend ? "steigend " : "fallend ") + "mit der Steigung " +
+           Str(Runden(p.steigung)) + " im Endpunkt " + Buchstabe(p.buchstabe) + " ( " + Str(p.x) + " | " +
+           Str(Runden(p.y)) + " ) .";
+}
+
+std::string BeschreibungText(const Verlaufsbeschreibung& b) {
+    std::string d = "Der auf das abgeschlossene Intervall [ " + Str(b.xlinks) + " ; " + Str(b.xrechts) +
+                    " ] eingeschränkte Graph von f";
+    d += kLf1;
+    d += " -  " + RandLinksText(b.anfang);
+    for (const Beschreibungspunkt& p : b.punkte) {
+        d += kLf1;
+        d += " -  " + WorthuelseText(p) + Buchstabe(p.buchstabe) + " (" + Str(p.x) + " | " + Str(Runden(p.y)) +
+             " ) mit Steigung " + Str(Runden(p.steigung)) + " ,";
+    }
+    d += kLf1;
+    d += " -   und " + RandRechtsText(b.ende);
+    return d;
+}
+
+std::string TangentenText(const std::vector<Tangente>& tangenten) {
+    std::string text = kLf2;
+    text += "Gleichungen der in den kritischen Punkten angelegten Tangenten";
+    text += kLf2;
+    for (const Tangente& g : tangenten) {
+        std::string line = "   ";
+        line += g.buchstabe;
+        line += ": y = ";
+        if (!IstNull(g.m)) {
+            if (g.m == 1) {
+                line += "x ";
+            } else if (g.m == -1) {
+                line += "- x ";
+            } else {
+                line += Str(g.m) + "x ";
+            }
+        }
+        if (!IstNull(g.b)) {
+            if (g.b > 0 && !IstNull(g.m)) line += "+ ";
+            if (g.b < 0) line += "- ";
+            line += Str(std::fabs(g.b));
+        }
+        if (IstNull(g.m) && IstNull(g.b)) line += " 0";
+        text += line + kLf1;
+    }
+    return text;
+}
+
+std::string TangentenschnittText(double q) {
+    std::string t;
+    if (q > 0) t = "- " + Str(q);
+    if (q < 0) t = "+ " + Str(-q);
+    return kLf1 + std::string("Die im Punkte P(z, f(z)) angelegte Tangente schneidet den Graphen an der Stelle  x = -2z ") +
+           t + "." + kLf1;
+}
+
+std::string FlaechenText(const Zusaetze& z) {
+    std::string oben = "   A_oberhalb  = ";
+    std::string unten = "   A_unterhalb = ";
+    const char* plus = "";
+    for (const Flaechenstueck& s : z.flaechen) {
+        const std::string integral = " Int(f," + Str(s.x1) + "," + Str(s.x2) + ") ";
+        if (s.oberhalb) {
+            oben += plus;
+            oben += integral;
+            plus = "+";
+        } else {
+            unten += " -";
+            unten += integral;
+        }
+    }
+    if (!IstNull(z.oberhalb)) oben += " = ";
+    if (!IstNull(z.unterhalb)) unten += " = ";
+    oben += Str(z.oberhalb) + kLf1;
+    unten += Str(z.unterhalb) + kLf1;
+
+    std::string text = kLf2;
+    text += "Inhalt der zwischen Kurve und x-Achse eingeschlossenen Fläche";
+    text += kLf2;
+    text += oben;
+    text += unten;
+    text += "   Gesamtinhalt= " + Str(z.oberhalb + z.unterhalb);
+    return text;
+}
+
+std::string ZusaetzeText(const Zusaetze& z) {
+    std::string t = TangentenText(z.tangenten);
+    if (z.tangentenschnittQ) t += TangentenschnittText(*z.tangentenschnittQ);
+    t += FlaechenText(z);
+    return t;
+}
+
+} // namespace quadrova

@@ -1,0 +1,74 @@
+#pragma once
+// The complete school scheme of a curve discussion as data: exact values of the zeros of f, f', f''
+// and f''' and of the special points, symmetry, behaviour for x → ±∞, the y-intercept, monotonicity
+// and curvature. Computed from the integer coefficients alone, so it is the same whichever road the
+// classic report took. Renderers: scheme_text.h (German text), exact_json.h (the "exakt" member).
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace quadrova::schema {
+
+// One exact real number as the renderers need it.
+struct ExakteZahl {
+    double wert = 0;                     // nearest double
+    std::optional<std::string> formel;   // machine notation "(3 + sqrt(5))/2"; empty without closed form
+    std::string anzeige;                 // "(3 + √5)/2", or the decimal text without closed form
+    bool ganz = false;                   // an integer (its display needs no decimal beside it)
+};
+
+// Said of every number that keeps its decimal value.
+inline constexpr const char* kKeineGeschlosseneForm = "keine geschlossene Form mit reellen Wurzeln";
+
+struct ExakteNullstelle {
+    int ableitung = 0;    // 0 for f, 1 for f', ...
+    int vielfachheit = 1;
+    ExakteZahl x;
+};
+
+enum class PunktArt { Hochpunkt, Tiefpunkt, Wendepunkt, Sattelpunkt };
+
+struct ExakterPunkt {
+    PunktArt art = PunktArt::Wendepunkt;
+    ExakteZahl x;
+    ExakteZahl y;
+};
+
+// A stretch of the x-axis between two zeros of f' (or f''), empty bounds for -∞ and +∞; vorzeichen
+// is the sign of f' (f'') inside: 1 rising (convex), -1 falling (concave).
+struct Abschnitt {
+    std::optional<ExakteZahl> links;
+    std::optional<ExakteZahl> rechts;
+    int vorzeichen = 1;
+};
+
+struct Symmetrie {
+    bool zurYAchse = false;                     // only even powers
+    bool zumUrsprung = false;                   // only odd powers
+    std::optional<ExakterPunkt> wendepunkt;     // every cubic: point symmetric to its inflection point
+    std::optional<ExakteZahl> achse;            // a quartic symmetric to x = c, c != 0
+    std::optional<ExakterPunkt> zentrum;        // a quintic point symmetric to (c | d) other than the origin
+};
+
+struct KomplettesSchema {
+    int grad = 0;
+    std::vector<ExakteNullstelle> nullstellen; // f, f', f'', f''' in this order, each ascending
+    std::vector<ExakterPunkt> punkte;          // extrema, inflection and saddle points, ascending in x
+    Symmetrie symmetrie;
+    int grenzwertPlus = 1;  // sign of the limit of f for x → +∞
+    int grenzwertMinus = 1; // ... for x → −∞
+    std::int64_t yAchsenabschnitt = 0;
+    std::vector<Abschnitt> monotonie; // left to right
+    std::vector<Abschnitt> kruemmung; // left to right
+};
+
+// koeffizienten[k] is the coefficient of x^k; the degree is 1 or more.
+KomplettesSchema BerechneSchema(std::span<const std::int64_t> koeffizienten);
+
+// The decimal text of the display notation: five places, trailing zeros dropped, U+2212 minus.
+std::string Dezimal(double v);
+
+} // namespace quadrova::schema

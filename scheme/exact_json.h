@@ -1,0 +1,18 @@
+#pragma once
+// The exact values of the complete scheme as the "exakt" member of the JSON output:
+//   "exakt": {
+//     "nullstellen": [ {"ableitung": 0, "vielfachheit": 2,
+//                       "x": {"wert": 1.4142135623730951, "formel": "sqrt(2)", "anzeige": "√2"}}, … ],
+//     "punkte": [ {"art": "Hochpunkt", "x": {…}, "y": {…}}, … ]
+//   }
+// "formel" is null where no closed form in real radicals exists, and "anzeige" is then the decimal text.
+
+#include "scheme/complete_scheme.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quadrova::schema {
+
+nlohmann::ordered_json ExaktJson(const KomplettesSchema& s);
+
+} // namespace quadrova::schema

@@ -1,0 +1,157 @@
+#include "scheme/scheme_text.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace quadrova::schema {
+
+namespace {
+
+constexpr const char* kMinus = "\u2212";
+
+std::string Ganz(std::int64_t v) {
+    return v < 0 ? kMinus + std::to_string(v).substr(1) : std::to_string(v);
+}
+
+std::string Unendlich(int vorzeichen) {
+    return vorzeichen > 0 ? "+\u221e" : std::string(kMinus) + "\u221e";
+}
+
+// A coordinate or bound: the closed form, or "≈ decimal" where there is none.
+std::string Wert(const ExakteZahl& z) {
+    return z.formel ? z.anzeige : "\u2248 " + z.anzeige;
+}
+
+struct PunktName {
+    const char* wort;
+    const char* buchstabe;
+};
+
+PunktName Name(PunktArt art) {
+    switch (art) {
+    case PunktArt::Hochpunkt: return {"Hochpunkt", "H"};
+    case PunktArt::Tiefpunkt: return {"Tiefpunkt", "T"};
+    case PunktArt::Sattelpunkt: return {"Sattelpunkt", "S"};
+    case PunktArt::Wendepunkt: break;
+    }
+    return {"Wendepunkt", "W"};
+}
+
+std::string Koordinaten(const char* buchstabe, const std::string& x, const std::string& y) {
+    return std::string(buchstabe) + "(" + x + " | " + y + ")";
+}
+
+// "H(1 + √2 | −4 − 4√2) ≈ H(2.41421 | −9.65685)"; integers need no decimals beside them, and a point
+// without closed form is given rounded.
+std::string PunktText(const ExakterPunkt& p) {
+    const PunktName n = Name(p.art);
+    const std::string gerundet = Koordinaten(n.buchstabe, Dezimal(p.x.wert), Dezimal(p.y.wert));
+    if (!p.x.formel || !p.y.formel) return "\u2248 " + gerundet + " (" + kKeineGeschlosseneForm + ")";
+    std::string t = Koordinaten(n.buchstabe, p.x.anzeige, p.y.anzeige);
+    if (!p.x.ganz || !p.y.ganz) t += " \u2248 " + gerundet;
+    return t;
+}
+
+std::string IntervallText(const Abschnitt& a) {
+    const std::string links = a.links ? "[" + Wert(*a.links) : "]" + Unendlich(-1);
+    const std::string rechts = a.rechts ? Wert(*a.rechts) + "]" : Unendlich(1) + "[";
+    return links + "; " + rechts;
+}
+
+// "W1 auf I1 und auf I3 und W2 auf I2": the kind of the leftmost stretch first.
+std::string Intervalle(const std::vector<Abschnitt>& abschnitte, const char* positiv, const char* negativ) {
+    if (abschnitte.empty()) return {};
+    std::string out;
+    const int erstes = abschnitte.front().vorzeichen;
+    for (const int vz : {erstes, -erstes}) {
+        std::string teil;
+        for (const auto& a : abschnitte) {
+            if (a.vorzeichen != vz) continue;
+            teil += teil.empty() ? std::string(vz > 0 ? positiv : negativ) + " auf " : " und auf ";
+            teil += IntervallText(a);
+        }
+        if (teil.empty()) continue;
+        out += out.empty() ? teil : " und " + teil;
+    }
+    return out;
+}
+
+std::string Vielfachheit(int v) {
+    static const std::array<const char*, 6> kWort = {"", "einfache", "doppelte", "dreifache", "vierfache", "fünffache"};
+    return v >= 1 && v <= 5 ? kWort[static_cast<std::size_t>(v)] : std::to_string(v) + "-fache";
+}
+
+std::string NullstellenText(const KomplettesSchema& s) {
+    std::string out;
+    for (const auto& n : s.nullstellen) {
+        if (n.ableitung != 0) continue;
+        if (!out.empty()) out += "\n";
+        out += n.x.formel ? "x = " + n.x.anzeige : "x \u2248 " + n.x.anzeige;
+        out += ": " + Vielfachheit(n.vielfachheit) + " Nullstelle, ";
+        out += n.vielfachheit % 2 == 1 ? "mit Vorzeichenwechsel" : "ohne Vorzeichenwechsel";
+        if (!n.x.formel) out += std::string(" (") + kKeineGeschlosseneForm + ")";
+    }
+    return out.empty() ? "f hat keine reellen Nullstellen." : out;
+}
+
+std::string PunkteText(const KomplettesSchema& s) {
+    std::string out;
+    for (const auto& p : s.punkte) {
+        if (!out.empty()) out += "\n";
+        out += std::string(Name(p.art).wort) + " " + PunktText(p);
+    }
+    return out.empty() ? "Der Graph hat keine Extrem-, Wende- oder Sattelpunkte." : out;
+}
+
+} // namespace
+
+std::string SymmetrieText(const KomplettesSchema& s) {
+    const Symmetrie& y = s.symmetrie;
+    std::string out = y.zurYAchse     ? "Der Graph ist achsensymmetrisch zur y-Achse."
+                      : y.zumUrsprung ? "Der Graph ist punktsymmetrisch zum Ursprung."
+                                      : "Der Graph hat keine Symmetrie zur y-Achse oder zum Ursprung.";
+    if (y.wendepunkt)
+        out += "\nDer Graph ist punktsymmetrisch zu seinem Wendepunkt " +
+               Koordinaten("W", y.wendepunkt->x.anzeige, y.wendepunkt->y.anzeige) + ".";
+    if (y.achse) out += "\nDer Graph ist achsensymmetrisch zur Geraden x = " + y.achse->anzeige + ".";
+    if (y.zentrum)
+        out += "\nDer Graph ist punktsymmetrisch zum Punkt " +
+               Koordinaten("P", y.zentrum->x.anzeige, y.zentrum->y.anzeige) + ".";
+    return out;
+}
+
+std::string GrenzwertText(const KomplettesSchema& s) {
+    return "Für x \u2192 +\u221e gilt f(x) \u2192 " + Unendlich(s.grenzwertPlus) + ", für x \u2192 " + Unendlich(-1) +
+           " gilt f(x) \u2192 " + Unendlich(s.grenzwertMinus) + ".";
+}
+
+std::string MonotonieText(const KomplettesSchema& s) {
+    return "f ist " + Intervalle(s.monotonie, "streng monoton steigend", "streng monoton fallend") + ".";
+}
+
+std::string KruemmungText(const KomplettesSchema& s) {
+    return "Der Graph ist " + Intervalle(s.kruemmung, "linksgekrümmt", "rechtsgekrümmt") + ".";
+}
+
+std::string SchemaText(const KomplettesSchema& s) {
+    const std::array<std::pair<const char*, std::string>, 7> abschnitte = {{
+        {"Symmetrie", SymmetrieText(s)},
+        {"Verhalten für x \u2192 \u00b1\u221e", GrenzwertText(s)},
+        // "S_y" is the subscript of the school notation written on one line.
+        {"Schnittpunkt mit der y-Achse", "S_y(0 | " + Ganz(s.yAchsenabschnitt) + ")"},
+        {"Nullstellen mit Vielfachheit", NullstellenText(s)},
+        {"Extrem-, Wende- und Sattelpunkte", PunkteText(s)},
+        {"Monotonie", MonotonieText(s)},
+        {"Krümmung", KruemmungText(s)},
+    }};
+    std::string out = kUeberschrift;
+    for (const auto& [titel, text] : abschnitte) out += "\n\n" + std::string(titel) + ":\n" + text;
+    return out;
+}
+
+std::string MitSchema(const std::string& bericht, const KomplettesSchema& s) {
+    return bericht + "\n\n" + SchemaText(s);
+}
+
+} // namespace quadrova::schema

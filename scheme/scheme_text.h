@@ -1,0 +1,24 @@
+#pragma once
+// The complete scheme as German report text, appended after the classic report.
+
+#include "scheme/complete_scheme.h"
+
+#include <string>
+
+namespace quadrova::schema {
+
+inline constexpr const char* kUeberschrift = "Ergänzung: exakte Werte und Eigenschaften";
+
+// The heading line and the sections, lines separated by "\n", no line feed at the end.
+std::string SchemaText(const KomplettesSchema& s);
+
+// The single sentences, for the tests of their wording.
+std::string SymmetrieText(const KomplettesSchema& s);
+std::string GrenzwertText(const KomplettesSchema& s);
+std::string MonotonieText(const KomplettesSchema& s);
+std::string KruemmungText(const KomplettesSchema& s);
+
+// The classic report text with the scheme appended after one blank line.
+std::string MitSchema(const std::string& bericht, const KomplettesSchema& s);
+
+} // namespace quadrova::schema

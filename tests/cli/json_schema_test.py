@@ -1,0 +1,89 @@
+#!/usr/bin/python3
+"""Every JSON output of quadrova-report validates against docs/analysis-result.schema.json:
+the example terms of the golden cases (each with its options) and a few hundred generated terms of
+degree 3 to 5 over every road; a rejected term gives {"fehler": [...]} with exit code 1. The schema
+itself is checked first, and shown to reject outputs that break it."""
+
+import json
+import random
+import re
+import subprocess
+import sys
+
+import jsonschema
+
+exe, schema_path, golden_cases = sys.argv[1:4]
+schema = json.load(open(schema_path, encoding="utf-8"))
+jsonschema.Draft202012Validator.check_schema(schema)
+validator = jsonschema.Draft202012Validator(schema)
+failures = []
+
+
+def run(args):
+    p = subprocess.run([exe, "--json", *args], capture_output=True)
+    text = p.stdout.decode("utf-8")  # fails on anything but UTF-8
+    if not text.endswith("}\n") or text.count("\n") != 1:
+        failures.append(f"{args}: not one JSON object on one line: {text[:200]!r}")
+        return p.returncode, None
+    return p.returncode, json.loads(text)
+
+
+def check(args, want_rc):
+    rc, obj = run(args)
+    if obj is None:
+        return None
+    errors = list(validator.iter_errors(obj))
+    if errors:
+        failures.append(f"{args}: {errors[0].message[:300]}")
+    if rc != want_rc:
+        failures.append(f"{args}: exit {rc}, expected {want_rc}")
+    return obj
+
+
+# The example terms as the main window's buttons type them, with their options.
+cases = re.findall(r'\{"\w+", "[\w.]+", "([^"]*)", (true|false), (true|false)\}',
+                   open(golden_cases, encoding="utf-8").read())
+assert len(cases) >= 10, "golden cases not found"
+wege = set()
+for term, extras, ja in cases:
+    args = (["--extras"] if extras == "true" else []) + ([] if ja == "true" else ["--no-approx"])
+    obj = check(args + ["--", term], 0)
+    if obj:
+        wege.add(obj["weg"])
+assert wege == {"schulweg", "schulweg_unvollstaendig", "naeherungsweg"}, wege
+
+def monom(c, k):
+    zahl = "-" if c == -1 and k else "+" if c == 1 and k else f"{c:+d}"
+    return zahl + ("" if k == 0 else "x" if k == 1 else f"x^{k}")
+
+
+# Generated terms: random integer coefficients (many zero, some large), every option.
+rng = random.Random(15)
+for n in range(300):
+    grad = rng.choice([3, 4, 5])
+    coeffs = [rng.choice([0, 0, rng.randint(-9, 9), rng.randint(-300, 300)]) for _ in range(grad)]
+    lead = rng.choice([1, -1, 2, -5, 7])
+    term = "".join(monom(c, k) for k, c in zip(range(grad, -1, -1), [lead] + coeffs) if c)
+    args = [opt for opt in ("--extras", "--no-approx") if rng.random() < 0.5]
+    check(args + ["--", term], 0)
+
+# Rejected terms: the messages as lines, exit code 1.
+for bad in ["x^2", "", "x^6+1", "3x^3 +* 2"]:
+    obj = check(["--", bad], 1)
+    if obj is not None and "fehler" not in obj:
+        failures.append(f"{bad!r}: no fehler object")
+
+# The schema bites: broken copies of a real output are rejected.
+_, good = run(["--extras", "--", "x^3 - 6x^2"])
+for brake in (lambda o: o.update(schema=2), lambda o: o.pop("weg"),
+              lambda o: o["kritische_stellen"]["stellen"][0].update(arten=["gipfel"]),
+              lambda o: o.update(weg="schulweg_unvollstaendig")):
+    broken = json.loads(json.dumps(good))
+    brake(broken)
+    if validator.is_valid(broken):
+        failures.append("schema accepts a broken output")
+
+for f in failures[:20]:
+    print(f)
+print(f"{len(failures)} failures")
+sys.exit(1 if failures else 0)

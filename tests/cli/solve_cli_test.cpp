@@ -1,0 +1,130 @@
+// The contract of quadrova-solve: answer text, JSON, standard input, exit codes.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Lauf {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string Datei(const std::string& pfad) {
+    std::ifstream in(pfad, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs quadrova-solve with the arguments as given (no shell) and the text as standard input.
+Lauf Loese(const std::vector<std::string>& args, const std::string& eingabe = "") {
+    char inName[] = "/tmp/quadrova_solve_in_XXXXXX";
+    char outName[] = "/tmp/quadrova_solve_out_XXXXXX";
+    char errName[] = "/tmp/quadrova_solve_err_XXXXXX";
+    const int in = mkstemp(inName), out = mkstemp(outName), err = mkstemp(errName);
+    if (write(in, eingabe.data(), eingabe.size()) != static_cast<ssize_t>(eingabe.size())) return {};
+    lseek(in, 0, SEEK_SET);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, in, 0);
+    posix_spawn_file_actions_adddup2(&fa, out, 1);
+    posix_spawn_file_actions_adddup2(&fa, err, 2);
+    std::vector<std::string> alle{QUADROVA_SOLVE_EXE};
+    alle.insert(alle.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : alle) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    Lauf l;
+    if (posix_spawn(&pid, QUADROVA_SOLVE_EXE, &fa, nullptr, argv.data(), environ) == 0) {
+        int st = 0;
+        waitpid(pid, &st, 0);
+        l.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+    posix_spawn_file_actions_destroy(&fa);
+    close(in);
+    close(out);
+    close(err);
+    l.out = Datei(outName);
+    l.err = Datei(errName);
+    std::remove(inName);
+    std::remove(outName);
+    std::remove(errName);
+    return l;
+}
+
+TEST(Solve, AnswerTextAsTheWindowShowsIt) {
+    const Lauf l = Loese({"-6", "11", "-6", "1"});
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.out, "\nDie Gleichung     -6 + 11x - 6x^2 + x^3   =  0 hat die Lösungen \n\n          x1  =  1 ,\n"
+                     "          x2  =  2 ,\n          x3  =  3 .\n");
+    EXPECT_EQ(l.err, "");
+}
+
+TEST(Solve, JsonWithMultiplicitiesAndSeventeenDigits) {
+    // (3x - 1)^2 (x + 2) = 9x^3 + 12x^2 - 11x + 2
+    const Lauf l = Loese({"--json", "2", "-11", "12", "9"});
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.out.substr(0, l.out.find("\"text\"")),
+              "{\"loesungen\": [{\"x\": -2, \"vielfachheit\": 1}, {\"x\": 0.33333333333333331, \"vielfachheit\": 2}], ");
+    const auto j = nlohmann::json::parse(l.out);
+    EXPECT_EQ(j["loesungen"][1]["x"].get<double>(), 1.0 / 3);
+    EXPECT_NE(j["text"].get<std::string>().find("x2  =  0.3333333 (doppelte Lösung) ."), std::string::npos);
+}
+
+TEST(Solve, RejectedInputsAndUsageErrors) {
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* out;
+    } faelle[] = {
+        {{"--json", "1", "abc"}, 1, "{\"fehler\": \"Der Koeffizient von x^1 ist keine Zahl: »abc«\"}\n"},
+        {{"--json", "5"}, 1, "{\"fehler\": \"Bitte eine Gleichung mindestens ersten Grades eingeben\"}\n"},
+        {{"--json", "1", "1e999"}, 1, "{\"fehler\": \"Die Koeffizienten sind zu groß.\"}\n"},
+        {{"1", "--", "--"}, 1, ""}, // after "--" a field text "--", which is no number
+        {{}, 2, ""},
+        {{"--bunt", "1", "2"}, 2, ""},
+        {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}, 2, ""},
+        {{"-"}, 2, ""}, // standard input only with --json
+    };
+    for (const auto& f : faelle) {
+        const Lauf l = Loese(f.args);
+        EXPECT_EQ(l.status, f.status) << (f.args.empty() ? "" : f.args.back());
+        EXPECT_EQ(l.out, f.out);
+        if (f.status == 2) EXPECT_NE(l.err.find("Aufruf: quadrova-solve"), std::string::npos);
+    }
+    EXPECT_EQ(Loese({"1", "--", "--"}).err, "Der Koeffizient von x^1 ist keine Zahl: »--«\n");
+    const Lauf hilfe = Loese({"--help"});
+    EXPECT_EQ(hilfe.status, 0);
+    EXPECT_EQ(hilfe.out.rfind("Aufruf: quadrova-solve", 0), 0u);
+}
+
+TEST(Solve, OneJsonObjectPerLineOfStandardInput) {
+    const Lauf l = Loese({"--json", "-"}, "-1 0 1\n\n1 2,5E3\t x\n0 0 1\n");
+    EXPECT_EQ(l.status, 1); // the empty line and the "x" are rejected
+    std::istringstream zeilen(l.out);
+    std::vector<nlohmann::json> objekte;
+    for (std::string z; std::getline(zeilen, z);) objekte.push_back(nlohmann::json::parse(z));
+    ASSERT_EQ(objekte.size(), 4u);
+    EXPECT_EQ(objekte[0]["loesungen"].size(), 2u);
+    EXPECT_EQ(objekte[1]["fehler"], "Bitte eine Gleichung mindestens ersten Grades eingeben");
+    EXPECT_EQ(objekte[2]["fehler"], "Der Koeffizient von x^2 ist keine Zahl: »x«");
+    EXPECT_EQ(objekte[3]["loesungen"][0]["vielfachheit"], 2);
+    EXPECT_EQ(Loese({"--json", "-"}, "1 -1\n").status, 0);
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+// The contract of quadrova-steckbrief: conditions as arguments or on stdin, text and JSON, exit codes.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Ausgabe {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string Lies(const std::string& pfad) {
+    std::ifstream in(pfad, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the tool with the arguments as given (no shell) and eingabe as its standard input.
+Ausgabe Aufruf(const std::vector<std::string>& args, const std::string& eingabe = "") {
+    char inName[] = "/tmp/quadrova_sb_in_XXXXXX";
+    char outName[] = "/tmp/quadrova_sb_out_XXXXXX";
+    char errName[] = "/tmp/quadrova_sb_err_XXXXXX";
+    const int in = mkstemp(inName), out = mkstemp(outName), err = mkstemp(errName);
+    EXPECT_EQ(write(in, eingabe.data(), eingabe.size()), static_cast<ssize_t>(eingabe.size()));
+    lseek(in, 0, SEEK_SET);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, in, 0);
+    posix_spawn_file_actions_adddup2(&fa, out, 1);
+    posix_spawn_file_actions_adddup2(&fa, err, 2);
+    std::vector<std::string> alle{QUADROVA_STECKBRIEF_EXE};
+    alle.insert(alle.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : alle) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    Ausgabe a;
+    if (posix_spawn(&pid, QUADROVA_STECKBRIEF_EXE, &fa, nullptr, argv.data(), environ) == 0) {
+        int st = 0;
+        waitpid(pid, &st, 0);
+        a.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+    posix_spawn_file_actions_destroy(&fa);
+    for (const int fd : {in, out, err}) close(fd);
+    a.out = Lies(outName);
+    a.err = Lies(errName);
+    for (const char* n : {inName, outName, errName}) std::remove(n);
+    return a;
+}
+
+TEST(SteckbriefCli, ConditionsAsArgumentsOrOnStdin) {
+    const Ausgabe arg = Aufruf({"--grad", "3", "N(0)", "H(2|4)", "W(1)"});
+    EXPECT_EQ(arg.status, 0);
+    EXPECT_EQ(arg.err, "");
+    EXPECT_NE(arg.out.find("f(x) = \u2212x\u00b3 + 3x\u00b2\n"), std::string::npos) << arg.out;
+    EXPECT_NE(arg.out.find("Probe bestanden.\n"), std::string::npos);
+
+    const Ausgabe ein = Aufruf({"--grad=3"}, "N(0)\nH(2|4)\r\nW(1)\n");
+    EXPECT_EQ(ein.status, 0);
+    EXPECT_EQ(ein.out, arg.out);
+}
+
+TEST(SteckbriefCli, Json) {
+    const Ausgabe a = Aufruf({"--json", "--grad", "4", "achsensymmetrisch", "P(0|2)", "T(1|0)"});
+    EXPECT_EQ(a.status, 0);
+    const auto j = nlohmann::json::parse(a.out);
+    EXPECT_EQ(j["koeffizienten"], nlohmann::json::parse(R"(["2", "0", "-4", "0", "2"])"));
+    EXPECT_EQ(j["art"], "eindeutig");
+    EXPECT_EQ(j["probe"], true);
+    EXPECT_NE(j["text"].get<std::string>().find("f(x) = 2x\u2074 \u2212 4x\u00b2 + 2\n"), std::string::npos);
+
+    const auto unendlich = nlohmann::json::parse(Aufruf({"--json", "--grad", "3", "N(0)"}).out);
+    EXPECT_EQ(unendlich["art"], "unendlich");
+    EXPECT_EQ(unendlich["probe"], false);
+}
+
+TEST(SteckbriefCli, UnreadableTaskAndUsageErrors) {
+    const Ausgabe a = Aufruf({"--grad", "3", "N(0)", "H(2|4"});
+    EXPECT_EQ(a.status, 1);
+    EXPECT_EQ(a.out, "");
+    EXPECT_EQ(a.err, "Zeile 2 »H(2|4«: erwartet »)« nach »H(2|4«.\n");
+    const Ausgabe j = Aufruf({"--json", "--grad", "3", "N(0)", "H(2|4"});
+    EXPECT_EQ(j.status, 1);
+    EXPECT_EQ(nlohmann::json::parse(j.out)["fehler"][0], "Zeile 2 »H(2|4«: erwartet »)« nach »H(2|4«.");
+    EXPECT_EQ(Aufruf({"--grad", "3"}, "").status, 1); // no condition at all
+
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"N(0)"}, {"--grad"}, {"--grad", "6", "N(0)"}, {"--grad", "x", "N(0)"}, {"--grad", "3", "--gard"}}) {
+        const Ausgabe u = Aufruf(args);
+        EXPECT_EQ(u.status, 2) << args.back();
+        EXPECT_NE(u.err.find("Aufruf: quadrova-steckbrief"), std::string::npos);
+    }
+    const Ausgabe h = Aufruf({"--help"});
+    EXPECT_EQ(h.status, 0);
+    EXPECT_TRUE(h.out.starts_with("Aufruf: quadrova-steckbrief"));
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+// The window "Steckbrief" under the offscreen platform: solving, unreadable lines, copy and save,
+// the hand-over with and without stretch, and its connection to the main window (menu entry,
+// button, analysis of the handed-over term).
+#include "steckbrief/steckbrief_window.h"
+
+#include "app/main_window.h"
+#include "app/menus.h"
+#include "app/window_access.h"
+#include "tests/app/dialog_fixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+namespace {
+
+class SteckbriefFensterTest : public DialogFixture {
+protected:
+    void SetUp() override {
+        DialogFixture::SetUp();
+        QObject::connect(&w, &SteckbriefFenster::kurvenuntersuchung, &w, [this](const QString& t) { terme << t; });
+        w.show();
+    }
+
+    void loese(int grad, const QString& bedingungen) {
+        w.GradF()->setValue(grad);
+        w.BedingungenF()->setPlainText(bedingungen);
+        w.LoesenKnopf()->click();
+    }
+
+    SteckbriefFenster w;
+    QStringList terme;
+};
+
+TEST_F(SteckbriefFensterTest, SolvesAndHandsOverWholeCoefficients) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Steckbrief"));
+    EXPECT_EQ(w.LoesenKnopf()->text(), QStringLiteral("Lösen"));
+    EXPECT_EQ(w.GradF()->minimum(), 2);
+    EXPECT_EQ(w.GradF()->maximum(), 5);
+    EXPECT_TRUE(w.LoesungF()->isReadOnly());
+    EXPECT_EQ(w.UebergabeKnopf()->text(), QStringLiteral("Kurvenuntersuchung"));
+    EXPECT_FALSE(w.UebergabeKnopf()->isEnabled());
+
+    loese(3, QStringLiteral("N(0)\nH(2|4)\nW(1)"));
+    EXPECT_TRUE(w.LoesungF()->toPlainText().contains(QStringLiteral("f(x) = −x³ + 3x²\n")));
+    ASSERT_TRUE(w.UebergabeKnopf()->isEnabled());
+    w.UebergabeKnopf()->click();
+    EXPECT_EQ(terme, QStringList{QStringLiteral("-x^3+3x^2")});
+    EXPECT_EQ(w.Hinweis()->text(), QString());
+}
+
+TEST_F(SteckbriefFensterTest, FractionalCoefficientsAreStretchedAndSaySo) {
+    loese(5, QStringLiteral("punktsymmetrisch\nH(1|2)\nW(2)"));
+    ASSERT_TRUE(w.UebergabeKnopf()->isEnabled());
+    w.UebergabeKnopf()->click();
+    EXPECT_EQ(terme, QStringList{QStringLiteral("3x^5-40x^3+105x")});
+    EXPECT_EQ(w.Hinweis()->text(),
+              QStringLiteral("gestreckt mit Faktor 34; Lage der Null-, Extrem- und Wendestellen unverändert"));
+
+    // A quadratic is no task for the curve analysis; the tool tip says why.
+    loese(2, QStringLiteral("N(1)\nN(3)\nP(0|3)"));
+    EXPECT_FALSE(w.UebergabeKnopf()->isEnabled());
+    EXPECT_FALSE(w.UebergabeKnopf()->toolTip().isEmpty());
+    EXPECT_EQ(w.Hinweis()->text(), QString());
+}
+
+TEST_F(SteckbriefFensterTest, UnreadableLinesAreListedAndNothingIsHandedOver) {
+    loese(3, QStringLiteral("N(0)\nH(2|4)\nW(1)"));
+    ASSERT_TRUE(w.UebergabeKnopf()->isEnabled());
+    loese(3, QStringLiteral("N(0)\nH(2|4\nQ"));
+    const QString text = w.LoesungF()->toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Zeile 2 »H(2|4«: erwartet »)« nach »H(2|4«.\nZeile 3 »Q«: ")));
+    EXPECT_FALSE(w.UebergabeKnopf()->isEnabled());
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+TEST_F(SteckbriefFensterTest, CopyAndSave) {
+    loese(2, QStringLiteral("H(0|0)\nP(1|1)"));
+    w.KopierenKnopf()->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), w.LoesungF()->toPlainText());
+    EXPECT_TRUE(w.LoesungF()->toPlainText().contains(QStringLiteral("Probe nicht bestanden")));
+
+    QTemporaryDir dir;
+    speicherPfad = dir.filePath(QStringLiteral("loesung.txt"));
+    w.SpeichernKnopf()->click();
+    EXPECT_EQ(vorschlaege, QStringList{QStringLiteral("Steckbrief")});
+    QFile datei(speicherPfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(datei.readAll()), w.LoesungF()->toPlainText() + QChar('\n'));
+
+    speicherPfad = dir.filePath(QStringLiteral("fehlt/loesung.txt"));
+    w.SpeichernKnopf()->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Die Datei konnte nicht gespeichert werden: ")));
+}
+
+class SteckbriefAnbindungTest : public DialogFixture {};
+
+TEST_F(SteckbriefAnbindungTest, MainWindowOpensItAndAnalysesTheHandedOverTerm) {
+    HauptFenster& haupt = hauptFenster();
+    SteckbriefFenster& s = steckbriefFenster();
+    s.hide();
+    EXPECT_EQ(haupt.SteckbriefKnopf()->text(), QStringLiteral("Steckbrief"));
+    haupt.SteckbriefKnopf()->click();
+    EXPECT_TRUE(s.isVisible());
+    s.hide();
+    auto* menues = qobject_cast<MenuBar1*>(haupt.menuBar());
+    ASSERT_NE(menues, nullptr);
+    menues->FileSteckbrief->trigger();
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(&steckbriefFenster(), &s);
+
+    s.GradF()->setValue(3);
+    s.BedingungenF()->setPlainText(QStringLiteral("N(0)\nH(2|4)\nW(1)"));
+    s.LoesenKnopf()->click();
+    s.UebergabeKnopf()->click();
+    EXPECT_EQ(haupt.EingabeF()->text().remove(QChar(' ')), QStringLiteral("-x^3+3x^2"));
+    EXPECT_TRUE(haupt.AusgabeF()->toPlainText().contains(QStringLiteral("Untersuchung der Funktion f")));
+    s.hide();
+}
+
+} // namespace
