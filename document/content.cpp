@@ -6,6 +6,8 @@
 #include "core/set_format.h"
 #include "document/sign_rows.h"
 #include "report/analysis_driver.h"
+#include "scheme/complete_scheme.h"
+#include "scheme/scheme_text.h"
 
 #include <cmath>
 
@@ -110,16 +112,11 @@ void Ableitungen(Dokument& d, const AnalysisState& st) {
     d.abschnitte.push_back({kAbschnitte[0], {Liste(zeilen)}});
 }
 
-void Punkte(Abschnitt& a, const AnalysisState& st, const Vorzeichen& v, Zahlformat z) {
-    std::vector<std::string> punkte;
-    for (const Punktart& p : PunktListe(v)) {
-        std::string name = p.buchstabe;
-        if (p.index > 0) name += "<sub>" + Str(p.index) + "</sub>";
-        punkte.push_back(std::string(p.name) + " " + name + "(" + Zahl(p.x, z) + " | " +
-                         Zahl(Runden(fn(st, 0, p.x)), z) + ")");
-    }
-    if (punkte.empty()) punkte.emplace_back("Der Graph hat keine Extrem-, Wende- oder Sattelpunkte.");
-    a.bloecke.push_back(Liste(punkte));
+// The lines of one section of the complete scheme (exact values, German school wording) as HTML.
+std::vector<std::string> SchemaZeilen(const std::string& text, Zahlformat z) {
+    std::vector<std::string> r;
+    for (const std::string& zeile : Zeilen(text)) r.push_back(SchemaHtml(zeile, z));
+    return r;
 }
 
 } // namespace
@@ -144,6 +141,10 @@ Dokument Aufbauen(const AnalysisState& st, const std::string& bericht, Zahlforma
     Dokument d;
     d.funktion = F(0) + " = " + TermHtml(st.Poly);
     Ableitungen(d, st);
+    const schema::KomplettesSchema schema = schema::BerechneSchema(st.Poly);
+    d.abschnitte.push_back({kAbschnitte[1], {Absatz(SchemaZeilen(schema::SymmetrieText(schema), z))}});
+    d.abschnitte.push_back({kAbschnitte[2], {Absatz(SchemaZeilen(schema::GrenzwertText(schema), z))}});
+    d.abschnitte.push_back({kAbschnitte[3], {Absatz(SchemaZeilen(schema::YAchsenText(schema), z))}});
 
     // Without the approximation methods the school road ends after the zero sets.
     const bool vollstaendig = st.SkizzeBereit;
@@ -154,38 +155,41 @@ Dokument Aufbauen(const AnalysisState& st, const std::string& bericht, Zahlforma
                         z);
     };
 
-    Abschnitt nullstellen{kAbschnitte[1], {Absatz(Begruendung(bericht, 0, z))}};
+    Abschnitt nullstellen{kAbschnitte[4], {Absatz(Begruendung(bericht, 0, z))}};
     if (genaehert) nullstellen.bloecke.push_back(Absatz({naeherung(0)}));
+    // The exact zeros hold whichever road the report took.
+    nullstellen.bloecke.push_back(Absatz({"<b>Nullstellen mit Vielfachheit:</b>"}));
+    nullstellen.bloecke.push_back(Liste(SchemaZeilen(schema::NullstellenText(schema), z)));
     d.abschnitte.push_back(std::move(nullstellen));
 
-    Abschnitt punkte{kAbschnitte[2], {}};
+    Abschnitt punkte{kAbschnitte[5], {}};
     for (int i = 1; i <= 3; ++i) {
         std::vector<std::string> zeilen{"<b>Nullstellen von " + F(i) + ":</b>"};
         for (std::string& s : Begruendung(bericht, i, z)) zeilen.push_back(std::move(s));
         if (genaehert) zeilen.push_back(naeherung(i));
         punkte.bloecke.push_back(Absatz(zeilen));
     }
+    punkte.bloecke.push_back(Absatz({"<b>Extrem-, Wende- und Sattelpunkte mit exakten Koordinaten:</b>"}));
+    punkte.bloecke.push_back(Liste(SchemaZeilen(schema::PunkteText(schema), z)));
+    d.abschnitte.push_back(std::move(punkte));
+    d.abschnitte.push_back({kAbschnitte[6], {Absatz(SchemaZeilen(schema::MonotonieText(schema), z)),
+                                             Absatz(SchemaZeilen(schema::KruemmungText(schema), z))}});
     if (!vollstaendig) {
-        punkte.bloecke.push_back(Absatz({SatzHtml(
+        d.abschnitte.back().bloecke.push_back(Absatz({SatzHtml(
             "Wegen der Unvollständigkeit der Ergebnisse erfolgt keine Beschreibung des Kurvenverlaufs.", z)}));
-        d.abschnitte.push_back(std::move(punkte));
         return d;
     }
     const Vorzeichen v = VorzeichenBestimmen(st);
-    Punkte(punkte, st, v, z);
-    d.abschnitte.push_back(std::move(punkte));
-
-    d.abschnitte.push_back({kAbschnitte[3], {Absatz(MonotonieSaetze(v, z))}});
     Block vt;
     vt.art = Block::Art::Tabelle;
     vt.tabelle = VorzeichenTabelle(v, z);
-    d.abschnitte.push_back({kAbschnitte[4],
+    d.abschnitte.push_back({kAbschnitte[7],
                             {vt, Absatz({"↗ steigend, ↘ fallend, ∪ linksgekrümmt, ∩ rechtsgekrümmt; "
                                          "H Hochpunkt, T Tiefpunkt, W Wendepunkt, S Sattelpunkt"})}});
     Block wt;
     wt.art = Block::Art::Tabelle;
     wt.tabelle = WerteTabelle(st, v, z);
-    d.abschnitte.push_back({kAbschnitte[5], {wt}});
+    d.abschnitte.push_back({kAbschnitte[8], {wt}});
 
     const std::string_view kopf = "Der auf das abgeschlossene Intervall";
     const std::size_t b = std::string_view(bericht).rfind(kopf);
@@ -198,12 +202,12 @@ Dokument Aufbauen(const AnalysisState& st, const std::string& bericht, Zahlforma
             while (s.starts_with(' ') || s.starts_with('-')) s.remove_prefix(1);
             punkte.push_back(SatzHtml(Kruemmungsworte(std::string(s)), z));
         }
-        d.abschnitte.push_back({kAbschnitte[6], {Absatz({SatzHtml(zeilen.empty() ? "" : zeilen[0], z)}), Liste(punkte)}});
+        d.abschnitte.push_back({kAbschnitte[9], {Absatz({SatzHtml(zeilen.empty() ? "" : zeilen[0], z)}), Liste(punkte)}});
     }
 
     Block skizze;
     skizze.art = Block::Art::Skizze;
-    d.abschnitte.push_back({kAbschnitte[7], {skizze}});
+    d.abschnitte.push_back({kAbschnitte[10], {skizze}});
     d.skizze = true;
 
     // The extras are in the document exactly when the report has them (the approximation path
@@ -211,7 +215,7 @@ Dokument Aufbauen(const AnalysisState& st, const std::string& bericht, Zahlforma
     const std::string_view tangenten =
         Stueck(bericht, "Gleichungen der in den kritischen Punkten angelegten Tangenten", true);
     if (!tangenten.empty()) {
-        Abschnitt t{kAbschnitte[8], {}};
+        Abschnitt t{kAbschnitte[11], {}};
         std::vector<std::string> gleichungen;
         for (const std::string& zeile : Zeilen(tangenten)) gleichungen.push_back(SatzHtml(zeile, z));
         t.bloecke.push_back(Liste(gleichungen));
@@ -228,7 +232,7 @@ Dokument Aufbauen(const AnalysisState& st, const std::string& bericht, Zahlforma
     if (!flaechen.empty()) {
         std::vector<std::string> zeilen;
         for (const std::string& zeile : Zeilen(flaechen)) zeilen.push_back(Flaechenzeile(zeile, z));
-        d.abschnitte.push_back({kAbschnitte[9],
+        d.abschnitte.push_back({kAbschnitte[12],
                                 {Absatz({"Inhalt der zwischen Kurve und <i>x</i>-Achse eingeschlossenen Fläche:"}),
                                  Liste(zeilen)}});
     }

@@ -51,8 +51,18 @@ Analyse Analysieren(const std::string& term, bool extras, bool naeherung);
 Dokument Aufbauen(const AnalysisState& st, const std::string& bericht, Zahlformat z);
 
 // The sections the document can have, in the order of the school scheme.
-inline constexpr const char* kAbschnitte[] = {
-    "Ableitungen", "Nullstellen", "Extrem-, Wende- und Sattelpunkte", "Monotonie und Krümmung",
-    "Vorzeichentabelle", "Wertetabelle", "Beschreibung des Graphen", "Skizze", "Tangenten", "Flächen"};
+inline constexpr const char* kAbschnitte[] = {"Ableitungen",
+                                              "Symmetrie",
+                                              "Verhalten für x → ±∞",
+                                              "Schnittpunkt mit der y-Achse",
+                                              "Nullstellen",
+                                              "Extrem-, Wende- und Sattelpunkte",
+                                              "Monotonie und Krümmung",
+                                              "Vorzeichentabelle",
+                                              "Wertetabelle",
+                                              "Beschreibung des Graphen",
+                                              "Skizze",
+                                              "Tangenten",
+                                              "Flächen"};
 
 } // namespace quadrova::doc

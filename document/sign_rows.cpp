@@ -18,42 +18,6 @@ const char* Vorzeichenzelle(int s) {
 constexpr const char* kZeilenkopf[] = {"<i>f</i>(<i>x</i>)", "<i>f</i>\u2032(<i>x</i>)",
                                        "<i>f</i>\u2033(<i>x</i>)"};
 
-// The intervals on which f^(i) keeps one sign: a point where the sign does not change (a saddle
-// point for f', a touching zero) joins its neighbours.
-struct Intervall {
-    int von = -1, bis = -1; // index of the bounding points, -1 for ∓∞
-    int vorzeichen = 0;
-};
-
-std::vector<Intervall> Intervalle(const Vorzeichen& v, int i) {
-    std::vector<Intervall> r;
-    const auto& s = v.strecke[static_cast<std::size_t>(i)];
-    for (std::size_t k = 0; k < s.size(); ++k) {
-        if (!r.empty() && r.back().vorzeichen == s[k]) continue;
-        if (!r.empty()) r.back().bis = static_cast<int>(k) - 1;
-        r.push_back({k == 0 ? -1 : static_cast<int>(k) - 1, -1, s[k]});
-    }
-    return r;
-}
-
-std::string IntervallText(const Vorzeichen& v, const Intervall& iv, Zahlformat z) {
-    const std::string links =
-        iv.von < 0 ? "]\u2212\u221E" : "[" + Zahl(v.stellen[static_cast<std::size_t>(iv.von)], z);
-    const std::string rechts =
-        iv.bis < 0 ? "+\u221E[" : Zahl(v.stellen[static_cast<std::size_t>(iv.bis)], z) + "]";
-    return links + "; " + rechts;
-}
-
-// "auf A und auf B" for the intervals of one sign.
-std::string Auf(const Vorzeichen& v, const std::vector<Intervall>& ivs, int vorzeichen, Zahlformat z) {
-    std::string r;
-    for (const Intervall& iv : ivs) {
-        if (iv.vorzeichen != vorzeichen) continue;
-        r += (r.empty() ? "auf " : " und auf ") + IntervallText(v, iv, z);
-    }
-    return r;
-}
-
 } // namespace
 
 Vorzeichen VorzeichenBestimmen(const AnalysisState& st) {
@@ -103,24 +67,6 @@ std::vector<Punktart> PunktListe(const Vorzeichen& v) {
         p.index = gleiche > 1 ? davor + 1 : 0;
     }
     return r;
-}
-
-std::vector<std::string> MonotonieSaetze(const Vorzeichen& v, Zahlformat z) {
-    // Each kind once with all its intervals, in the order in which the kinds first appear.
-    auto satz = [&](std::string anfang, int i, const char* plus, const char* minus) {
-        const std::vector<Intervall> ivs = Intervalle(v, i);
-        bool erstes = true;
-        for (const int vz : {ivs.front().vorzeichen, -ivs.front().vorzeichen}) {
-            const std::string auf = Auf(v, ivs, vz, z);
-            if (auf.empty() || vz == 0) continue;
-            anfang += std::string(erstes ? " " : " und ") + (vz > 0 ? plus : minus) + " " + auf;
-            erstes = false;
-        }
-        return anfang + ".";
-    };
-    if (v.strecke[1].empty()) return {};
-    return {satz("<i>f</i> ist", 1, "streng monoton steigend", "streng monoton fallend"),
-            satz("Der Graph ist", 2, "linksgekrümmt", "rechtsgekrümmt")};
 }
 
 Tabelle VorzeichenTabelle(const Vorzeichen& v, Zahlformat z) {

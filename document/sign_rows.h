@@ -1,7 +1,6 @@
 #pragma once
 // The signs of f, f', f'' on the stretches between the critical points and at the points, and
-// what school books read off them: the kinds of the points, the monotonicity and curvature
-// intervals, the sign table with its two extra rows and the value table.
+// what school books read off them: the kinds of the points, the sign table with its two extra rows and the value table.
 
 #include "core/analysis_state.h"
 #include "document/content.h"
@@ -32,10 +31,6 @@ struct Punktart {
 
 // The extrema, inflection and saddle points in order of x.
 std::vector<Punktart> PunktListe(const Vorzeichen& v);
-
-// "f ist streng monoton steigend auf ]−∞; 0] und auf [4; +∞[ und streng monoton fallend auf
-// [0; 4]." and the curvature sentence.
-std::vector<std::string> MonotonieSaetze(const Vorzeichen& v, Zahlformat z);
 
 Tabelle VorzeichenTabelle(const Vorzeichen& v, Zahlformat z);
 Tabelle WerteTabelle(const AnalysisState& st, const Vorzeichen& v, Zahlformat z);

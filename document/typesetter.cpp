@@ -53,19 +53,39 @@ void UmbruchVor(const QTextBlock& b) {
     c.setBlockFormat(f);
 }
 
+bool AmSeitenanfang(const QRectF& r) {
+    return r.top() - Seite(r.top()) * kSatzHoehe < 2;
+}
+
+// A table that starts a block of its own (the second row of a wide value table): where it would be
+// torn across a page end, the page breaks before it.
+void TabelleZusammenhalten(QTextDocument& doc, QTextTable& t) {
+    const QRectF r = doc.documentLayout()->frameBoundingRect(&t);
+    if (!Zerrissen(r) || AmSeitenanfang(r)) return;
+    QTextTableFormat f = t.format();
+    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    t.setFormat(f);
+}
+
 // A heading stays with what follows it, and a table or figure that fits one page is not split:
-// where either would be torn across a page end, the page breaks before the heading. One pass from
-// the top: a break moves only what comes after it, and the layout of the later blocks is asked
-// for only after the earlier breaks are set.
+// where either would be torn across a page end, the page breaks before the heading (or the table).
+// One pass from the top: a break moves only what comes after it, and the layout of the later
+// blocks is asked for only after the earlier breaks are set.
 void SeitenumbruecheSetzen(QTextDocument& doc) {
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QTextCursor c(b);
+        if (QTextTable* t = c.currentTable(); t != nullptr && b.position() == t->firstPosition()) {
+            const QTextBlock vor = b.previous();
+            if (!vor.isValid() || vor.blockFormat().headingLevel() < 2) TabelleZusammenhalten(doc, *t);
+            continue;
+        }
         const QTextBlockFormat format = b.blockFormat();
         if (format.headingLevel() < 2 || (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) != 0)
             continue;
         const QRectF kopf = doc.documentLayout()->blockBoundingRect(b);
         const QRectF folgendes = Folgendes(doc, b);
         if (folgendes.isNull() || !Zerrissen(kopf.united(folgendes))) continue;
-        if (kopf.top() - Seite(kopf.top()) * kSatzHoehe < 2) continue; // already at the top of a page
+        if (AmSeitenanfang(kopf)) continue;
         UmbruchVor(b);
     }
 }

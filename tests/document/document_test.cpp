@@ -65,17 +65,33 @@ TEST(Inhalt, AbschnitteInDerReihenfolgeDesSchulschemas) {
     const Analyse mitExtras = Analysieren("x^3 - 6x^2", true, true);
     EXPECT_EQ(Titel(Aufbauen(*mitExtras.st, mitExtras.bericht, {})), ErsteAbschnitte(std::size(kAbschnitte)));
     const Analyse ohne = Analysieren("x^3 - 6x^2", false, true);
-    EXPECT_EQ(Titel(Aufbauen(*ohne.st, ohne.bericht, {})), ErsteAbschnitte(8));
-    // Approximation declined: the school road stops after the zero sets, as the classic text does.
+    EXPECT_EQ(Titel(Aufbauen(*ohne.st, ohne.bericht, {})), ErsteAbschnitte(11));
+    // Approximation declined: the school road stops after the zero sets, as the classic text does;
+    // the exact values and intervals hold whichever road the report took.
     const Analyse nein = Analysieren(" xxxxx-9xxxx+23xxx-15xx", false, false);
     const Dokument d = Aufbauen(*nein.st, nein.bericht, {});
-    EXPECT_EQ(Titel(d), ErsteAbschnitte(3));
+    EXPECT_EQ(Titel(d), ErsteAbschnitte(7));
     EXPECT_FALSE(d.skizze);
     EXPECT_EQ(d.abschnitte.back().bloecke.back().zeilen.back(),
               "Wegen der Unvollständigkeit der Ergebnisse erfolgt keine Beschreibung des Kurvenverlaufs.");
     const Analyse falsch = Analysieren("x^2 + 1", false, true);
     EXPECT_FALSE(falsch.angenommen());
     EXPECT_EQ(falsch.meldungen.back(), "Bitte Funktionsterm korrekt eingeben");
+}
+
+// The exact values of the complete scheme in the document: closed forms beside the decimals (with
+// the decimal comma), intervals with exact bounds, the y-intercept with its subscript.
+TEST(Inhalt, ExakteWerteDesSchulschemas) {
+    const Analyse a = Analysieren("x^3 - 3x^2 - 3x + 1", false, true);
+    std::string alles;
+    for (const Abschnitt& ab : Aufbauen(*a.st, a.bericht, {}).abschnitte)
+        for (const Block& b : ab.bloecke)
+            for (const std::string& z : b.zeilen) alles += z + "\n";
+    for (const char* s : {"T(1 + \u221A2 | \u22124 \u2212 4\u221A2) \u2248 T(2,41421 | \u22129,65685)",
+                          "steigend auf ]\u2212\u221E; 1 \u2212 \u221A2]",
+                          "punktsymmetrisch zu seinem Wendepunkt W(1 | \u22124)",
+                          "<i>S</i><sub><i>y</i></sub>(0 | 1)", "<i>x</i> = 2 \u2212 \u221A3: einfache Nullstelle"})
+        EXPECT_NE(alles.find(s), std::string::npos) << s;
 }
 
 TEST(Inhalt, VorzeichentabelleWieImSchulbuch) {
@@ -92,15 +108,9 @@ TEST(Inhalt, VorzeichentabelleWieImSchulbuch) {
         {"Krümmung", rechts, "", rechts, "W", links, "", links, "", links},
     };
     EXPECT_EQ(t.zeilen, erwartet);
-    EXPECT_EQ(MonotonieSaetze(v, {}),
-              (std::vector<std::string>{
-                  "<i>f</i> ist streng monoton steigend auf ]\u2212\u221E; 0] und auf [4; +\u221E[ und streng "
-                  "monoton fallend auf [0; 4].",
-                  "Der Graph ist rechtsgekrümmt auf ]\u2212\u221E; 2] und linksgekrümmt auf [2; +\u221E[."}));
     // A saddle point interrupts neither the rise nor the kind of the point list.
     const Analyse s = Analysieren("x^3", false, true);
     const Vorzeichen vs = VorzeichenBestimmen(*s.st);
-    EXPECT_EQ(MonotonieSaetze(vs, {})[0], "<i>f</i> ist streng monoton steigend auf ]\u2212\u221E; +\u221E[.");
     ASSERT_EQ(PunktListe(vs).size(), 1U);
     EXPECT_EQ(std::string(PunktListe(vs)[0].name), "Sattelpunkt");
 }
@@ -155,13 +165,17 @@ TEST(Pdf, AbschnitteWerteDezimalkommaUndSeiten) {
     for (const char* s : {"Kurvendiskussion", "01.02.2027", "erstellt mit Quadrova"})
         EXPECT_NE(text.find(s), std::string::npos) << s;
     std::size_t zuletzt = 0;
+    // Each heading on a line of its own (after a line feed, or a form feed at the top of a page).
     for (const char* titel : kAbschnitte) {
-        const std::size_t p = text.find(std::string("\n") + titel + "\n", zuletzt);
+        std::size_t p = zuletzt;
+        while ((p = text.find(std::string(titel) + "\n", p + 1)) != std::string::npos)
+            if (text[p - 1] == '\n' || text[p - 1] == '\f') break;
         EXPECT_NE(p, std::string::npos) << titel;
         if (p != std::string::npos) zuletzt = p;
     }
     // The local maximum near −1.29 with the German decimal comma, the integer zeros exactly.
-    EXPECT_NE(text.find("H1(\u22121,290781 | 52,55122)"), std::string::npos);
+    EXPECT_NE(text.find("H(\u22121,29078 | 52,55122)"), std::string::npos);
+    EXPECT_NE(text.find("x = 1: doppelte Nullstelle, ohne Vorzeichenwechsel"), std::string::npos);
     EXPECT_NE(text.find("{\u22122; 1; 2; 3}"), std::string::npos);
     EXPECT_EQ(text.find("1.290781"), std::string::npos);
     const int seiten = pdf.seiten();
@@ -170,7 +184,7 @@ TEST(Pdf, AbschnitteWerteDezimalkommaUndSeiten) {
 
     o.komma = false;
     const std::string punkt = PdfDatei(PdfDokument(Berichte(a), o)).text();
-    EXPECT_NE(punkt.find("H1(\u22121.290781 | 52.55122)"), std::string::npos);
+    EXPECT_NE(punkt.find("H(\u22121.29078 | 52.55122)"), std::string::npos);
     EXPECT_EQ(punkt.find("1,290781"), std::string::npos);
 }
 
@@ -192,7 +206,7 @@ TEST(Pdf, SkizzenseiteHatKurvenpixel) {
             if (c.lightness() < 100) ++dunkel;
         }
     EXPECT_GT(blau, 100);  // the curve
-    EXPECT_GT(dunkel, 500); // text, axes
+    EXPECT_GT(dunkel, 300); // axes, ticks, labels, the scale line
 }
 
 TEST(Satz, KeineTabelleUeberDenSeitenrand) {
