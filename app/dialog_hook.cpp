@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace {
@@ -70,6 +73,31 @@ QString waehleDatei(QWidget* parent, const QString& vorschlag) {
     return dialog.selectedFiles().constFirst();
 }
 
+QString waehleDokumentDatei(QWidget* parent, const QString& vorschlag, const QString& art) {
+    const bool pdf = art == QStringLiteral("pdf");
+    QFileDialog dialog(parent, pdf ? QStringLiteral("Als PDF speichern") : QStringLiteral("Als HTML speichern"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({pdf ? QStringLiteral("PDF-Dokument (*.pdf)") : QStringLiteral("HTML-Seite (*.html *.htm)"),
+                           QStringLiteral("Alle Dateien (*)")});
+    dialog.setDefaultSuffix(art);
+    dialog.selectFile(vorschlag);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void druckeMitDialog(QWidget* parent, QPrinter& drucker, bool vorschau, const std::function<void(QPrinter*)>& malen) {
+    if (vorschau) {
+        QPrintPreviewDialog dialog(&drucker, parent);
+        dialog.setWindowTitle(QStringLiteral("Druckvorschau"));
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&malen](QPrinter* p) { malen(p); });
+        dialog.exec();
+        return;
+    }
+    QPrintDialog dialog(&drucker, parent);
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    if (dialog.exec() == QDialog::Accepted) malen(&drucker);
+}
+
 void oeffne(const QUrl& url) {
     if (!QDesktopServices::openUrl(url))
         DialogHook::meldung(QApplication::activeWindow(),
@@ -93,6 +121,9 @@ void beende() {
 std::function<void(QWidget*, const QString&)> DialogHook::meldung = zeigeMeldung;
 std::function<bool(QWidget*, const QString&, const QString&, const QString&)> DialogHook::frage = stelleFrage;
 std::function<QString(QWidget*, const QString&)> DialogHook::speicherDatei = waehleDatei;
+std::function<QString(QWidget*, const QString&, const QString&)> DialogHook::dokumentDatei = waehleDokumentDatei;
+std::function<void(QWidget*, QPrinter&, bool, const std::function<void(QPrinter*)>&)> DialogHook::drucken =
+    druckeMitDialog;
 std::function<void(const QUrl&)> DialogHook::oeffneUrl = oeffne;
 std::function<Qt::KeyboardModifiers()> DialogHook::modifikatoren = aktuelleModifikatoren;
 std::function<bool()> DialogHook::leertasteGedrueckt = leertasteUnten;
@@ -109,6 +140,8 @@ void DialogHook::standard() {
     meldung = zeigeMeldung;
     frage = stelleFrage;
     speicherDatei = waehleDatei;
+    dokumentDatei = waehleDokumentDatei;
+    drucken = druckeMitDialog;
     oeffneUrl = oeffne;
     modifikatoren = aktuelleModifikatoren;
     leertasteGedrueckt = leertasteUnten;

@@ -8,6 +8,7 @@
 #include <Qt>
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 struct DialogHook {
@@ -23,6 +24,15 @@ struct DialogHook {
 
     // Save dialog proposing a file name; an empty result means cancelled.
     static std::function<QString(QWidget* parent, const QString& vorschlag)> speicherDatei;
+
+    // Save dialog for a typeset document: art is "pdf" or "html"; empty means cancelled.
+    static std::function<QString(QWidget* parent, const QString& vorschlag, const QString& art)> dokumentDatei;
+
+    // The print dialog (vorschau false) or the print preview (true) for the printer; malen paints
+    // the pages into it when the user asks for them.
+    static std::function<void(QWidget* parent, QPrinter& drucker, bool vorschau,
+                              const std::function<void(QPrinter*)>& malen)>
+        drucken;
 
     // Hands a mail or web address to the system.
     static std::function<void(const QUrl& url)> oeffneUrl;

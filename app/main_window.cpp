@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/dialog_hook.h"
+#include "app/document_commands.h"
 #include "app/flow_layout.h"
 #include "app/font_zoom.h"
 #include "app/menus.h"
@@ -261,6 +262,7 @@ void HauptFenster::erzeugeAktionen() {
     QMenu* extras = menues->addMenu(QStringLiteral("E&xtras"));
     m_standardaufgabeAktion = aktion(extras, QStringLiteral("Standardaufgabe 1 …"), QKeySequence());
     connect(menues->FileSteckbrief, &QAction::triggered, this, &HauptFenster::steckbriefGewuenscht);
+    dokumentBefehleAnlegen(*this, *menues);
 }
 
 void HauptFenster::erzeugeVerbindungen() {

@@ -68,6 +68,16 @@ MenuBar1::MenuBar1(std::function<void()> beenden, QWidget* parent) : QMenuBar(pa
         return s.isEmpty() ? QKeySequence(QString::fromLatin1(ersatz)) : s;
     };
     FileMenu = addMenu(QStringLiteral("&File"));
+    // The report as a document; app/ connects them and enables them while a report is shown.
+    FilePdf = eintrag(FileMenu, QStringLiteral("Als PDF speichern…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    FileHtml = eintrag(FileMenu, QStringLiteral("Als HTML speichern…"), QKeySequence());
+    FileDezimalpunkt = FileMenu->addAction(QStringLiteral("Dezimalpunkt statt Dezimalkomma"));
+    FileDezimalpunkt->setCheckable(true);
+    FileMenu->addSeparator();
+    FileVorschau = eintrag(FileMenu, QStringLiteral("Druckvorschau…"), QKeySequence());
+    FileDrucken = eintrag(FileMenu, QStringLiteral("Drucken…"), standard(QKeySequence::Print, "Ctrl+P"));
+    for (QAction* a : {FilePdf, FileHtml, FileVorschau, FileDrucken}) a->setEnabled(false);
+    FileMenu->addSeparator();
     FileSteckbrief = FileMenu->addAction(QStringLiteral("&Steckbrief …"));
     FileMenu->addSeparator();
     FileQuit = eintrag(FileMenu, QStringLiteral("&Quit"), standard(QKeySequence::Quit, "Ctrl+Q"));

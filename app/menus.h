@@ -1,5 +1,6 @@
 #pragma once
-// The menu bar of the main window: File with the window "Steckbrief" and Quit, Edit with the standard text commands. The Edit
+// The menu bar of the main window: File with the typeset report's commands, the window "Steckbrief" and
+// Quit, Edit with the standard text commands. The Edit
 // commands act on whichever text control has the focus.
 
 #include <QMenuBar>
@@ -15,6 +16,11 @@ public:
     MenuBar1(std::function<void()> beenden, QWidget* parent = nullptr);
 
     QMenu* FileMenu = nullptr;
+    QAction* FilePdf = nullptr;          // "Als PDF speichern…"
+    QAction* FileHtml = nullptr;         // "Als HTML speichern…"
+    QAction* FileDezimalpunkt = nullptr; // numbers of the documents with the decimal point
+    QAction* FileVorschau = nullptr;     // "Druckvorschau…"
+    QAction* FileDrucken = nullptr;      // "Drucken…"
     QAction* FileSteckbrief = nullptr; // opens the window "Steckbrief"
     QAction* FileQuit = nullptr;
     QMenu* EditMenu = nullptr;

@@ -7,9 +7,12 @@
 //   stderr  every plain message box of the run, one per line; a rejected term as two lines, the
 //           reason and the request for a correct term (without --json)
 //   exit    0 report written, 1 input rejected, 2 usage error
+//
+// The typeset formats (html, pdf) are written by quadrova-document, which this tool becomes
+// through exec: the text path never loads Qt's GUI libraries and keeps its start-up time.
 
 #include "cli/cli_output.h"
-#include "core/build_config.h"
+#include "cli/options.h"
 #include "core/recording_surface.h"
 #include "report/analysis_driver.h"
 #include "scheme/complete_scheme.h"
@@ -17,78 +20,65 @@
 #include "scheme/exact_json.h"
 #include "report/analysis_json.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <exception>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "Aufruf: quadrova-report [--json] [--extras] [--no-approx] [--vollstaendig] TERM\n"
-    "Schreibt die Kurvenuntersuchung des Polynoms TERM (3. bis 5. Grades, ganzzahlige Koeffizienten).\n"
-    "  --json       das Ergebnis als JSON-Objekt (Schema 1) statt des Berichtstextes\n"
-    "  --extras     Tangentengleichungen und Flächen anhängen\n"
-    "  --no-approx  die Frage nach Näherungsverfahren mit \"Nein danke\" beantworten\n"
-    "  --vollstaendig  exakte Werte und Eigenschaften (Symmetrie, Grenzverhalten, Monotonie, Krümmung) anhängen\n"
-    "  --help       diese Hilfe\n"
-    "  --version    die Version\n"
-    "  --           Ende der Optionen (für einen Term, der selbst mit \"--\" beginnt)\n";
-
 using quadrova::cli::Schreibe;
 
-int Aufruffehler(const std::string& grund) {
-    return quadrova::cli::Aufruffehler("quadrova-report", grund, kUsage);
+int Beenden(const quadrova::cli::Abbruch& a) {
+    Schreibe(stdout, a.out);
+    Schreibe(stderr, a.err);
+    return a.code;
+}
+
+// Replaces this process by quadrova-document from the same folder, with the same arguments.
+int Dokumentwerkzeug(char** argv) {
+    std::string pfad(PATH_MAX, '\0');
+    const ssize_t n = readlink("/proc/self/exe", pfad.data(), pfad.size());
+    pfad.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    pfad = pfad.substr(0, pfad.rfind('/') + 1) + "quadrova-document";
+    execv(pfad.c_str(), argv);
+    Schreibe(stderr, "quadrova-report: das Dokumentwerkzeug " + pfad + " lässt sich nicht starten: " +
+                         std::strerror(errno) + "\n");
+    return 2;
+}
+
+// The output goes to stdout, or with -o into the file, complete or not at all.
+int Ausgeben(const quadrova::cli::Aufruf& aufruf, const std::string& text, int code) {
+    if (!aufruf.datei) {
+        Schreibe(stdout, text);
+        return code;
+    }
+    std::string grund;
+    if (quadrova::cli::AtomarSchreiben(*aufruf.datei, text, grund)) return code;
+    Schreibe(stderr, "quadrova-report: " + *aufruf.datei + " lässt sich nicht schreiben: " + grund + "\n");
+    return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    bool extras = false;
-    bool json = false;
-    bool naeherung = true;
-    bool vollstaendig = false;
-    bool optionenZuEnde = false;
-    std::optional<std::string> term;
-
-    for (int a = 1; a < argc; ++a) {
-        const std::string_view arg = argv[a];
-        // Only "--" starts an option, so a term like "-x^3+x" needs no quoting beyond the shell's.
-        if (!optionenZuEnde && arg.starts_with("--")) {
-            if (arg == "--") {
-                optionenZuEnde = true;
-            } else if (arg == "--json") {
-                json = true;
-            } else if (arg == "--extras") {
-                extras = true;
-            } else if (arg == "--no-approx") {
-                naeherung = false;
-            } else if (arg == "--vollstaendig") {
-                vollstaendig = true;
-            } else if (arg == "--help") {
-                Schreibe(stdout, kUsage);
-                return 0;
-            } else if (arg == "--version") {
-                Schreibe(stdout, std::string("Quadrova ") + quadrova::config::version + "\n");
-                return 0;
-            } else {
-                return Aufruffehler("unbekannte Option " + std::string(arg));
-            }
-            continue;
-        }
-        if (term)
-            return Aufruffehler("nur ein TERM erlaubt (Terme mit Leerzeichen in Anführungszeichen setzen)");
-        term = std::string(arg);
-    }
-    if (!term) return Aufruffehler("TERM fehlt");
+    using quadrova::cli::Format;
+    const auto gelesen = quadrova::cli::Lesen(argc, argv);
+    if (const auto* abbruch = std::get_if<quadrova::cli::Abbruch>(&gelesen)) return Beenden(*abbruch);
+    const auto& aufruf = *std::get_if<quadrova::cli::Aufruf>(&gelesen);
+    if (aufruf.format == Format::Html || aufruf.format == Format::Pdf) return Dokumentwerkzeug(argv);
+    const bool json = aufruf.format == Format::Json;
 
     quadrova::AnalysisState st;
     quadrova::RecordingSurface ui;
-    ui.eingabe = *term;
-    ui.antwort = naeherung;
-    st.ExtrasAktiviert = extras;
+    ui.eingabe = aufruf.terme.front();
+    ui.antwort = aufruf.naeherung;
+    st.ExtrasAktiviert = aufruf.extras;
     quadrova::Analyseergebnis ergebnis;
     quadrova::Start(st, ui, ergebnis);
 
@@ -99,8 +89,7 @@ int main(int argc, char** argv) {
                 zeilen.push_back(grund);
                 zeilen.emplace_back(quadrova::kBitteKorrekt);
             }
-            Schreibe(stdout, quadrova::FehlerAlsJson(zeilen) + "\n");
-            return 1;
+            return Ausgeben(aufruf, quadrova::FehlerAlsJson(zeilen) + "\n", 1);
         }
         for (const std::string& m : ui.meldungen) Schreibe(stderr, m + "\n");
         // The exact values stand beside the analysis result: they come from the exact library.
@@ -113,14 +102,13 @@ int main(int argc, char** argv) {
             Schreibe(stderr, std::string("Interner Fehler: ") + e.what() + "\n");
             return 1;
         }
-        Schreibe(stdout, text + "\n");
-        return 0;
+        return Ausgeben(aufruf, text + "\n", 0);
     }
     for (const std::string& m : ui.meldungen) Schreibe(stderr, m + "\n");
     for (const std::string& grund : ui.ablehnungen)
         Schreibe(stderr, grund + "\n" + std::string(quadrova::kBitteKorrekt) + "\n");
     if (ui.ausgabe.empty()) return 1;
-    if (vollstaendig) ui.ausgabe = quadrova::schema::MitSchema(ui.ausgabe, quadrova::schema::BerechneSchema(st.Poly));
-    Schreibe(stdout, ui.ausgabe + "\n");
-    return 0;
+    if (aufruf.vollstaendig)
+        ui.ausgabe = quadrova::schema::MitSchema(ui.ausgabe, quadrova::schema::BerechneSchema(st.Poly));
+    return Ausgeben(aufruf, ui.ausgabe + "\n", 0);
 }

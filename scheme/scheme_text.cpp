@@ -82,6 +82,8 @@ std::string Vielfachheit(int v) {
     return v >= 1 && v <= 5 ? kWort[static_cast<std::size_t>(v)] : std::to_string(v) + "-fache";
 }
 
+} // namespace
+
 std::string NullstellenText(const KomplettesSchema& s) {
     std::string out;
     for (const auto& n : s.nullstellen) {
@@ -103,8 +105,6 @@ std::string PunkteText(const KomplettesSchema& s) {
     }
     return out.empty() ? "Der Graph hat keine Extrem-, Wende- oder Sattelpunkte." : out;
 }
-
-} // namespace
 
 std::string SymmetrieText(const KomplettesSchema& s) {
     const Symmetrie& y = s.symmetrie;
@@ -134,12 +134,16 @@ std::string KruemmungText(const KomplettesSchema& s) {
     return "Der Graph ist " + Intervalle(s.kruemmung, "linksgekrümmt", "rechtsgekrümmt") + ".";
 }
 
+std::string YAchsenText(const KomplettesSchema& s) {
+    // "S_y" is the subscript of the school notation written on one line.
+    return "S_y(0 | " + Ganz(s.yAchsenabschnitt) + ")";
+}
+
 std::string SchemaText(const KomplettesSchema& s) {
     const std::array<std::pair<const char*, std::string>, 7> abschnitte = {{
         {"Symmetrie", SymmetrieText(s)},
         {"Verhalten für x \u2192 \u00b1\u221e", GrenzwertText(s)},
-        // "S_y" is the subscript of the school notation written on one line.
-        {"Schnittpunkt mit der y-Achse", "S_y(0 | " + Ganz(s.yAchsenabschnitt) + ")"},
+        {"Schnittpunkt mit der y-Achse", YAchsenText(s)},
         {"Nullstellen mit Vielfachheit", NullstellenText(s)},
         {"Extrem-, Wende- und Sattelpunkte", PunkteText(s)},
         {"Monotonie", MonotonieText(s)},

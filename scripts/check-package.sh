@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Lists the Debian package built by `make package` and checks that it holds what a desktop needs:
-# both programs, the desktop entry, the icon and the metainfo (validated as installed), and that
+# the programs and command-line tools, the desktop entry, the icon and the metainfo (validated as installed), and that
 # it declares its dependencies.
 #   scripts/check-package.sh [BUILD_DIR]      (default build/release)
 set -euo pipefail
@@ -16,14 +16,15 @@ dpkg-deb --contents "$deb"
 
 inhalt=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 fehlt=0
-for f in ./usr/bin/quadrova ./usr/bin/quadrova-report ./usr/bin/quadrova-steckbrief \
+for f in ./usr/bin/quadrova ./usr/bin/quadrova-report ./usr/bin/quadrova-document ./usr/bin/quadrova-solve \
+         ./usr/bin/quadrova-steckbrief \
          ./usr/share/applications/quadrova.desktop \
          ./usr/share/icons/hicolor/scalable/apps/quadrova.svg \
          ./usr/share/metainfo/org.example.quadrova.metainfo.xml; do
     grep -qxF "$f" <<<"$inhalt" || { echo "missing in the package: $f" >&2; fehlt=1; }
 done
 depends=$(dpkg-deb --field "$deb" Depends)
-for d in libqt6widgets6 libgmp qt6-qpa-plugins; do
+for d in libqt6widgets6 libqt6printsupport6 libqt6svg6 libgmp libflint qt6-qpa-plugins; do
     grep -q "$d" <<<"$depends" || { echo "not declared as dependency: $d" >&2; fehlt=1; }
 done
 

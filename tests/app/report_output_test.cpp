@@ -186,7 +186,14 @@ TEST_F(BerichtTest, MenusHaveTheirItemsInOrder) {
         const char* text;
         QKeySequence taste;
     };
-    const Eintrag datei[] = {{"&Steckbrief \u2026", QKeySequence()},
+    const Eintrag datei[] = {{"Als PDF speichern…", QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+                             {"Als HTML speichern…", QKeySequence()},
+                             {"Dezimalpunkt statt Dezimalkomma", QKeySequence()},
+                             {"", QKeySequence()},
+                             {"Druckvorschau…", QKeySequence()},
+                             {"Drucken…", QKeySequence(QStringLiteral("Ctrl+P"))},
+                             {"", QKeySequence()},
+                             {"&Steckbrief \u2026", QKeySequence()},
                              {"", QKeySequence()},
                              {"&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))}};
     const Eintrag bearbeiten[] = {{"&Undo", QKeySequence(QStringLiteral("Ctrl+Z"))},

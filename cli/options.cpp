@@ -1,0 +1,131 @@
+#include "cli/options.h"
+
+#include "core/build_config.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quadrova::cli {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Aufruf: quadrova-report [--json] [--extras] [--no-approx] [--vollstaendig] TERM\n"
+    "        quadrova-report --format text|json|html|pdf [-o DATEI] [--extras] [--no-approx] [--vollstaendig]\n"
+    "                        [--dezimalpunkt] [--platz] TERM...\n"
+    "Schreibt die Kurvenuntersuchung des Polynoms TERM (3. bis 5. Grades, ganzzahlige Koeffizienten).\n"
+    "  --json          das Ergebnis als JSON-Objekt (Schema 1) statt des Berichtstextes (wie --format json)\n"
+    "  --extras        Tangentengleichungen und Flächen anhängen\n"
+    "  --no-approx     die Frage nach Näherungsverfahren mit \"Nein danke\" beantworten\n"
+    "  --vollstaendig  exakte Werte und Eigenschaften (Symmetrie, Grenzverhalten, Monotonie, Krümmung)\n"
+    "                  anhängen (im html/pdf-Dokument immer enthalten)\n"
+    "  --format F      text (Vorgabe), json, html (eine Datei mit Skizze) oder pdf (A4)\n"
+    "  -o DATEI        in DATEI schreiben statt auf die Standardausgabe\n"
+    "  --dezimalpunkt  html/pdf: Dezimalpunkt statt Dezimalkomma\n"
+    "  --platz         Arbeitsblatt: Platz zum Rechnen unter jeder Aufgabe\n"
+    "  --help          diese Hilfe\n"
+    "  --version       die Version\n"
+    "  --              Ende der Optionen (für einen Term, der selbst mit \"--\" beginnt)\n"
+    "Mit mehreren Termen erzeugen html und pdf ein Arbeitsblatt (Aufgaben und Lösungen).\n";
+
+std::optional<Format> FormatAus(std::string_view s) {
+    if (s == "text") return Format::Text;
+    if (s == "json") return Format::Json;
+    if (s == "html") return Format::Html;
+    if (s == "pdf") return Format::Pdf;
+    return std::nullopt;
+}
+
+} // namespace
+
+Abbruch Aufruffehler(const std::string& grund) {
+    return {2, "", "quadrova-report: " + grund + "\n" + std::string(kUsage)};
+}
+
+std::variant<Aufruf, Abbruch> Lesen(int argc, const char* const* argv) {
+    Aufruf a;
+    bool optionenZuEnde = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        // Value of an option given as "--format pdf" or "--format=pdf".
+        auto wert = [&](std::string_view name) -> std::optional<std::string> {
+            if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=')
+                return std::string(arg.substr(name.size() + 1));
+            if (i + 1 < argc) return std::string(argv[++i]);
+            return std::nullopt;
+        };
+        // Only "--" and the one letter "-o" start an option, so a term like "-x^3+x" needs no
+        // quoting beyond the shell's.
+        if (!optionenZuEnde && arg == "-o") {
+            const auto d = wert("-o");
+            if (!d || d->empty()) return Aufruffehler("-o braucht einen Dateinamen");
+            a.datei = *d;
+            continue;
+        }
+        if (optionenZuEnde || !arg.starts_with("--")) {
+            a.terme.emplace_back(arg);
+            continue;
+        }
+        if (arg == "--") optionenZuEnde = true;
+        else if (arg == "--json") a.format = Format::Json;
+        else if (arg == "--extras") a.extras = true;
+        else if (arg == "--no-approx") a.naeherung = false;
+        else if (arg == "--vollstaendig") a.vollstaendig = true;
+        else if (arg == "--platz") a.platz = true;
+        else if (arg == "--dezimalpunkt") a.dezimalpunkt = true;
+        else if (arg == "--help") return Abbruch{0, std::string(kUsage), ""};
+        else if (arg == "--version") return Abbruch{0, std::string("Quadrova ") + config::version + "\n", ""};
+        else if (arg == "--format" || arg.starts_with("--format=")) {
+            const auto w = wert("--format");
+            const auto f = w ? FormatAus(*w) : std::nullopt;
+            if (!f) return Aufruffehler("--format erwartet text, json, html oder pdf");
+            a.format = *f;
+        } else {
+            return Aufruffehler("unbekannte Option " + std::string(arg));
+        }
+    }
+    if (a.terme.empty()) return Aufruffehler("TERM fehlt");
+    const bool dokument = a.format == Format::Html || a.format == Format::Pdf;
+    if (a.terme.size() > 1 && !dokument)
+        return Aufruffehler("nur ein TERM erlaubt (Terme mit Leerzeichen in Anführungszeichen setzen; "
+                            "mehrere Terme ergeben mit --format html oder pdf ein Arbeitsblatt)");
+    return a;
+}
+
+bool AtomarSchreiben(const std::string& pfad, const std::string& daten, std::string& grund) {
+    std::string vorlage = pfad + ".XXXXXX";
+    const int fd = mkstemp(vorlage.data());
+    if (fd < 0) {
+        grund = std::strerror(errno);
+        return false;
+    }
+    std::size_t geschrieben = 0;
+    bool ok = true;
+    while (ok && geschrieben < daten.size()) {
+        const ssize_t n = write(fd, daten.data() + geschrieben, daten.size() - geschrieben);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else geschrieben += static_cast<std::size_t>(n);
+    }
+    if (ok && fsync(fd) != 0) ok = false;
+    if (!ok) grund = std::strerror(errno);
+    if (close(fd) != 0 && ok) {
+        grund = std::strerror(errno);
+        ok = false;
+    }
+    // mkstemp creates the file for its owner only; a report is an ordinary file.
+    if (ok) {
+        const mode_t maske = umask(0);
+        umask(maske);
+        ok = chmod(vorlage.c_str(), 0666 & ~maske) == 0 && std::rename(vorlage.c_str(), pfad.c_str()) == 0;
+        if (!ok) grund = std::strerror(errno);
+    }
+    if (!ok) std::remove(vorlage.c_str());
+    return ok;
+}
+
+} // namespace quadrova::cli

@@ -1,0 +1,40 @@
+#pragma once
+// The command line of quadrova-report, read once for the text tool and for the document tool
+// that it hands the typeset formats to.
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace quadrova::cli {
+
+enum class Format { Text, Json, Html, Pdf };
+
+struct Aufruf {
+    Format format = Format::Text;
+    std::optional<std::string> datei; // -o DATEI
+    bool extras = false;
+    bool naeherung = true;
+    bool vollstaendig = false;
+    bool platz = false;
+    bool dezimalpunkt = false;
+    std::vector<std::string> terme;
+};
+
+// Help, version or a usage error: what to print and the exit code.
+struct Abbruch {
+    int code = 0;
+    std::string out, err;
+};
+
+std::variant<Aufruf, Abbruch> Lesen(int argc, const char* const* argv);
+
+// The usage error of a valid command line that asks for something the tool cannot do.
+Abbruch Aufruffehler(const std::string& grund);
+
+// Writes the data to the file through a temporary file beside it and a rename, so the file is
+// either complete or untouched; false with the system's reason otherwise.
+bool AtomarSchreiben(const std::string& pfad, const std::string& daten, std::string& grund);
+
+} // namespace quadrova::cli

@@ -1,0 +1,68 @@
+#pragma once
+// The typeset report as structured content: the sections of the school scheme in their order,
+// each a list of paragraphs, lists, tables and the sketch, every text an HTML fragment. Built from
+// one finished analysis; the HTML file, the PDF and the print all render this one structure.
+
+#include "core/analysis_state.h"
+#include "document/text_format.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quadrova::doc {
+
+struct Tabelle {
+    // Row 0 is the head; cell 0 of each row is the row's label.
+    std::vector<std::vector<std::string>> zeilen;
+    // For the columns after the label: true for a point, false for the stretch between two points.
+    std::vector<bool> stelle;
+};
+
+struct Block {
+    enum class Art { Absatz, Liste, Tabelle, Skizze };
+    Art art = Art::Absatz;
+    std::vector<std::string> zeilen; // Absatz: its lines; Liste: its items
+    Tabelle tabelle;
+};
+
+struct Abschnitt {
+    std::string titel;
+    std::vector<Block> bloecke;
+};
+
+struct Dokument {
+    std::string funktion; // "f(x) = x³ − 6x²" as HTML
+    std::vector<Abschnitt> abschnitte;
+    bool skizze = false; // a Skizze block refers to the analysis that built the document
+};
+
+// One run of the analysis as the main window's start command does it, without a window.
+struct Analyse {
+    std::unique_ptr<AnalysisState> st = std::make_unique<AnalysisState>();
+    std::string bericht;                // the classic report text
+    std::vector<std::string> meldungen; // message boxes of the run (the rejection of the term)
+    bool angenommen() const { return !bericht.empty(); }
+};
+
+Analyse Analysieren(const std::string& term, bool extras, bool naeherung);
+
+// The document of a finished analysis: st and the report text it produced.
+Dokument Aufbauen(const AnalysisState& st, const std::string& bericht, Zahlformat z);
+
+// The sections the document can have, in the order of the school scheme.
+inline constexpr const char* kAbschnitte[] = {"Ableitungen",
+                                              "Symmetrie",
+                                              "Verhalten für x → ±∞",
+                                              "Schnittpunkt mit der y-Achse",
+                                              "Nullstellen",
+                                              "Extrem-, Wende- und Sattelpunkte",
+                                              "Monotonie und Krümmung",
+                                              "Vorzeichentabelle",
+                                              "Wertetabelle",
+                                              "Beschreibung des Graphen",
+                                              "Skizze",
+                                              "Tangenten",
+                                              "Flächen"};
+
+} // namespace quadrova::doc

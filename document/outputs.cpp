@@ -1,0 +1,86 @@
+#include "document/outputs.h"
+
+#include "document/content.h"
+#include "document/html_writer.h"
+#include "document/sketch_figure.h"
+#include "document/typesetter.h"
+
+#include <QDateTime>
+#include <QPagedPaintDevice>
+#include <QTimeZone>
+
+namespace quadrova::doc {
+
+namespace {
+
+enum class Ziel { Browser, Satz };
+
+struct Koerper {
+    std::vector<std::string> teile; // each starts on a new page
+    std::string html;               // all parts in one (the browser page)
+    std::string titel;
+    std::vector<const AnalysisState*> skizzen;
+};
+
+// One report is a discussion; several are a worksheet.
+Koerper Aufbauen(const std::vector<Bericht>& b, const Ausgabeoptionen& o, Ziel ziel) {
+    Koerper k;
+    const Zahlformat z{o.komma};
+    std::vector<Dokument> docs;
+    for (const Bericht& r : b) {
+        docs.push_back(doc::Aufbauen(*r.st, r.text, z));
+        k.skizzen.push_back(r.st);
+    }
+    const SkizzenHtml skizze = [&](int n) -> std::string {
+        const AnalysisState& st = *k.skizzen[static_cast<std::size_t>(n)];
+        if (ziel == Ziel::Satz) return Satz::SkizzenPlatzhalter(st, n, o.komma);
+        return "<figure>\n" + SkizzeSvg(st, "Skizze") + "\n<figcaption><p class=\"massstab\">" +
+               MassstabText(SkizzenGroesse(st), z) + "</p></figcaption>\n</figure>\n";
+    };
+    Kopf kopf;
+    kopf.datum = o.datum.empty() ? Datum() : o.datum;
+    if (docs.size() == 1) {
+        k.html = DokumentKoerper(docs[0], kopf, 0, skizze);
+        k.teile = {k.html};
+        k.titel = "Kurvendiskussion";
+    } else {
+        kopf.titel = "Arbeitsblatt Kurvendiskussion";
+        if (ziel == Ziel::Satz) k.teile = ArbeitsblattTeile(docs, kopf, o.platz, skizze);
+        else k.html = ArbeitsblattKoerper(docs, kopf, o.platz, skizze);
+        k.titel = kopf.titel;
+    }
+    return k;
+}
+
+} // namespace
+
+std::string HtmlDokument(const std::vector<Bericht>& b, const Ausgabeoptionen& o) {
+    const Koerper k = Aufbauen(b, o, Ziel::Browser);
+    return HtmlDatei(k.titel, k.html);
+}
+
+QByteArray PdfDokument(const std::vector<Bericht>& b, const Ausgabeoptionen& o) {
+    Koerper k = Aufbauen(b, o, Ziel::Satz);
+    return PdfErzeugen(k.teile, std::move(k.skizzen), QString::fromStdString(k.titel));
+}
+
+Satzvorlage SatzVorlage(const std::vector<Bericht>& b, const Ausgabeoptionen& o) {
+    Koerper k = Aufbauen(b, o, Ziel::Satz);
+    return {std::move(k.teile), std::move(k.skizzen)};
+}
+
+void DokumentMalen(const std::vector<Bericht>& b, const Ausgabeoptionen& o, QPagedPaintDevice& geraet) {
+    Koerper k = Aufbauen(b, o, Ziel::Satz);
+    const Satz satz(k.teile, std::move(k.skizzen));
+    satz.malen(geraet);
+}
+
+std::string Datum() {
+    QDateTime jetzt = QDateTime::currentDateTime();
+    bool ok = false;
+    const qint64 fest = qgetenv("SOURCE_DATE_EPOCH").toLongLong(&ok);
+    if (ok) jetzt = QDateTime::fromSecsSinceEpoch(fest, QTimeZone::utc());
+    return jetzt.toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+}
+
+} // namespace quadrova::doc

@@ -1,0 +1,42 @@
+#pragma once
+// Typography of the typeset report: numbers with the German decimal comma (or the point on
+// request) and the real minus sign, terms with superscript powers, and the classic report's
+// sentences turned into HTML fragments. Qt-free; the HTML is the shared input of the HTML file,
+// the PDF and the print.
+
+#include "core/analysis_state.h"
+
+#include <string>
+#include <string_view>
+
+namespace quadrova::doc {
+
+// How numbers are written: "2,414214" (German, the default) or "2.414214".
+struct Zahlformat {
+    bool komma = true;
+};
+
+// The number as the classic report writes it (at most 7 significant digits), with the chosen
+// decimal sign and U+2212 for the minus.
+std::string Zahl(double v, Zahlformat z);
+
+// A table cell: at most three decimals, so a row of eleven points fits the width of A4.
+std::string TabellenZahl(double v, Zahlformat z);
+
+// "<, >, &" escaped.
+std::string Html(std::string_view s);
+
+// A sentence of the classic report as HTML: powers as superscripts, an italic x, the real minus
+// sign, the chosen decimal sign (and "; " between the members of a set when it is the comma, as
+// German school books separate them), and the blanks before punctuation and inside brackets of
+// the monospace text removed.
+std::string SatzHtml(std::string_view satz, Zahlformat z);
+
+// A line of the complete scheme (already in display typography: U+2212, √, ∞) as HTML: the chosen
+// decimal sign, an italic x, "S_y" with its subscript; blanks stay as they are.
+std::string SchemaHtml(std::string_view zeile, Zahlformat z);
+
+// The polynomial with coefficients c in mathematical typography: "x³ − 6x²" as HTML.
+std::string TermHtml(const IntVec& c);
+
+} // namespace quadrova::doc

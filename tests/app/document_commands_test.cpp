@@ -1,0 +1,116 @@
+// The report as a document from the File menu: enabled with a report, PDF and HTML written
+// whole or not at all, print preview and print painting real pages.
+#include "app/dialog_hook.h"
+#include "app/main_window.h"
+#include "app/menus.h"
+#include "tests/app/dialog_fixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray lies(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+}
+
+class DokumentTest : public DialogFixture {
+protected:
+    void SetUp() override {
+        DialogFixture::SetUp();
+        ASSERT_TRUE(ordner.isValid());
+        DialogHook::dokumentDatei = [this](QWidget*, const QString& vorschlag, const QString& art) {
+            vorschlaege << vorschlag;
+            return ordner.filePath(QStringLiteral("bericht.") + art);
+        };
+        m = qobject_cast<MenuBar1*>(w.menuBar());
+        ASSERT_NE(m, nullptr);
+    }
+    std::vector<QAction*> befehle() const { return {m->FilePdf, m->FileHtml, m->FileVorschau, m->FileDrucken}; }
+
+    QTemporaryDir ordner;
+    HauptFenster w;
+    MenuBar1* m = nullptr;
+};
+
+TEST_F(DokumentTest, BefehleNurMitBericht) {
+    for (QAction* a : befehle()) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    w.BeispileKnopf(2)->click();
+    for (QAction* a : befehle()) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    w.NeuKnopf()->click();
+    for (QAction* a : befehle()) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+}
+
+TEST_F(DokumentTest, PdfUndHtmlMitSkizzeUndDezimalzeichen) {
+    antwort = true; // no school road: the approximation methods find the zeros
+    w.EingabeF()->setText(QStringLiteral("x^3-3x+1"));
+    w.Startknopf()->click();
+    m->FilePdf->trigger();
+    m->FileHtml->trigger();
+    EXPECT_EQ(vorschlaege, (QStringList{QStringLiteral("Kurvendiskussion.pdf"), QStringLiteral("Kurvendiskussion.html")}));
+    EXPECT_TRUE(meldungen.isEmpty());
+    EXPECT_TRUE(lies(ordner.filePath(QStringLiteral("bericht.pdf"))).startsWith("%PDF-"));
+    const QByteArray html = lies(ordner.filePath(QStringLiteral("bericht.html")));
+    EXPECT_TRUE(html.contains("<svg"));
+    EXPECT_TRUE(html.contains("1,532089")); // a zero of x³ − 3x + 1, German style
+    m->FileDezimalpunkt->setChecked(true);
+    m->FileHtml->trigger();
+    const QByteArray punkt = lies(ordner.filePath(QStringLiteral("bericht.html")));
+    EXPECT_TRUE(punkt.contains("1.532089"));
+    EXPECT_FALSE(punkt.contains("1,532089"));
+}
+
+// A full disk, imitated by a file size limit that holds even for the administrator.
+TEST_F(DokumentTest, FehlgeschlagenesSpeichernLaesstDieAlteDatei) {
+    w.BeispileKnopf(2)->click();
+    const QString pfad = ordner.filePath(QStringLiteral("bericht.pdf"));
+    {
+        QFile alt(pfad);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("alter Inhalt");
+    }
+    rlimit alt{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
+    rlimit klein = alt;
+    klein.rlim_cur = 1000;
+    auto vorher = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
+    m->FilePdf->trigger();
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, vorher);
+    ASSERT_EQ(meldungen.size(), 1);
+    const QString anfang = QStringLiteral("Die Datei konnte nicht gespeichert werden: ");
+    EXPECT_TRUE(meldungen[0].startsWith(anfang));
+    EXPECT_GT(meldungen[0].size(), anfang.size());
+    EXPECT_EQ(lies(pfad), QByteArray("alter Inhalt"));
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("bericht.pdf")});
+}
+
+TEST_F(DokumentTest, VorschauUndDruckMalenSeiten) {
+    std::vector<bool> aufrufe;
+    const QString ziel = ordner.filePath(QStringLiteral("druck.pdf"));
+    DialogHook::drucken = [&](QWidget*, QPrinter& drucker, bool vorschau, const std::function<void(QPrinter*)>& malen) {
+        aufrufe.push_back(vorschau);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(ziel);
+        malen(&drucker);
+    };
+    w.BeispileKnopf(2)->click();
+    m->FileVorschau->trigger();
+    m->FileDrucken->trigger();
+    EXPECT_EQ(aufrufe, (std::vector<bool>{true, false}));
+    const QByteArray pdf = lies(ziel);
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_GT(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 1);
+}
+
+} // namespace

@@ -1,0 +1,262 @@
+// The typeset report: its typography, its content in the order of the school scheme, the sign
+// table held against exact arithmetic, and the PDF and HTML read back as a reader gets them.
+
+#include "document/content.h"
+#include "document/outputs.h"
+#include "document/sign_rows.h"
+#include "document/typesetter.h"
+#include "core/number_text.h"
+#include "poppler.h"
+#include "../report/golden_cases.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QXmlStreamReader>
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace quadrova::doc {
+namespace {
+
+using quadrova::testing::PdfDatei;
+
+std::vector<std::string> Titel(const Dokument& d) {
+    std::vector<std::string> t;
+    for (const Abschnitt& a : d.abschnitte) t.push_back(a.titel);
+    return t;
+}
+
+std::vector<std::string> ErsteAbschnitte(std::size_t n) {
+    return {std::begin(kAbschnitte), std::begin(kAbschnitte) + static_cast<std::ptrdiff_t>(n)};
+}
+
+const std::string kBeispiel6 = "xxxxx-5xxxx+3xxx+17xx-28x+12";
+
+TEST(Typografie, SaetzeDesBerichts) {
+    struct Fall {
+        const char* satz;
+        bool komma;
+        const char* html;
+    };
+    const Fall faelle[] = {
+        {"Die Gleichung  x^3 - 6x^2 = 0 hat", true,
+         "Die Gleichung <i>x</i><sup>3</sup> \u2212 6<i>x</i><sup>2</sup> = 0 hat"},
+        {"Lösungsmenge ist also {0.16334, 1.83666} .", true, "Lösungsmenge ist also {0,16334; 1,83666}."},
+        {"Lösungsmenge ist also {0.16334, 1.83666} .", false, "Lösungsmenge ist also {0.16334, 1.83666}."},
+        {"im Anfangspunkt A ( -1 | -7 ) rechtsdrehend", true, "im Anfangspunkt A (\u22121 | \u22127) rechtsdrehend"},
+        {"Intervall [ -1 ; 7 ] eingeschränkte", true, "Intervall [\u22121; 7] eingeschränkte"},
+        {"die p-q-Formel und die x-Achse, 2.5 < x & y", true,
+         "die p-q-Formel und die <i>x</i>-Achse, 2,5 &lt; <i>x</i> &amp; y"},
+        {"Approximation mit (x - 1) ausklammern", true, "Approximation mit (<i>x</i> \u2212 1) ausklammern"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(SatzHtml(f.satz, Zahlformat{f.komma}), f.html) << f.satz;
+    EXPECT_EQ(Zahl(-1.290781, Zahlformat{true}), "\u22121,290781");
+    EXPECT_EQ(Zahl(-1.290781, Zahlformat{false}), "\u22121.290781");
+    EXPECT_EQ(TabellenZahl(52.55122, Zahlformat{true}), "52,551");
+    EXPECT_EQ(TabellenZahl(-0.0004, Zahlformat{true}), "0");
+}
+
+TEST(Inhalt, AbschnitteInDerReihenfolgeDesSchulschemas) {
+    const Analyse mitExtras = Analysieren("x^3 - 6x^2", true, true);
+    EXPECT_EQ(Titel(Aufbauen(*mitExtras.st, mitExtras.bericht, {})), ErsteAbschnitte(std::size(kAbschnitte)));
+    const Analyse ohne = Analysieren("x^3 - 6x^2", false, true);
+    EXPECT_EQ(Titel(Aufbauen(*ohne.st, ohne.bericht, {})), ErsteAbschnitte(11));
+    // Approximation declined: the school road stops after the zero sets, as the classic text does;
+    // the exact values and intervals hold whichever road the report took.
+    const Analyse nein = Analysieren(" xxxxx-9xxxx+23xxx-15xx", false, false);
+    const Dokument d = Aufbauen(*nein.st, nein.bericht, {});
+    EXPECT_EQ(Titel(d), ErsteAbschnitte(7));
+    EXPECT_FALSE(d.skizze);
+    EXPECT_EQ(d.abschnitte.back().bloecke.back().zeilen.back(),
+              "Wegen der Unvollständigkeit der Ergebnisse erfolgt keine Beschreibung des Kurvenverlaufs.");
+    const Analyse falsch = Analysieren("x^2 + 1", false, true);
+    EXPECT_FALSE(falsch.angenommen());
+    EXPECT_EQ(falsch.meldungen.back(), "Bitte Funktionsterm korrekt eingeben");
+}
+
+// The exact values of the complete scheme in the document: closed forms beside the decimals (with
+// the decimal comma), intervals with exact bounds, the y-intercept with its subscript.
+TEST(Inhalt, ExakteWerteDesSchulschemas) {
+    const Analyse a = Analysieren("x^3 - 3x^2 - 3x + 1", false, true);
+    std::string alles;
+    for (const Abschnitt& ab : Aufbauen(*a.st, a.bericht, {}).abschnitte)
+        for (const Block& b : ab.bloecke)
+            for (const std::string& z : b.zeilen) alles += z + "\n";
+    for (const char* s : {"T(1 + \u221A2 | \u22124 \u2212 4\u221A2) \u2248 T(2,41421 | \u22129,65685)",
+                          "steigend auf ]\u2212\u221E; 1 \u2212 \u221A2]",
+                          "punktsymmetrisch zu seinem Wendepunkt W(1 | \u22124)",
+                          "<i>S</i><sub><i>y</i></sub>(0 | 1)", "<i>x</i> = 2 \u2212 \u221A3: einfache Nullstelle"})
+        EXPECT_NE(alles.find(s), std::string::npos) << s;
+}
+
+TEST(Inhalt, VorzeichentabelleWieImSchulbuch) {
+    const Analyse a = Analysieren("x^3 - 6x^2", false, true);
+    const Vorzeichen v = VorzeichenBestimmen(*a.st);
+    const Tabelle t = VorzeichenTabelle(v, {});
+    const std::string m = "\u2212", auf = "\u2197", ab = "\u2198", links = "\u222A", rechts = "\u2229";
+    const std::vector<std::vector<std::string>> erwartet = {
+        {"<i>x</i>", "", "0", "", "2", "", "4", "", "6", ""},
+        {"<i>f</i>(<i>x</i>)", m, "0", m, m, m, m, m, "0", "+"},
+        {"<i>f</i>\u2032(<i>x</i>)", "+", "0", m, m, m, "0", "+", "+", "+"},
+        {"<i>f</i>\u2033(<i>x</i>)", m, m, m, "0", "+", "+", "+", "+", "+"},
+        {"Monotonie", auf, "H", ab, "", ab, "T", auf, "", auf},
+        {"Krümmung", rechts, "", rechts, "W", links, "", links, "", links},
+    };
+    EXPECT_EQ(t.zeilen, erwartet);
+    // A saddle point interrupts neither the rise nor the kind of the point list.
+    const Analyse s = Analysieren("x^3", false, true);
+    const Vorzeichen vs = VorzeichenBestimmen(*s.st);
+    ASSERT_EQ(PunktListe(vs).size(), 1U);
+    EXPECT_EQ(std::string(PunktListe(vs)[0].name), "Sattelpunkt");
+}
+
+// Exact sign of the derivative i of the analysed polynomial at the rational number x.
+int ExaktesVorzeichen(const AnalysisState& st, int i, double x) {
+    mpq_class wert = 0;
+    const mpq_class q(x);
+    for (int k = 5; k >= 0; --k) wert = wert * q + mpq_class(std::to_string(RundeGanz(st.Pnom[i][k])));
+    return sgn(wert);
+}
+
+TEST(Inhalt, VorzeichenAufDenStreckenStimmenExakt) {
+    std::vector<std::string> terme;
+    for (const auto& f : quadrova::testing::kGoldenFaelle)
+        if (f.ja) terme.emplace_back(f.term);
+    for (const char* t : {"(x-1)(x+2)(x-3)", "x^4-4x^2+1", "x^5-5x", "x^3-3x+1", "-x^4+2x^2", "x^4", "x^5-x^4"})
+        terme.emplace_back(t);
+    for (const std::string& term : terme) {
+        const Analyse a = Analysieren(term, false, true);
+        if (!a.angenommen() || !a.st->SkizzeBereit) continue;
+        const Vorzeichen v = VorzeichenBestimmen(*a.st);
+        const std::size_t n = v.stellen.size();
+        for (int i = 0; i <= 2; ++i) {
+            const auto& strecke = v.strecke[static_cast<std::size_t>(i)];
+            for (std::size_t k = 0; k <= n; ++k) {
+                // The midpoint of two doubles is an exact rational inside the stretch.
+                const double x = k == 0 ? a.st->xlinks : k == n ? a.st->xrechts : (v.stellen[k - 1] + v.stellen[k]) / 2;
+                EXPECT_EQ(strecke[k], ExaktesVorzeichen(*a.st, i, x)) << term << " i=" << i << " k=" << k;
+                // A sign changes only across a zero of its row.
+                if (k > 0 && strecke[k] != strecke[k - 1]) {
+                    EXPECT_EQ(v.stelle[static_cast<std::size_t>(i)][k - 1], 0) << term << " i=" << i << " k=" << k;
+                }
+            }
+        }
+    }
+}
+
+std::vector<Bericht> Berichte(const std::vector<Analyse>& a) {
+    std::vector<Bericht> b;
+    for (const Analyse& x : a) b.push_back({x.st.get(), x.bericht});
+    return b;
+}
+
+TEST(Pdf, AbschnitteWerteDezimalkommaUndSeiten) {
+    std::vector<Analyse> a;
+    a.push_back(Analysieren(kBeispiel6, true, true));
+    Ausgabeoptionen o;
+    o.datum = "01.02.2027";
+    const PdfDatei pdf(PdfDokument(Berichte(a), o));
+    const std::string text = pdf.text();
+    for (const char* s : {"Kurvendiskussion", "01.02.2027", "erstellt mit Quadrova"})
+        EXPECT_NE(text.find(s), std::string::npos) << s;
+    std::size_t zuletzt = 0;
+    // Each heading on a line of its own (after a line feed, or a form feed at the top of a page).
+    for (const char* titel : kAbschnitte) {
+        std::size_t p = zuletzt;
+        while ((p = text.find(std::string(titel) + "\n", p + 1)) != std::string::npos)
+            if (text[p - 1] == '\n' || text[p - 1] == '\f') break;
+        EXPECT_NE(p, std::string::npos) << titel;
+        if (p != std::string::npos) zuletzt = p;
+    }
+    // The local maximum near −1.29 with the German decimal comma, the integer zeros exactly.
+    EXPECT_NE(text.find("H(\u22121,29078 | 52,55122)"), std::string::npos);
+    EXPECT_NE(text.find("x = 1: doppelte Nullstelle, ohne Vorzeichenwechsel"), std::string::npos);
+    EXPECT_NE(text.find("{\u22122; 1; 2; 3}"), std::string::npos);
+    EXPECT_EQ(text.find("1.290781"), std::string::npos);
+    const int seiten = pdf.seiten();
+    EXPECT_GE(seiten, 2);
+    EXPECT_NE(text.find("Seite " + std::to_string(seiten) + " von " + std::to_string(seiten)), std::string::npos);
+
+    o.komma = false;
+    const std::string punkt = PdfDatei(PdfDokument(Berichte(a), o)).text();
+    EXPECT_NE(punkt.find("H(\u22121.29078 | 52.55122)"), std::string::npos);
+    EXPECT_EQ(punkt.find("1,290781"), std::string::npos);
+}
+
+TEST(Pdf, SkizzenseiteHatKurvenpixel) {
+    std::vector<Analyse> a;
+    a.push_back(Analysieren("x^3 - 6x^2", false, true));
+    const PdfDatei pdf(PdfDokument(Berichte(a), {}));
+    int seite = 0;
+    for (int s = 1; s <= pdf.seiten() && seite == 0; ++s)
+        if (pdf.text(s).find("Maßstab") != std::string::npos) seite = s;
+    ASSERT_GT(seite, 0);
+    const QImage bild = pdf.bild(seite, 40);
+    ASSERT_FALSE(bild.isNull());
+    int blau = 0, dunkel = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            if (c.blue() > 180 && c.red() < 120 && c.green() < 120) ++blau;
+            if (c.lightness() < 100) ++dunkel;
+        }
+    EXPECT_GT(blau, 100);  // the curve
+    EXPECT_GT(dunkel, 300); // axes, ticks, labels, the scale line
+}
+
+TEST(Satz, KeineTabelleUeberDenSeitenrand) {
+    std::vector<std::string> html;
+    std::vector<Analyse> a;
+    for (const char* t : {"xxxxx-5xxxx+3xxx+17xx-28x+12", "x^3 - 6x^2", " xxxxx + xxx + x"})
+        a.push_back(Analysieren(t, true, true));
+    // Several discussions in one flow move the tables to many different heights of a page.
+    Ausgabeoptionen o;
+    Satzvorlage v = SatzVorlage(Berichte(a), o);
+    // Laid out as one flow, so that the tables come to many different heights of a page.
+    std::string alles;
+    for (const std::string& t : v.teile) alles += t;
+    const Satz satz({alles}, std::move(v.skizzen));
+    const QTextDocument& d = *satz.teile().front();
+    const double hoehe = d.pageSize().height();
+    int tabellen = 0;
+    for (QTextFrame* f : d.rootFrame()->childFrames()) {
+        if (qobject_cast<QTextTable*>(f) == nullptr) continue;
+        ++tabellen;
+        const QRectF r = d.documentLayout()->frameBoundingRect(f);
+        EXPECT_EQ(std::floor(r.top() / hoehe), std::floor((r.bottom() - 1) / hoehe)) << r.top() << " " << r.bottom();
+    }
+    EXPECT_EQ(tabellen, 8); // example 6's two tables are continued below themselves
+}
+
+TEST(Html, ParstMitSvgUndDenUeberschriften) {
+    std::vector<Analyse> a;
+    a.push_back(Analysieren("x^3 - 6x^2", true, true));
+    const std::string html = HtmlDokument(Berichte(a), {});
+    QXmlStreamReader xml(QByteArray::fromStdString(html));
+    std::vector<std::string> h2;
+    int svg = 0, pfade = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QStringLiteral("h2")) {
+            h2.push_back(xml.readElementText().toStdString());
+        } else if (xml.name() == QStringLiteral("svg")) {
+            ++svg;
+        } else if (svg > 0 && (xml.name() == QStringLiteral("path") || xml.name() == QStringLiteral("polyline"))) {
+            ++pfade;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " line " << xml.lineNumber();
+    EXPECT_EQ(h2, ErsteAbschnitte(std::size(kAbschnitte)));
+    EXPECT_EQ(svg, 1);
+    EXPECT_GT(pfade, 0);
+    EXPECT_NE(html.find("<style>"), std::string::npos);
+    EXPECT_EQ(html.find("src=\""), std::string::npos); // nothing outside the file
+}
+
+} // namespace
+} // namespace quadrova::doc
