@@ -95,9 +95,7 @@ int main(int argc, char** argv) {
         // The exact values stand beside the analysis result: they come from the exact library.
         std::string text;
         try {
-            auto j = nlohmann::ordered_json::parse(quadrova::AlsJson(ergebnis));
-            j["exakt"] = quadrova::schema::ExaktJson(quadrova::schema::BerechneSchema(st.Poly));
-            text = j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+            text = quadrova::AlsJson(ergebnis, quadrova::schema::ExaktJson(quadrova::schema::BerechneSchema(st.Poly)));
         } catch (const std::exception& e) {
             Schreibe(stderr, std::string("Interner Fehler: ") + e.what() + "\n");
             return 1;

@@ -147,7 +147,7 @@ void Auswertungsteil(const Auswertung& a, json& j) {
 
 } // namespace
 
-std::string AlsJson(const Analyseergebnis& r) {
+std::string AlsJson(const Analyseergebnis& r, const std::optional<nlohmann::ordered_json>& exakt) {
     json j;
     j["schema"] = kSchema;
     j["grad"] = r.grad;
@@ -179,6 +179,7 @@ std::string AlsJson(const Analyseergebnis& r) {
     j["nullstellenmengen"] = std::move(mengen);
 
     if (r.auswertung) Auswertungsteil(*r.auswertung, j);
+    if (exakt) j["exakt"] = *exakt;
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
