@@ -1,5 +1,6 @@
 #include "app/window_access.h"
 
+#include "app/font_zoom.h"
 #include "app/main_window.h"
 #include "equation_solver/equation_solver_window.h"
 #include "interpolation/interpolation_window.h"
@@ -58,6 +59,17 @@ void verbinden(HauptFenster& haupt) {
 void verbinden(HauptFenster& haupt, GrafikFenster& skizze) {
     QObject::connect(&haupt, &HauptFenster::analyseBeendet, &skizze, &GrafikFenster::neueAnalyse);
     QObject::connect(&skizze, &GrafikFenster::beendenGewuenscht, &haupt, &HauptFenster::programmBeenden);
+    // The projector zoom enlarges the sketch's labels in the same proportion as the report font;
+    // its keys work in the sketch window too.
+    Schriftzoom& zoom = haupt.schriftzoom();
+    auto folgen = [&skizze, &zoom](int punkte) {
+        skizze.beschriftungSkalieren(static_cast<double>(punkte) / zoom.grundgroesse());
+    };
+    folgen(zoom.groesse());
+    QObject::connect(&zoom, &Schriftzoom::groesseGeaendert, &skizze, folgen);
+    QObject::connect(&skizze, &GrafikFenster::schriftGroesserGewuenscht, &zoom, &Schriftzoom::groesser);
+    QObject::connect(&skizze, &GrafikFenster::schriftKleinerGewuenscht, &zoom, &Schriftzoom::kleiner);
+    QObject::connect(&skizze, &GrafikFenster::schriftNormalGewuenscht, &zoom, &Schriftzoom::zuruecksetzen);
 }
 
 void verbinden(HauptFenster& haupt, IntFenster& interpolation) {

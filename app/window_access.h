@@ -17,8 +17,9 @@ GleichungsF& gleichungsF();
 AufgF& aufgF();
 
 // The connections the access points make, for windows built elsewhere (tests): the main window's
-// requests open the program's secondary windows; the sketch follows haupt's analyses and its quit
-// ends the program through haupt; the interpolation window's export is analysed by haupt.
+// requests open the program's secondary windows; the sketch follows haupt's analyses and its
+// projector zoom (labels and the zoom keys), and its quit ends the program through haupt; the
+// interpolation window's export is analysed by haupt.
 void verbinden(HauptFenster& haupt);
 void verbinden(HauptFenster& haupt, GrafikFenster& skizze);
 void verbinden(HauptFenster& haupt, IntFenster& interpolation);

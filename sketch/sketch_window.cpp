@@ -8,6 +8,7 @@
 #include "sketch/sketch_numbers.h"
 #include "sketch/sketch_renderer.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -97,11 +100,35 @@ GrafikFenster::GrafikFenster(const quadrova::AnalysisState& st, QWidget* parent)
     connect(m_quitK, &QPushButton::clicked, this, &GrafikFenster::QuitK_Action);
     connect(m_canvas, &SkizzenFlaeche::ablesungGeaendert, m_ablesung, &QLabel::setText);
     connect(m_canvas, &SkizzenFlaeche::ansichtGeaendert, this, &GrafikFenster::ansichtBeschreiben);
+    const std::pair<QKeySequence, void (GrafikFenster::*)()> zoomTasten[] = {
+        {QKeySequence::ZoomIn, &GrafikFenster::schriftGroesserGewuenscht},
+        {QKeySequence::ZoomOut, &GrafikFenster::schriftKleinerGewuenscht},
+        {QKeySequence(QStringLiteral("Ctrl+0")), &GrafikFenster::schriftNormalGewuenscht},
+    };
+    for (const auto& [taste, signal] : zoomTasten) {
+        auto* a = new QAction(this);
+        a->setShortcut(taste);
+        addAction(a);
+        connect(a, &QAction::triggered, this, signal);
+    }
     neueAnalyse();
 }
 
 bool GrafikFenster::erweitert() const {
     return m_erweitertKnopf->isChecked();
+}
+
+void GrafikFenster::beschriftungSkalieren(double faktor) {
+    if (!(faktor > 0) || !std::isfinite(faktor)) return;
+    SketchOptionen o = m_canvas->optionen();
+    o.schriftPixel = SketchOptionen{}.schriftPixel * faktor;
+    m_canvas->setzeOptionen(o);
+}
+
+SketchOptionen GrafikFenster::exportOptionen() const {
+    SketchOptionen o = m_canvas->optionen();
+    o.schriftPixel = SketchOptionen{}.schriftPixel;
+    return o;
 }
 
 void GrafikFenster::neueAnalyse() {
@@ -169,7 +196,7 @@ void GrafikFenster::BildSpeichern() {
     if (wahl.pfad.isEmpty()) return;
     const auto& tabelle = Bildaufloesungen();
     const auto i = static_cast<std::size_t>(std::clamp(wahl.aufloesung, 0, static_cast<int>(tabelle.size()) - 1));
-    const QString grund = SkizzeSpeichern(wahl.pfad, m_st, m_canvas->ansicht(), m_canvas->optionen(), tabelle.at(i));
+    const QString grund = SkizzeSpeichern(wahl.pfad, m_st, m_canvas->ansicht(), exportOptionen(), tabelle.at(i));
     if (!grund.isEmpty())
         DialogHook::meldung(this, QStringLiteral("Das Bild konnte nicht gespeichert werden: ") + grund);
 }
@@ -178,7 +205,7 @@ void GrafikFenster::BildKopieren() {
     if (!m_st.SkizzeBereit) return;
     const auto& a = Bildaufloesungen().at(1);
     QGuiApplication::clipboard()->setImage(
-        SkizzeBild(m_st, m_canvas->ansicht(), m_canvas->optionen(), a.breite, a.hoehe, a.dpi));
+        SkizzeBild(m_st, m_canvas->ansicht(), exportOptionen(), a.breite, a.hoehe, a.dpi));
 }
 
 void GrafikFenster::QuitK_Action() {
