@@ -28,6 +28,11 @@ void verbinden(HauptFenster& haupt, IntFenster& interpolation);
 SteckbriefFenster& steckbriefFenster();
 void steckbriefZeigen();
 
+// Shows a window of the program in front; on its first showing no larger than the screen's free
+// area (nor smaller than the window allows).
+class QWidget;
+void fensterZeigen(QWidget& w);
+
 // Registers a window created by an access point so that it is destroyed while the application
 // object still exists (widgets must not outlive it).
 class QWidget;

@@ -1,6 +1,7 @@
 #include "sketch/sketch_window.h"
 
 #include "app/dialog_hook.h"
+#include "app/flow_layout.h"
 #include "core/term_printing.h"
 #include "sketch/image_dialog.h"
 #include "sketch/sketch_canvas.h"
@@ -27,7 +28,7 @@ QString qs(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QCheckBox* schalter(const QString& text, bool an, QHBoxLayout* zeile) {
+QCheckBox* schalter(const QString& text, bool an, QLayout* zeile) {
     auto* k = new QCheckBox(text);
     k->setChecked(an);
     zeile->addWidget(k);
@@ -45,8 +46,8 @@ QString bereich(double lo, double hi) {
 
 GrafikFenster::GrafikFenster(const quadrova::AnalysisState& st, QWidget* parent)
     : QWidget(parent, Qt::Window), m_st(st) {
-    auto* spalte = new QVBoxLayout(this);
-    auto* knoepfe = new QHBoxLayout;
+    // The controls wrap between their groups on narrow screens.
+    auto* knoepfe = new FliessLayout;
     m_grafikK1 = new QPushButton(QStringLiteral("Kurve Skizzieren"));
     knoepfe->addWidget(m_grafikK1);
     m_erweitertKnopf = new QRadioButton(QStringLiteral("Erweitertes Intervall"));
@@ -54,30 +55,33 @@ GrafikFenster::GrafikFenster(const quadrova::AnalysisState& st, QWidget* parent)
     m_ausschnittKnopf = new QRadioButton(QStringLiteral("Ausschnitt"));
     m_ausschnittKnopf->setToolTip(QStringLiteral("Vergrößert die Stelle, an der besondere Punkte eng beieinander liegen"));
     auto* gruppe = new QButtonGroup(this);
+    auto* ansichten = new QHBoxLayout;
     for (auto* r : {m_erweitertKnopf, m_nurKritischKnopf, m_ausschnittKnopf}) {
         gruppe->addButton(r);
-        knoepfe->addWidget(r);
+        ansichten->addWidget(r);
     }
+    knoepfe->addItem(ansichten);
     m_erweitertKnopf->setChecked(true);
-    knoepfe->addStretch();
     m_speichern = new QPushButton(QStringLiteral("Bild speichern…"));
     m_kopieren = new QPushButton(QStringLiteral("Bild kopieren"));
     m_backK = new QPushButton(QStringLiteral("Zurueck zum Berechnungsprogramm"));
     m_quitK = new QPushButton(QStringLiteral("Programm Beenden"));
-    for (auto* k : {m_speichern, m_kopieren, m_backK, m_quitK}) knoepfe->addWidget(k);
-    spalte->addLayout(knoepfe);
+    for (const auto& paar : {std::pair{m_speichern, m_kopieren}, std::pair{m_backK, m_quitK}}) {
+        auto* zwei = new QHBoxLayout;
+        zwei->setSpacing(6);
+        zwei->addWidget(paar.first);
+        zwei->addWidget(paar.second);
+        knoepfe->addItem(zwei);
+    }
 
-    auto* schalterZeile = new QHBoxLayout;
+    auto* schalterZeile = new FliessLayout;
     m_gitter = schalter(QStringLiteral("Gitter"), true, schalterZeile);
     m_koordinaten = schalter(QStringLiteral("Koordinaten"), false, schalterZeile);
     m_klassisch = schalter(QStringLiteral("Beschriftung wie im Bericht"), false, schalterZeile);
     m_ableitungen = schalter(QStringLiteral("f\u2032 und f\u2033"), false, schalterZeile);
     m_extras = schalter(QStringLiteral("Tangenten und Flächen"), true, schalterZeile);
-    schalterZeile->addStretch();
-    spalte->addLayout(schalterZeile);
 
     m_canvas = new SkizzenFlaeche(st);
-    spalte->addWidget(m_canvas, 1);
     auto* fuss = new QHBoxLayout;
     m_ansichtText = new QLabel;
     m_ansichtText->setWordWrap(true);
@@ -86,7 +90,17 @@ GrafikFenster::GrafikFenster(const quadrova::AnalysisState& st, QWidget* parent)
     m_ablesung->setMinimumWidth(m_ablesung->fontMetrics().horizontalAdvance(QStringLiteral("(−0000,000 | −000000,000)")));
     fuss->addWidget(m_ansichtText, 1);
     fuss->addWidget(m_ablesung);
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addLayout(knoepfe);
+    spalte->addLayout(schalterZeile);
+    spalte->addWidget(m_canvas, 1);
     spalte->addLayout(fuss);
+    // Wrapped rows need more height than the layout's minimum, which is taken at the preferred
+    // width: the smallest window is measured at its smallest width, with room for a second line
+    // of the view's description.
+    const int schmalste = spalte->minimumSize().width();
+    setMinimumSize(schmalste, spalte->heightForWidth(schmalste) + fontMetrics().lineSpacing());
     resize(900, 760);
 
     connect(m_grafikK1, &QPushButton::clicked, this, &GrafikFenster::KurveZeichnen);
