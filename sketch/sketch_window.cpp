@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -135,7 +136,9 @@ bool GrafikFenster::erweitert() const {
 void GrafikFenster::beschriftungSkalieren(double faktor) {
     if (!(faktor > 0) || !std::isfinite(faktor)) return;
     SketchOptionen o = m_canvas->optionen();
-    o.schriftPixel = SketchOptionen{}.schriftPixel * faktor;
+    // Within the zoom's range of 8 to 40 pt (at 96 pixels per inch), whatever the report's basic size.
+    constexpr double kPixelProPunkt = 96.0 / 72.0;
+    o.schriftPixel = std::clamp(SketchOptionen{}.schriftPixel * faktor, 8 * kPixelProPunkt, 40 * kPixelProPunkt);
     m_canvas->setzeOptionen(o);
 }
 

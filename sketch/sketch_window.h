@@ -32,7 +32,7 @@ public:
     bool erweitert() const;
 
     // The labels (point names, coordinates, tick numbers) at `faktor` times their basic size: the
-    // projector zoom. Saved and copied pictures keep the basic size.
+    // projector zoom, kept within 8 to 40 pt. Saved and copied pictures keep the basic size.
     void beschriftungSkalieren(double faktor);
 
     QPushButton* GrafikK1() const { return m_grafikK1; }

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -272,16 +273,20 @@ TEST_F(GrafikFensterTest, ProjectorZoomOfTheMainWindowEnlargesTheLabels) {
     const Schriftzoom& zoom = haupt.schriftzoom();
     const double grundPixel = SketchOptionen{}.schriftPixel;
 
-    // The tallest text of the picture, and every text inside it and clear of all others.
-    auto texteHoehe = [c] {
+    // The tallest text of the picture, and every text inside it and clear of all others. At the
+    // largest zoom the crowded labels of example 6 may push every number off one axis.
+    auto texteHoehe = [c](bool beideAchsen = true) {
         c->grab();
         const SketchLayout& lay = c->layout();
         std::vector<SketchText> alle = lay.xZahlen;
         alle.insert(alle.end(), lay.yZahlen.begin(), lay.yZahlen.end());
         alle.insert(alle.end(), lay.punktNamen.begin(), lay.punktNamen.end());
         EXPECT_EQ(lay.punktNamen.size(), lay.punktOrte.size());
-        EXPECT_FALSE(lay.xZahlen.empty());
-        EXPECT_FALSE(lay.yZahlen.empty());
+        EXPECT_FALSE(lay.xZahlen.empty() && lay.yZahlen.empty());
+        if (beideAchsen) {
+            EXPECT_FALSE(lay.xZahlen.empty());
+            EXPECT_FALSE(lay.yZahlen.empty());
+        }
         double hoehe = 0;
         for (std::size_t i = 0; i < alle.size(); ++i) {
             EXPECT_TRUE(QRectF(c->rect()).contains(alle[i].rahmen)) << alle[i].text.toStdString();
@@ -299,10 +304,12 @@ TEST_F(GrafikFensterTest, ProjectorZoomOfTheMainWindowEnlargesTheLabels) {
 
     for (int i = 0; i < 30; ++i) haupt.GroesserAktion()->trigger();
     ASSERT_EQ(zoom.groesse(), Schriftzoom::kGroesste);
-    EXPECT_DOUBLE_EQ(c->optionen().schriftPixel, grundPixel * zoom.groesse() / zoom.grundgroesse());
+    // In proportion to the report font, but never beyond the zoom's 40 pt (at 96 pixels per inch).
+    EXPECT_DOUBLE_EQ(c->optionen().schriftPixel,
+                     std::min(grundPixel * zoom.groesse() / zoom.grundgroesse(), 40 * 96 / 72.0));
     {
         SCOPED_TRACE("largest zoom");
-        EXPECT_GT(texteHoehe(), 3 * vorher);
+        EXPECT_GT(texteHoehe(false), 3 * vorher);
     }
     g.KopierenKnopf()->click();
     EXPECT_EQ(QGuiApplication::clipboard()->image(), grundBild);
