@@ -16,8 +16,5 @@ SteckbriefFenster& steckbriefFenster() {
 }
 
 void steckbriefZeigen() {
-    SteckbriefFenster& w = steckbriefFenster();
-    w.show();
-    w.raise();
-    w.activateWindow();
+    fensterZeigen(steckbriefFenster());
 }

@@ -1,5 +1,6 @@
 #include "app/window_access.h"
 
+#include "app/font_zoom.h"
 #include "app/main_window.h"
 #include "equation_solver/equation_solver_window.h"
 #include "interpolation/interpolation_window.h"
@@ -8,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <vector>
 
@@ -34,22 +37,30 @@ template <typename Fenster> Fenster* angemeldet(Fenster* w) {
     return w;
 }
 
-void zeigen(QWidget& w) {
+} // namespace
+
+void fensterZeigen(QWidget& w) {
+    const QScreen* bildschirm = w.screen();
+    if (!w.isVisible() && bildschirm != nullptr) {
+        // The title bar is not part of the window's size; the platform tells its height only once
+        // the window exists, so the style's guess stands in.
+        const QSize frei = bildschirm->availableGeometry().size() -
+                           QSize(0, w.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        w.resize(w.size().boundedTo(frei).expandedTo(w.minimumSize()));
+    }
     w.show();
     w.raise();
     w.activateWindow();
 }
 
-} // namespace
-
 void verbinden(HauptFenster& haupt) {
-    QObject::connect(&haupt, &HauptFenster::interpolationGewuenscht, &haupt, [] { zeigen(intFenster()); });
-    QObject::connect(&haupt, &HauptFenster::gleichungsLoeserGewuenscht, &haupt, [] { zeigen(gleichungsF()); });
-    QObject::connect(&haupt, &HauptFenster::standardaufgabeGewuenscht, &haupt, [] { zeigen(aufgF()); });
+    QObject::connect(&haupt, &HauptFenster::interpolationGewuenscht, &haupt, [] { fensterZeigen(intFenster()); });
+    QObject::connect(&haupt, &HauptFenster::gleichungsLoeserGewuenscht, &haupt, [] { fensterZeigen(gleichungsF()); });
+    QObject::connect(&haupt, &HauptFenster::standardaufgabeGewuenscht, &haupt, [] { fensterZeigen(aufgF()); });
     QObject::connect(&haupt, &HauptFenster::steckbriefGewuenscht, &haupt, [] { steckbriefZeigen(); });
     QObject::connect(&haupt, &HauptFenster::skizzeGewuenscht, &haupt, [] {
         GrafikFenster& skizze = grafikFenster();
-        zeigen(skizze);
+        fensterZeigen(skizze);
         skizze.KurveZeichnen();
     });
     QObject::connect(&haupt, &HauptFenster::skizzeZeichnen, &haupt, [] { grafikFenster().KurveZeichnen(); });
@@ -58,6 +69,17 @@ void verbinden(HauptFenster& haupt) {
 void verbinden(HauptFenster& haupt, GrafikFenster& skizze) {
     QObject::connect(&haupt, &HauptFenster::analyseBeendet, &skizze, &GrafikFenster::neueAnalyse);
     QObject::connect(&skizze, &GrafikFenster::beendenGewuenscht, &haupt, &HauptFenster::programmBeenden);
+    // The projector zoom enlarges the sketch's labels in the same proportion as the report font;
+    // its keys work in the sketch window too.
+    Schriftzoom& zoom = haupt.schriftzoom();
+    auto folgen = [&skizze, &zoom](int punkte) {
+        skizze.beschriftungSkalieren(static_cast<double>(punkte) / zoom.grundgroesse());
+    };
+    folgen(zoom.groesse());
+    QObject::connect(&zoom, &Schriftzoom::groesseGeaendert, &skizze, folgen);
+    QObject::connect(&skizze, &GrafikFenster::schriftGroesserGewuenscht, &zoom, &Schriftzoom::groesser);
+    QObject::connect(&skizze, &GrafikFenster::schriftKleinerGewuenscht, &zoom, &Schriftzoom::kleiner);
+    QObject::connect(&skizze, &GrafikFenster::schriftNormalGewuenscht, &zoom, &Schriftzoom::zuruecksetzen);
 }
 
 void verbinden(HauptFenster& haupt, IntFenster& interpolation) {

@@ -32,13 +32,16 @@ SketchOptionen alles() {
     return o;
 }
 
-void BM_Bild(benchmark::State& state, const char* term, int breite, int hoehe) {
+// schrift: the labels' pixel size; the projector zoom's largest on the small canvas crowds them,
+// so that the placement is repeated without coordinates and with smaller labels.
+void BM_Bild(benchmark::State& state, const char* term, int breite, int hoehe, double schrift) {
     benchApp();
     const quadrova::AnalysisState st = analysiere(term);
     if (!st.SkizzeBereit) state.SkipWithError("analysis did not complete");
     QImage bild(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
     const auto v = quadrova::StartAnsicht(st);
-    const SketchOptionen o = alles();
+    SketchOptionen o = alles();
+    o.schriftPixel = schrift;
     for (auto _ : state) {
         QPainter g(&bild);
         SketchRenderer(st).zeichnen(g, QRectF(0, 0, breite, hoehe), v, o);
@@ -47,15 +50,18 @@ void BM_Bild(benchmark::State& state, const char* term, int breite, int hoehe) {
     }
 }
 
-// The widget's own paint handler into a 4K backing image, as a repaint of the window does it.
-void BM_FensterNeuzeichnen4K(benchmark::State& state, const char* term) {
+// The widget's own paint handler into a 4K backing image, as a repaint of the window does it:
+// at scale 1 a window of 3840 x 2160 pixels, at scale 2 one of 1920 x 1080 painted at twice the
+// resolution (a 4K screen at 200 %).
+void BM_FensterNeuzeichnen4K(benchmark::State& state, const char* term, int skala) {
     benchApp();
     const quadrova::AnalysisState st = analysiere(term);
     SkizzenFlaeche flaeche(st);
-    flaeche.resize(3840, 2160);
+    flaeche.resize(3840 / skala, 2160 / skala);
     flaeche.setzeAnsicht(quadrova::StartAnsicht(st), true);
     flaeche.setzeOptionen(alles());
     QImage bild(3840, 2160, QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(skala);
     for (auto _ : state) {
         flaeche.render(&bild);
         benchmark::DoNotOptimize(bild.constBits());
@@ -77,10 +83,17 @@ void BM_PngA5_300dpi(benchmark::State& state, const char* term) {
 constexpr const char* kKubik = "x^3-6x^2";
 constexpr const char* kBeispiel6 = "x^5-5x^4+3x^3+17x^2-28x+12";
 
-BENCHMARK_CAPTURE(BM_Bild, cubic_canvas, kKubik, 725, 677)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Bild, example6_canvas, kBeispiel6, 725, 677)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FensterNeuzeichnen4K, cubic, kKubik)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FensterNeuzeichnen4K, example6, kBeispiel6)->Unit(benchmark::kMillisecond);
+const double kGrundschrift = SketchOptionen{}.schriftPixel;
+constexpr double kGroessteSchrift = 40 * 96 / 72.0;
+
+BENCHMARK_CAPTURE(BM_Bild, cubic_canvas, kKubik, 725, 677, kGrundschrift)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Bild, example6_canvas, kBeispiel6, 725, 677, kGrundschrift)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Bild, example6_canvas_zoom40pt, kBeispiel6, 725, 677, kGroessteSchrift)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FensterNeuzeichnen4K, cubic, kKubik, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FensterNeuzeichnen4K, example6, kBeispiel6, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FensterNeuzeichnen4K, cubic_scale2, kKubik, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FensterNeuzeichnen4K, example6_scale2, kBeispiel6, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PngA5_300dpi, cubic, kKubik)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PngA5_300dpi, example6, kBeispiel6)->Unit(benchmark::kMillisecond);
 

@@ -81,4 +81,14 @@ std::vector<QRectF> LabelsPlatzieren(const std::vector<QPointF>& anker, const st
     return fertig;
 }
 
+std::vector<bool> Bedraengt(const std::vector<QRectF>& orte, const QRectF& bild) {
+    std::vector<bool> b(orte.size(), false);
+    for (std::size_t i = 0; i < orte.size(); ++i) {
+        if (!bild.contains(orte[i])) b[i] = true;
+        for (std::size_t j = i + 1; j < orte.size(); ++j)
+            if (orte[i].intersects(orte[j])) b[i] = b[j] = true;
+    }
+    return b;
+}
+
 } // namespace quadrova

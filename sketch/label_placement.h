@@ -25,4 +25,8 @@ struct Hindernisse {
 std::vector<QRectF> LabelsPlatzieren(const std::vector<QPointF>& anker, const std::vector<QSizeF>& groessen,
                                      const Hindernisse& h, double abstand);
 
+// For each placed label: whether it overlaps another one or leaves the picture `bild` (when no
+// candidate position was free).
+std::vector<bool> Bedraengt(const std::vector<QRectF>& orte, const QRectF& bild);
+
 } // namespace quadrova

@@ -46,9 +46,12 @@ SketchTeilung TeilungBerechnen(const Abbildung& a, const QFont& schrift, const s
     const QRectF bild(a.x0, a.y0, a.breite, a.hoehe);
     const double sx = a.breite / (a.v.right - a.v.left);
     const double sy = a.hoehe / (a.v.top - a.v.bottom);
-    t.xSchritt = schritt(a.v.left, a.v.right, sx, 3.5 * em,
+    // Comfortable gaps at the usual sizes; with the projector zoom's large labels only what the
+    // numbers themselves need, so that an axis keeps several of them.
+    t.xSchritt = schritt(a.v.left, a.v.right, sx, std::min(3.5 * em, 70.0),
                          [&](const std::string& s) { return fm.horizontalAdvance(qs(s)) + em; });
-    t.ySchritt = schritt(a.v.bottom, a.v.top, sy, 2.5 * em, [&](const std::string&) { return 1.6 * em; });
+    t.ySchritt = schritt(a.v.bottom, a.v.top, sy, std::min(2.5 * em, 50.0),
+                         [&](const std::string&) { return 1.6 * em; });
     t.xWerte = quadrova::Teilstriche(a.v.left, a.v.right, t.xSchritt);
     t.yWerte = quadrova::Teilstriche(a.v.bottom, a.v.top, t.ySchritt);
 
@@ -119,8 +122,9 @@ void GitterZeichnen(QPainter& g, const Abbildung& a, const SketchTeilung& t, con
 void AchsenZeichnen(QPainter& g, const Abbildung& a, const SketchTeilung& t, const QFont& schrift,
                     const SketchFarben& farben) {
     const double em = QFontMetricsF(schrift).height();
-    const double pfeil = std::max(6.0, em * 0.7);
-    QPen stift(farben.achsen, std::max(1.0, em / 12));
+    // As with the curve, lines follow large labels only a little way.
+    const double pfeil = std::clamp(em * 0.7, 6.0, 16.0);
+    QPen stift(farben.achsen, std::clamp(em / 12, 1.0, 2.0));
     g.setPen(stift);
     g.setBrush(farben.achsen);
     const double rechts = a.x0 + a.breite - 2;

@@ -30,15 +30,9 @@ void zuegeZeichnen(QPainter& g, const std::vector<QPolygonF>& zuege) {
     for (const auto& z : zuege) g.drawPolyline(z);
 }
 
-// The legend of f, f' and f'' in the corner that covers the fewest curve points and dots;
-// returns its rectangle.
-QRectF legendeZeichnen(QPainter& g, const Abbildung& a, const QFont& schrift, const SketchFarben& f,
-                       const std::vector<QPolygonF>& kurven, const std::vector<QPointF>& punkte) {
-    const QFontMetricsF fm(schrift);
-    const double em = fm.height();
-    const QString namen[] = {QStringLiteral("f"), QStringLiteral("f\u2032"), QStringLiteral("f\u2033")};
-    const QColor farben[] = {f.kurve, f.ableitung1, f.ableitung2};
-    const Qt::PenStyle arten[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine};
+// The legend of f, f' and f'' goes into the corner that covers the fewest curve points and dots.
+QRectF legendeOrt(const Abbildung& a, double em, const std::vector<QPolygonF>& kurven,
+                  const std::vector<QPointF>& punkte) {
     const QSizeF groesse(em * 4.2, em * 3.6);
     const double rand = em * 0.5;
     QRectF r;
@@ -57,6 +51,14 @@ QRectF legendeZeichnen(QPainter& g, const Abbildung& a, const QFont& schrift, co
             r = k;
         }
     }
+    return r;
+}
+
+void legendeZeichnen(QPainter& g, const QRectF& r, const QFont& schrift, const SketchFarben& f) {
+    const double em = QFontMetricsF(schrift).height();
+    const QString namen[] = {QStringLiteral("f"), QStringLiteral("f\u2032"), QStringLiteral("f\u2033")};
+    const QColor farben[] = {f.kurve, f.ableitung1, f.ableitung2};
+    const Qt::PenStyle arten[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine};
     QColor grund = f.grund;
     grund.setAlpha(220);
     g.setPen(stift(f.gitter, 1));
@@ -71,7 +73,13 @@ QRectF legendeZeichnen(QPainter& g, const Abbildung& a, const QFont& schrift, co
         g.setPen(f.text);
         g.drawText(QRectF(r.left() + em * 2.3, y - em / 2, em * 1.8, em), Qt::AlignLeft | Qt::AlignVCenter, namen[i]);
     }
-    return r;
+}
+
+// Tick numbers that a point label covers give way: the label says more about the curve.
+void zahlenWeichen(std::vector<SketchText>& zahlen, const std::vector<QRectF>& labels) {
+    std::erase_if(zahlen, [&](const SketchText& z) {
+        return std::any_of(labels.begin(), labels.end(), [&](const QRectF& l) { return l.intersects(z.rahmen); });
+    });
 }
 
 } // namespace
@@ -125,7 +133,10 @@ SketchLayout SketchRenderer::zeichnen(QPainter& g, const QRectF& ziel, const qua
     schrift.setPixelSize(std::max(6, static_cast<int>(std::lround(o.schriftPixel))));
     const QFontMetricsF fm(schrift);
     const double em = fm.height();
-    const double linie = std::max(1.5, em / 6);
+    // Lines and dots grow with the labels, but only so far: the projector zoom is for reading
+    // the numbers, and a thick curve hides where exactly it runs.
+    const double linie = std::clamp(em / 6, 1.5, 3.5);
+    const double r = std::clamp(em / 4, 3.0, 6.5);
 
     // The points to mark: the school kinds, or every critical point and the interval ends with the
     // report's letters.
@@ -143,20 +154,75 @@ SketchLayout SketchRenderer::zeichnen(QPainter& g, const QRectF& ziel, const qua
         lay.punktOrte.push_back(q);
     }
 
-    const double r = std::max(3.0, em / 4);
     std::vector<QRectF> punktFlecken;
     for (const QPointF& q : lay.punktOrte) punktFlecken.emplace_back(q.x() - r - 1, q.y() - r - 1, 2 * r + 2, 2 * r + 2);
-    const SketchTeilung teilung = TeilungBerechnen(a, schrift, punktFlecken);
-    if (o.gitter) GitterZeichnen(g, a, teilung, f.gitter);
+    SketchTeilung teilung = TeilungBerechnen(a, schrift, punktFlecken);
 
     auto f0 = [this](double x) { return quadrova::fn(m_st, 0, x); };
     lay.kurve = quadrova::KurveAbtasten(f0, a);
+    std::vector<QPolygonF> z1, z2;
+    if (o.ableitungen) {
+        z1 = quadrova::KurveAbtasten([this](double x) { return quadrova::fn(m_st, 1, x); }, a);
+        z2 = quadrova::KurveAbtasten([this](double x) { return quadrova::fn(m_st, 2, x); }, a);
+    }
 
-    std::vector<double> nullen;
-    for (const auto& p : m_punkte)
-        if (p.nullstelle) nullen.push_back(p.x);
+    // Where everything goes is decided before anything is drawn, so that the labels of the points
+    // can push tick numbers out of their way.
+    quadrova::Hindernisse h;
+    h.bild = ziel;
+    h.kurven = lay.kurve;
+    h.kurven.insert(h.kurven.end(), z1.begin(), z1.end());
+    h.kurven.insert(h.kurven.end(), z2.begin(), z2.end());
+    for (const auto& z : teilung.xZahlen) h.flaechen.push_back(z.rahmen);
+    for (const auto& z : teilung.yZahlen) h.flaechen.push_back(z.rahmen);
+    h.flaechen.insert(h.flaechen.end(), teilung.namen.begin(), teilung.namen.end());
+    QRectF legende;
+    if (o.ableitungen) {
+        legende = legendeOrt(a, em, h.kurven, lay.punktOrte);
+        h.flaechen.push_back(legende);
+    }
+    h.punkte = lay.punktOrte;
+    if (teilung.yAchseSichtbar) h.achseX = teilung.achseX;
+    if (teilung.xAchseSichtbar) h.achseY = teilung.achseY;
+    // When large labels find no free place (the projector zoom on a small picture), the crowded
+    // ones first give up their coordinates, then all of them shrink towards the basic size.
+    std::vector<bool> mitKoordinaten(sichtbar.size(), o.koordinaten);
+    QFont labelSchrift = schrift;
+    std::vector<QString> texte;
+    std::vector<QRectF> orte;
+    for (;;) {
+        const QFontMetricsF lm(labelSchrift);
+        texte.clear();
+        std::vector<QSizeF> groessen;
+        for (std::size_t i = 0; i < sichtbar.size(); ++i) {
+            const auto& p = sichtbar[i];
+            const std::string name = o.klassisch ? p.buchstabe : p.name;
+            texte.push_back(qs(mitKoordinaten[i] ? quadrova::MitKoordinaten(name, p.x, p.y) : name));
+            groessen.emplace_back(lm.horizontalAdvance(texte.back()) + 4, lm.height());
+        }
+        orte = quadrova::LabelsPlatzieren(lay.punktOrte, groessen, h, r + 3);
+        const std::vector<bool> bedraengt = quadrova::Bedraengt(orte, ziel);
+        bool weniger = false;
+        for (std::size_t i = 0; i < bedraengt.size(); ++i)
+            if (bedraengt[i] && mitKoordinaten[i]) {
+                mitKoordinaten[i] = false;
+                weniger = true;
+            }
+        if (weniger) continue;
+        const int kleiner = static_cast<int>(labelSchrift.pixelSize() * 0.85);
+        const int grund = static_cast<int>(std::lround(SketchOptionen{}.schriftPixel));
+        if (std::find(bedraengt.begin(), bedraengt.end(), true) == bedraengt.end() || kleiner < grund) break;
+        labelSchrift.setPixelSize(kleiner);
+    }
+    zahlenWeichen(teilung.xZahlen, orte);
+    zahlenWeichen(teilung.yZahlen, orte);
+
+    if (o.gitter) GitterZeichnen(g, a, teilung, f.gitter);
     if (o.extras) {
         // Areas between graph and x-axis, from zero to zero.
+        std::vector<double> nullen;
+        for (const auto& p : m_punkte)
+            if (p.nullstelle) nullen.push_back(p.x);
         g.setPen(Qt::NoPen);
         g.setBrush(f.flaeche);
         for (std::size_t i = 1; i < nullen.size(); ++i)
@@ -167,21 +233,12 @@ SketchLayout SketchRenderer::zeichnen(QPainter& g, const QRectF& ziel, const qua
             }
         g.setBrush(Qt::NoBrush);
     }
-
     AchsenZeichnen(g, a, teilung, schrift, f);
-
-    std::vector<QPolygonF> hindernisKurven = lay.kurve;
     if (o.ableitungen) {
-        auto f1 = [this](double x) { return quadrova::fn(m_st, 1, x); };
-        auto f2 = [this](double x) { return quadrova::fn(m_st, 2, x); };
-        const auto z1 = quadrova::KurveAbtasten(f1, a);
-        const auto z2 = quadrova::KurveAbtasten(f2, a);
         g.setPen(stift(f.ableitung1, linie * 0.8, Qt::DashLine));
         zuegeZeichnen(g, z1);
         g.setPen(stift(f.ableitung2, linie * 0.8, Qt::DotLine));
         zuegeZeichnen(g, z2);
-        hindernisKurven.insert(hindernisKurven.end(), z1.begin(), z1.end());
-        hindernisKurven.insert(hindernisKurven.end(), z2.begin(), z2.end());
     }
     g.setPen(stift(f.kurve, linie));
     zuegeZeichnen(g, lay.kurve);
@@ -195,34 +252,18 @@ SketchLayout SketchRenderer::zeichnen(QPainter& g, const QRectF& ziel, const qua
         for (std::size_t i = 0; i < sichtbar.size(); ++i) {
             if (sichtbar[i].randpunkt) continue;
             const double m = quadrova::fn(m_st, 1, sichtbar[i].x);
-            QPointF r(1, -m * sy / sx);
-            const double n = std::hypot(r.x(), r.y());
+            QPointF richtung(1, -m * sy / sx);
+            const double n = std::hypot(richtung.x(), richtung.y());
             if (!std::isfinite(n) || n == 0) continue;
-            r /= n;
-            g.drawLine(lay.punktOrte[i] - r * laenge, lay.punktOrte[i] + r * laenge);
+            richtung /= n;
+            g.drawLine(lay.punktOrte[i] - richtung * laenge, lay.punktOrte[i] + richtung * laenge);
         }
     }
+    if (o.ableitungen) legendeZeichnen(g, legende, schrift, f);
 
-    quadrova::Hindernisse h;
-    h.bild = ziel;
-    h.kurven = std::move(hindernisKurven);
-    for (const auto& z : teilung.xZahlen) h.flaechen.push_back(z.rahmen);
-    for (const auto& z : teilung.yZahlen) h.flaechen.push_back(z.rahmen);
-    h.flaechen.insert(h.flaechen.end(), teilung.namen.begin(), teilung.namen.end());
-    if (o.ableitungen) h.flaechen.push_back(legendeZeichnen(g, a, schrift, f, h.kurven, lay.punktOrte));
-    h.punkte = lay.punktOrte;
-    if (teilung.yAchseSichtbar) h.achseX = teilung.achseX;
-    if (teilung.xAchseSichtbar) h.achseY = teilung.achseY;
-
-    std::vector<QString> texte;
-    std::vector<QSizeF> groessen;
     for (std::size_t i = 0; i < sichtbar.size(); ++i) {
-        const auto& p = sichtbar[i];
-        const std::string name = o.klassisch ? p.buchstabe : p.name;
-        texte.push_back(qs(o.koordinaten ? quadrova::MitKoordinaten(name, p.x, p.y) : name));
-        groessen.emplace_back(fm.horizontalAdvance(texte.back()) + 4, em);
         if (o.klassisch) {
-            g.setPen(stift(p.randpunkt ? f.randpunkt : f.punkt, linie * 0.8));
+            g.setPen(stift(sichtbar[i].randpunkt ? f.randpunkt : f.punkt, linie * 0.8));
             g.setBrush(f.grund);
         } else {
             g.setPen(stift(f.grund, 1));
@@ -231,12 +272,12 @@ SketchLayout SketchRenderer::zeichnen(QPainter& g, const QRectF& ziel, const qua
         g.drawEllipse(lay.punktOrte[i], r, r);
     }
     g.setBrush(Qt::NoBrush);
-    const auto orte = quadrova::LabelsPlatzieren(lay.punktOrte, groessen, h, r + 3);
-    g.setFont(schrift);
+    g.setFont(labelSchrift);
     QColor halo = f.grund;
     halo.setAlpha(190);
     for (std::size_t i = 0; i < orte.size(); ++i) {
-        // A label pushed away from its dot gets a thin leader line, so it is clear whose it is.
+        // A label pushed away from its dot gets a thin leader line, so it is clear whose it is;
+        // all lines first, so that no line runs across another label's text.
         const QPointF p = lay.punktOrte[i];
         const QPointF naechster(std::clamp(p.x(), orte[i].left(), orte[i].right()),
                                 std::clamp(p.y(), orte[i].top(), orte[i].bottom()));
@@ -244,6 +285,8 @@ SketchLayout SketchRenderer::zeichnen(QPainter& g, const QRectF& ziel, const qua
             g.setPen(stift(f.text, 0.8));
             g.drawLine(p, naechster);
         }
+    }
+    for (std::size_t i = 0; i < orte.size(); ++i) {
         g.fillRect(orte[i], halo);
         g.setPen(f.text);
         g.drawText(orte[i], Qt::AlignCenter, texte[i]);

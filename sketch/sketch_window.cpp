@@ -1,6 +1,7 @@
 #include "sketch/sketch_window.h"
 
 #include "app/dialog_hook.h"
+#include "app/flow_layout.h"
 #include "core/term_printing.h"
 #include "sketch/image_dialog.h"
 #include "sketch/sketch_canvas.h"
@@ -8,6 +9,7 @@
 #include "sketch/sketch_numbers.h"
 #include "sketch/sketch_renderer.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,6 +19,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -24,7 +29,7 @@ QString qs(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QCheckBox* schalter(const QString& text, bool an, QHBoxLayout* zeile) {
+QCheckBox* schalter(const QString& text, bool an, QLayout* zeile) {
     auto* k = new QCheckBox(text);
     k->setChecked(an);
     zeile->addWidget(k);
@@ -42,8 +47,8 @@ QString bereich(double lo, double hi) {
 
 GrafikFenster::GrafikFenster(const quadrova::AnalysisState& st, QWidget* parent)
     : QWidget(parent, Qt::Window), m_st(st) {
-    auto* spalte = new QVBoxLayout(this);
-    auto* knoepfe = new QHBoxLayout;
+    // The controls wrap between their groups on narrow screens.
+    auto* knoepfe = new FliessLayout;
     m_grafikK1 = new QPushButton(QStringLiteral("Kurve Skizzieren"));
     knoepfe->addWidget(m_grafikK1);
     m_erweitertKnopf = new QRadioButton(QStringLiteral("Erweitertes Intervall"));
@@ -51,30 +56,33 @@ GrafikFenster::GrafikFenster(const quadrova::AnalysisState& st, QWidget* parent)
     m_ausschnittKnopf = new QRadioButton(QStringLiteral("Ausschnitt"));
     m_ausschnittKnopf->setToolTip(QStringLiteral("Vergrößert die Stelle, an der besondere Punkte eng beieinander liegen"));
     auto* gruppe = new QButtonGroup(this);
+    auto* ansichten = new QHBoxLayout;
     for (auto* r : {m_erweitertKnopf, m_nurKritischKnopf, m_ausschnittKnopf}) {
         gruppe->addButton(r);
-        knoepfe->addWidget(r);
+        ansichten->addWidget(r);
     }
+    knoepfe->addItem(ansichten);
     m_erweitertKnopf->setChecked(true);
-    knoepfe->addStretch();
     m_speichern = new QPushButton(QStringLiteral("Bild speichern…"));
     m_kopieren = new QPushButton(QStringLiteral("Bild kopieren"));
     m_backK = new QPushButton(QStringLiteral("Zurueck zum Berechnungsprogramm"));
     m_quitK = new QPushButton(QStringLiteral("Programm Beenden"));
-    for (auto* k : {m_speichern, m_kopieren, m_backK, m_quitK}) knoepfe->addWidget(k);
-    spalte->addLayout(knoepfe);
+    for (const auto& paar : {std::pair{m_speichern, m_kopieren}, std::pair{m_backK, m_quitK}}) {
+        auto* zwei = new QHBoxLayout;
+        zwei->setSpacing(6);
+        zwei->addWidget(paar.first);
+        zwei->addWidget(paar.second);
+        knoepfe->addItem(zwei);
+    }
 
-    auto* schalterZeile = new QHBoxLayout;
+    auto* schalterZeile = new FliessLayout;
     m_gitter = schalter(QStringLiteral("Gitter"), true, schalterZeile);
     m_koordinaten = schalter(QStringLiteral("Koordinaten"), false, schalterZeile);
     m_klassisch = schalter(QStringLiteral("Beschriftung wie im Bericht"), false, schalterZeile);
     m_ableitungen = schalter(QStringLiteral("f\u2032 und f\u2033"), false, schalterZeile);
     m_extras = schalter(QStringLiteral("Tangenten und Flächen"), true, schalterZeile);
-    schalterZeile->addStretch();
-    spalte->addLayout(schalterZeile);
 
     m_canvas = new SkizzenFlaeche(st);
-    spalte->addWidget(m_canvas, 1);
     auto* fuss = new QHBoxLayout;
     m_ansichtText = new QLabel;
     m_ansichtText->setWordWrap(true);
@@ -83,7 +91,17 @@ GrafikFenster::GrafikFenster(const quadrova::AnalysisState& st, QWidget* parent)
     m_ablesung->setMinimumWidth(m_ablesung->fontMetrics().horizontalAdvance(QStringLiteral("(−0000,000 | −000000,000)")));
     fuss->addWidget(m_ansichtText, 1);
     fuss->addWidget(m_ablesung);
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addLayout(knoepfe);
+    spalte->addLayout(schalterZeile);
+    spalte->addWidget(m_canvas, 1);
     spalte->addLayout(fuss);
+    // Wrapped rows need more height than the layout's minimum, which is taken at the preferred
+    // width: the smallest window is measured at its smallest width, with room for a second line
+    // of the view's description.
+    const int schmalste = spalte->minimumSize().width();
+    setMinimumSize(schmalste, spalte->heightForWidth(schmalste) + fontMetrics().lineSpacing());
     resize(900, 760);
 
     connect(m_grafikK1, &QPushButton::clicked, this, &GrafikFenster::KurveZeichnen);
@@ -97,11 +115,37 @@ GrafikFenster::GrafikFenster(const quadrova::AnalysisState& st, QWidget* parent)
     connect(m_quitK, &QPushButton::clicked, this, &GrafikFenster::QuitK_Action);
     connect(m_canvas, &SkizzenFlaeche::ablesungGeaendert, m_ablesung, &QLabel::setText);
     connect(m_canvas, &SkizzenFlaeche::ansichtGeaendert, this, &GrafikFenster::ansichtBeschreiben);
+    const std::pair<QKeySequence, void (GrafikFenster::*)()> zoomTasten[] = {
+        {QKeySequence::ZoomIn, &GrafikFenster::schriftGroesserGewuenscht},
+        {QKeySequence::ZoomOut, &GrafikFenster::schriftKleinerGewuenscht},
+        {QKeySequence(QStringLiteral("Ctrl+0")), &GrafikFenster::schriftNormalGewuenscht},
+    };
+    for (const auto& [taste, signal] : zoomTasten) {
+        auto* a = new QAction(this);
+        a->setShortcut(taste);
+        addAction(a);
+        connect(a, &QAction::triggered, this, signal);
+    }
     neueAnalyse();
 }
 
 bool GrafikFenster::erweitert() const {
     return m_erweitertKnopf->isChecked();
+}
+
+void GrafikFenster::beschriftungSkalieren(double faktor) {
+    if (!(faktor > 0) || !std::isfinite(faktor)) return;
+    SketchOptionen o = m_canvas->optionen();
+    // Within the zoom's range of 8 to 40 pt (at 96 pixels per inch), whatever the report's basic size.
+    constexpr double kPixelProPunkt = 96.0 / 72.0;
+    o.schriftPixel = std::clamp(SketchOptionen{}.schriftPixel * faktor, 8 * kPixelProPunkt, 40 * kPixelProPunkt);
+    m_canvas->setzeOptionen(o);
+}
+
+SketchOptionen GrafikFenster::exportOptionen() const {
+    SketchOptionen o = m_canvas->optionen();
+    o.schriftPixel = SketchOptionen{}.schriftPixel;
+    return o;
 }
 
 void GrafikFenster::neueAnalyse() {
@@ -169,7 +213,7 @@ void GrafikFenster::BildSpeichern() {
     if (wahl.pfad.isEmpty()) return;
     const auto& tabelle = Bildaufloesungen();
     const auto i = static_cast<std::size_t>(std::clamp(wahl.aufloesung, 0, static_cast<int>(tabelle.size()) - 1));
-    const QString grund = SkizzeSpeichern(wahl.pfad, m_st, m_canvas->ansicht(), m_canvas->optionen(), tabelle.at(i));
+    const QString grund = SkizzeSpeichern(wahl.pfad, m_st, m_canvas->ansicht(), exportOptionen(), tabelle.at(i));
     if (!grund.isEmpty())
         DialogHook::meldung(this, QStringLiteral("Das Bild konnte nicht gespeichert werden: ") + grund);
 }
@@ -178,7 +222,7 @@ void GrafikFenster::BildKopieren() {
     if (!m_st.SkizzeBereit) return;
     const auto& a = Bildaufloesungen().at(1);
     QGuiApplication::clipboard()->setImage(
-        SkizzeBild(m_st, m_canvas->ansicht(), m_canvas->optionen(), a.breite, a.hoehe, a.dpi));
+        SkizzeBild(m_st, m_canvas->ansicht(), exportOptionen(), a.breite, a.hoehe, a.dpi));
 }
 
 void GrafikFenster::QuitK_Action() {

@@ -5,6 +5,7 @@
 
 #include "core/analysis_state.h"
 #include "sketch/plot_view.h"
+#include "sketch/sketch_renderer.h"
 
 #include <QWidget>
 
@@ -30,6 +31,10 @@ public:
     // True in the extended view ("Erweitertes Intervall").
     bool erweitert() const;
 
+    // The labels (point names, coordinates, tick numbers) at `faktor` times their basic size: the
+    // projector zoom, kept within 8 to 40 pt. Saved and copied pictures keep the basic size.
+    void beschriftungSkalieren(double faktor);
+
     QPushButton* GrafikK1() const { return m_grafikK1; }
     QPushButton* BackK() const { return m_backK; }
     QPushButton* QuitK() const { return m_quitK; }
@@ -50,6 +55,10 @@ public:
 signals:
     // The user confirmed "Programm Beenden".
     void beendenGewuenscht();
+    // Ctrl++, Ctrl+− and Ctrl+0 in this window: the projector zoom, which is not the window's own.
+    void schriftGroesserGewuenscht();
+    void schriftKleinerGewuenscht();
+    void schriftNormalGewuenscht();
 
 private:
     void optionenUebernehmen();
@@ -57,6 +66,7 @@ private:
     void BildSpeichern();
     void BildKopieren();
     void QuitK_Action();
+    SketchOptionen exportOptionen() const;
 
     const quadrova::AnalysisState& m_st;
     QString m_ansichtName; // the view last chosen; empty once zoomed or panned

@@ -41,6 +41,9 @@ TermPtr Bruch(TermPtr zaehler, const mpz_class& nenner) {
 TermPtr Minus(TermPtr t) {
     return Knoten(Term::Art::Minus, {std::move(t)});
 }
+TermPtr Quotient(TermPtr zaehler, TermPtr nenner) {
+    return Knoten(Term::Art::Quotient, {std::move(zaehler), std::move(nenner)});
+}
 
 Linearform Verschoben(const Linearform& f, const mpz_class& p, const mpz_class& q) {
     // (k + Σ c r)/n + p/q = (k q + p n + Σ c q r)/(n q)
@@ -84,13 +87,20 @@ bool IstSumme(const Term& t) {
     return t.art == Term::Art::Summe;
 }
 
+// A divisor needs brackets unless it is a natural number or a root, which close themselves.
+std::string Teiler(const Term& t, const Schreibweise& s) {
+    const bool atom = (t.art == Term::Art::Zahl && t.zahl >= 0) || t.art == Term::Art::Wurzel;
+    return Klammern(t, s, !atom);
+}
+
 // A term that a sum writes with " − " before it, and the text of its positive counterpart.
 bool Negativ(const Term& t) {
     switch (t.art) {
     case Term::Art::Zahl:
     case Term::Art::Produkt: return t.zahl < 0;
     case Term::Art::Minus: return true;
-    case Term::Art::Bruch: return Negativ(*t.teile[0]) && !IstSumme(*t.teile[0]);
+    case Term::Art::Bruch:
+    case Term::Art::Quotient: return Negativ(*t.teile[0]) && !IstSumme(*t.teile[0]);
     default: return false;
     }
 }
@@ -105,6 +115,7 @@ std::string Betrag(const Term& t, const Schreibweise& s) {
     }
     case Term::Art::Minus: return Klammern(*t.teile[0], s, IstSumme(*t.teile[0]));
     case Term::Art::Bruch: return Betrag(*t.teile[0], s) + "/" + t.zahl.get_str();
+    case Term::Art::Quotient: return Betrag(*t.teile[0], s) + "/" + Teiler(*t.teile[1], s);
     default: return Text(t, s);
     }
 }
@@ -149,6 +160,10 @@ std::string Text(const Term& t, const Schreibweise& s) {
         return Klammern(z, s, IstSumme(z)) + "/" + t.zahl.get_str();
     }
     case Term::Art::Minus: return s.minus + Klammern(*t.teile[0], s, IstSumme(*t.teile[0]));
+    case Term::Art::Quotient: {
+        const Term& z = *t.teile[0];
+        return Klammern(z, s, IstSumme(z)) + "/" + Teiler(*t.teile[1], s);
+    }
     }
     return {};
 }

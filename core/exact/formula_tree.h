@@ -21,6 +21,7 @@ struct Term {
         Wurzel,  // the real index-th root of teile[0], whose value is never negative
         Bruch,   // teile[0] / zahl, zahl > 1
         Minus,   // -teile[0]
+        Quotient, // teile[0] / teile[1], the divisor a radical (Ferrari's q/√S)
     };
     Art art = Art::Zahl;
     mpz_class zahl;
@@ -34,6 +35,7 @@ TermPtr Produkt(const mpz_class& koeffizient, std::vector<TermPtr> faktoren);
 TermPtr Wurzel(unsigned index, TermPtr radikand);
 TermPtr Bruch(TermPtr zaehler, const mpz_class& nenner);
 TermPtr Minus(TermPtr t);
+TermPtr Quotient(TermPtr zaehler, TermPtr nenner);
 
 // (konstante + sum of koeffizient * radikal) / nenner, the shape of every school form built here:
 // integers, fractions, (3 + √5)/2, ∛(2 + √3) + ∛(2 − √3), 1 + √(2 + √3).

@@ -6,11 +6,14 @@
 #include "app/main_window.h"
 #include "equation_solver/equation_solver_window.h"
 #include "interpolation/interpolation_window.h"
+#include "sketch/sketch_window.h"
 #include "standard_task/standard_task_window.h"
+#include "steckbrief/steckbrief_window.h"
 #include "app/window_access.h"
 #include "tests/app/dialog_fixture.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -115,7 +118,7 @@ TEST_F(BildschirmTest, SmallestWindowStillShowsEverything) {
 // layouts allow, and keep every button usable there.
 TEST_F(BildschirmTest, SecondaryWindowsFitTheScreenAndKeepTheirButtons) {
     const QRect bildschirm = w.screen()->availableGeometry();
-    QWidget* fenster[] = {&intFenster(), &gleichungsF(), &aufgF()};
+    QWidget* fenster[] = {&intFenster(), &gleichungsF(), &aufgF(), &grafikFenster(), &steckbriefFenster()};
     for (QWidget* f : fenster) {
         SCOPED_TRACE(f->windowTitle().toStdString());
         f->show();
@@ -130,6 +133,35 @@ TEST_F(BildschirmTest, SecondaryWindowsFitTheScreenAndKeepTheirButtons) {
             EXPECT_TRUE(f->rect().contains(k->geometry()));
             EXPECT_GE(k->width(), k->fontMetrics().horizontalAdvance(k->text()) + 4);
             EXPECT_GE(k->height(), k->minimumSizeHint().height());
+        }
+        f->hide();
+    }
+}
+
+// Opened through the main window, every secondary window lies inside the free area, whatever size
+// it would like, with every button inside it.
+TEST_F(BildschirmTest, WindowsOpenedByTheProgramFitTheScreen) {
+    const QSize frei = w.screen()->availableGeometry().size();
+    antwort = true;
+    w.BeispileKnopf(1)->click();
+    ASSERT_TRUE(w.state().SkizzeBereit);
+    w.ZeichneKnopf()->click();
+    w.interpolB()->click();
+    w.interpolB1()->click();
+    w.StandardaufgabeAktion()->trigger();
+    w.SteckbriefKnopf()->click();
+    QWidget* fenster[] = {&grafikFenster(), &intFenster(), &gleichungsF(), &aufgF(), &steckbriefFenster()};
+    for (QWidget* f : fenster) {
+        SCOPED_TRACE(f->windowTitle().toStdString());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        QApplication::processEvents();
+        EXPECT_LE(f->width(), frei.width());
+        EXPECT_LE(f->height(), frei.height());
+        for (auto* k : f->findChildren<QAbstractButton*>()) {
+            if (k->isVisibleTo(f)) {
+                EXPECT_TRUE(f->rect().contains(QRect(k->mapTo(f, QPoint(0, 0)), k->size())))
+                    << k->text().toStdString();
+            }
         }
         f->hide();
     }

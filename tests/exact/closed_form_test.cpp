@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,32 @@ TEST(GeschlosseneForm, SchulFaelle) {
          {"1 \u2212 \u221a(2 + \u221a3)", "1 \u2212 \u221a(2 \u2212 \u221a3)", "1 + \u221a(2 \u2212 \u221a3)", "1 + \u221a(2 + \u221a3)"},
          {"1 - sqrt(2 + sqrt(3))", "1 - sqrt(2 - sqrt(3))", "1 + sqrt(2 - sqrt(3))", "1 + sqrt(2 + sqrt(3))"}},
         {"x^5-x-1 (not solvable)", {-1, -1, 0, 0, 0, 1}, {""}, {""}},
+        // Ferrari: two real zeros, the resolvent's real zero S from Cardano, q/√S as in the textbook.
+        {"x^4-4x+1 (Ferrari with Cardano)", {1, -4, 0, 0, 1},
+         {"(\u221a((2\u221b(27 + 3\u221a78) + 2\u221b(27 \u2212 3\u221a78))/3) \u2212 \u221a((\u22122\u221b(27 + 3\u221a78) "
+          "\u2212 2\u221b(27 \u2212 3\u221a78))/3 + 8/\u221a((2\u221b(27 + 3\u221a78) + 2\u221b(27 \u2212 3\u221a78))/3)))/2",
+          "(\u221a((2\u221b(27 + 3\u221a78) + 2\u221b(27 \u2212 3\u221a78))/3) + \u221a((\u22122\u221b(27 + 3\u221a78) "
+          "\u2212 2\u221b(27 \u2212 3\u221a78))/3 + 8/\u221a((2\u221b(27 + 3\u221a78) + 2\u221b(27 \u2212 3\u221a78))/3)))/2"},
+         {"(sqrt((2*(27 + 3*sqrt(78))**(1/3) + 2*(27 - 3*sqrt(78))**(1/3))/3) - sqrt((-2*(27 + 3*sqrt(78))**(1/3) - "
+          "2*(27 - 3*sqrt(78))**(1/3))/3 + 8/sqrt((2*(27 + 3*sqrt(78))**(1/3) + 2*(27 - 3*sqrt(78))**(1/3))/3)))/2",
+          "(sqrt((2*(27 + 3*sqrt(78))**(1/3) + 2*(27 - 3*sqrt(78))**(1/3))/3) + sqrt((-2*(27 + 3*sqrt(78))**(1/3) - "
+          "2*(27 - 3*sqrt(78))**(1/3))/3 + 8/sqrt((2*(27 + 3*sqrt(78))**(1/3) + 2*(27 - 3*sqrt(78))**(1/3))/3)))/2"}},
+        // Ferrari with a rational S: square roots only, denested where possible.
+        {"x^4-6x^2-8x-1 (two real zeros, rational S)", {-1, -8, -6, 0, 1},
+         {"\u221a2 \u2212 \u221a(1 + \u221a2)", "\u221a2 + \u221a(1 + \u221a2)"},
+         {"sqrt(2) - sqrt(1 + sqrt(2))", "sqrt(2) + sqrt(1 + sqrt(2))"}},
+        {"x^4-22x^2-48x-23 (Klein four-group)", {-23, -48, -22, 0, 1},
+         {"\u221a2 \u2212 \u221a3 \u2212 \u221a6", "\u2212\u221a2 + \u221a3 \u2212 \u221a6", "\u2212\u221a2 \u2212 \u221a3 + \u221a6",
+          "\u221a2 + \u221a3 + \u221a6"},
+         {"sqrt(2) - sqrt(3) - sqrt(6)", "-sqrt(2) + sqrt(3) - sqrt(6)", "-sqrt(2) - sqrt(3) + sqrt(6)",
+          "sqrt(2) + sqrt(3) + sqrt(6)"}},
+        {"x^4-4x^3-2x^2+4x-1 (four real zeros, dihedral group)", {-1, 4, -2, -4, 1},
+         {"1 \u2212 \u221a2 \u2212 \u221a(2 \u2212 \u221a2)", "1 \u2212 \u221a2 + \u221a(2 \u2212 \u221a2)",
+          "1 + \u221a2 \u2212 \u221a(2 + \u221a2)", "1 + \u221a2 + \u221a(2 + \u221a2)"},
+         {"1 - sqrt(2) - sqrt(2 - sqrt(2))", "1 - sqrt(2) + sqrt(2 - sqrt(2))", "1 + sqrt(2) - sqrt(2 + sqrt(2))",
+          "1 + sqrt(2) + sqrt(2 + sqrt(2))"}},
+        // Four real zeros and a resolvent without rational zero: Galois group A4 or S4.
+        {"x^4-4x^2+x+1 (casus irreducibilis of the quartic)", {1, 1, -4, 0, 1}, {"", "", "", ""}, {"", "", "", ""}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -70,6 +97,53 @@ TEST(GeschlosseneForm, SchulFaelle) {
             PruefeFormel(*f, nullstellen[i].x);
         }
     }
+}
+
+// The resolvent φ^3 - cφ^2 + (bd - 4ae)φ + 4ace - ad^2 - b^2 e of a x^4 + b x^3 + c x^2 + d x + e has
+// the zeros a(x1 x2 + x3 x4), a(x1 x3 + x2 x4), a(x1 x4 + x2 x3); for an irreducible quartic one of them
+// is rational exactly when the Galois group has order 8 or 4.
+bool ZweierGruppe(const std::vector<std::int64_t>& f) {
+    const std::int64_t e = f[0], d = f[1], c = f[2], b = f[3], a = f[4];
+    const std::vector<std::int64_t> resolvente = {4 * a * c * e - a * d * d - b * b * e, b * d - 4 * a * e, -c, 1};
+    for (const auto& n : ReelleNullstellen(resolvente))
+        if (n.x.IstRational()) return true;
+    return false;
+}
+
+// Which irreducible quartics have real zeros in real radicals, decided independently: two real zeros
+// always (the resolvent has one real zero, Cardano stays real); four real zeros only with a Galois
+// 2-group. Every form is read back and compared exactly.
+TEST(GeschlosseneForm, QuartikKlassen) {
+    // Four real zeros with a group of order 4 and 8 and without, then small random quartics.
+    std::vector<std::vector<std::int64_t>> kandidaten = {
+        {-23, -48, -22, 0, 1}, {-1, 4, -2, -4, 1}, {1, 0, -4, 0, 1}, {1, 1, -4, 0, 1}, {2, 2, -6, 0, 1}};
+    std::mt19937 zufall(4);
+    std::uniform_int_distribution<std::int64_t> koeff(-6, 6);
+    for (int i = 0; i < 120; ++i) {
+        std::vector<std::int64_t> f(5);
+        for (auto& c : f) c = koeff(zufall);
+        f[4] = 1 + (i % 3);
+        kandidaten.push_back(f);
+    }
+    int zweiReell = 0;
+    int vierReellFormel = 0;
+    int casus = 0;
+    for (const auto& f : kandidaten) {
+        const auto nullstellen = ReelleNullstellen(f);
+        if (nullstellen.empty() || nullstellen.front().x.Grad() != 4) continue; // reducible or no real zero
+        const bool zwei = nullstellen.size() == 2;
+        const bool erwartet = zwei || ZweierGruppe(f);
+        ++(zwei ? zweiReell : erwartet ? vierReellFormel : casus);
+        for (const auto& n : nullstellen) {
+            SCOPED_TRACE(::testing::PrintToString(f));
+            const auto form = GeschlosseneForm(n.x);
+            ASSERT_EQ(form.has_value(), erwartet);
+            if (form) PruefeFormel(*form, n.x);
+        }
+    }
+    EXPECT_GT(zweiReell, 10);
+    EXPECT_GT(vierReellFormel, 1);
+    EXPECT_GT(casus, 1);
 }
 
 } // namespace

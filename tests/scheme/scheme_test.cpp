@@ -145,6 +145,7 @@ TEST(Schema, JederGezeigteWertIstExakt) {
         {1, -3, 0, 1},           {-4, -3, 0, 1},           {-2, 4, 2, -4, 1},    {0, 0, -36, 0, 1},
         {-12, 40, -51, 31, -9, 1}, {12, -28, 17, 3, -5, 1}, {0, 1, 0, 1, 0, 1},   {-1, -1, 0, 0, 0, 1},
         {2147483647, -2147483647, 0, 2147483647}, {1, 1, 1, 1, 1, 1}, {-7, 0, 3, 0, 0, 2},
+        {-1, 1, 0, 0, 1},        {0, -3, 2, 0, 0, 1},     {-1, -8, -6, 0, 1},
     };
     for (const Poly& f : terme) {
         const KomplettesSchema s = BerechneSchema(f);
@@ -185,6 +186,11 @@ TEST(Schema, PunkteUndNullstellenMitVielfachheit) {
     const std::string sattel = SchemaText(BerechneSchema(Poly{0, 0, 0, 4, -1}));
     EXPECT_NE(sattel.find("Sattelpunkt S(0 | 0)\nWendepunkt W(2 | 16)\nHochpunkt H(3 | 27)"), std::string::npos)
         << sattel;
+
+    // Two real zeros of an irreducible quartic: Ferrari's real radicals, no decimals left.
+    const std::string ferrari = SchemaText(BerechneSchema(Poly{-1, 1, 0, 0, 1}));
+    EXPECT_EQ(ferrari.find(kKeineGeschlosseneForm), std::string::npos) << ferrari;
+    EXPECT_NE(ferrari.find("x = (−√((∛(108 + 12√849) − ∛(−108 + 12√849))/6) − √("), std::string::npos) << ferrari;
 
     // Casus irreducibilis: decimals, said so, and interval bounds marked as rounded.
     const std::string casus = SchemaText(BerechneSchema(Poly{1, -3, 0, 1}));

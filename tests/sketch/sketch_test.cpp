@@ -158,10 +158,10 @@ TEST(SkizzenAnsicht, StartViewHoldsEveryPointWithAMarginAndZoomIsReversible) {
 }
 
 // Every tick number and every point label: drawn, inside the picture, clear of all others.
-void pruefeBeschriftung(const Bild& b, const std::string& was, std::size_t punkte) {
+void pruefeBeschriftung(const Bild& b, const std::string& was, std::size_t punkte, std::size_t zahlen = 3) {
     SCOPED_TRACE(was);
-    EXPECT_GE(b.lay.xZahlen.size(), 3U);
-    EXPECT_GE(b.lay.yZahlen.size(), 3U);
+    EXPECT_GE(b.lay.xZahlen.size(), zahlen);
+    EXPECT_GE(b.lay.yZahlen.size(), zahlen);
     std::vector<QRectF> alle;
     for (const auto* liste : {&b.lay.xZahlen, &b.lay.yZahlen, &b.lay.punktNamen})
         for (const auto& t : *liste) {
@@ -182,6 +182,8 @@ TEST(SkizzenBild, TicksAndLabelsArePresentInsideAndNeverOverlap) {
         QSize groesse;
         bool koordinaten;
         bool klassisch;
+        double schrift = SketchOptionen{}.schriftPixel;
+        std::size_t zahlen = 3; // tick numbers at least on each axis
     };
     const Fall faelle[] = {
         {"x^3-6x^2", SketchRenderer::kCanvas, false, false},
@@ -197,17 +199,30 @@ TEST(SkizzenBild, TicksAndLabelsArePresentInsideAndNeverOverlap) {
         {"x^5-9x^4+23x^3-15x^2", SketchRenderer::kCanvas, true, false},
         {"3x^4-36x^3+138x^2-180x+1", SketchRenderer::kCanvas, false, true},
         {"x^5-9x^4+31x^3-51x^2+40x-12", SketchRenderer::kCanvas, true, false},
+        // The projector zoom's labels up to four times their size (40 pt beside a 10 pt report),
+        // where a small picture keeps fewer numbers and the crowded labels lose their coordinates.
+        {"x^3-6x^2", SketchRenderer::kCanvas, true, false, 26},
+        {"x^3-6x^2", SketchRenderer::kCanvas, true, false, 52, 2},
+        {"x^3-6x^2", SketchRenderer::kCanvas, false, true, 52, 2},
+        {"4x^5-20x^3", QSize(900, 600), true, false, 52, 1},
+        {"x^4-2x^2", QSize(1200, 800), true, true, 40},
+        {kBeispiel6, SketchRenderer::kCanvas, false, false, 52, 1},
+        {kBeispiel6, QSize(1600, 900), true, false, 52, 2},
+        {"3x^4-36x^3+138x^2-180x", QSize(1366, 700), true, true, 52, 2},
     };
     for (const Fall& f : faelle) {
         const AnalysisState st = analysiere(f.term);
         SketchOptionen o;
         o.koordinaten = f.koordinaten;
         o.klassisch = f.klassisch;
+        o.schriftPixel = f.schrift;
         std::size_t n = 0;
         for (const auto& p : quadrova::Sonderpunkte(st)) n += f.klassisch || !p.name.empty();
         if (f.klassisch) n += 2;
         const Bild b = male(st, quadrova::StartAnsicht(st), o, f.groesse);
-        pruefeBeschriftung(b, std::string(f.term) + (f.koordinaten ? " coord" : "") + (f.klassisch ? " classic" : ""), n);
+        pruefeBeschriftung(b, std::string(f.term) + (f.koordinaten ? " coord" : "") + (f.klassisch ? " classic" : "") + " " +
+                                  std::to_string(f.schrift) + "px",
+                          n, f.zahlen);
     }
 }
 

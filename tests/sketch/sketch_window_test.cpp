@@ -1,5 +1,6 @@
 // The sketch window: its controls, the views and what the window says about them, zoom and pan,
 // the read-out, export, and the program's instance following every analysis of the main window.
+#include "app/font_zoom.h"
 #include "app/main_window.h"
 #include "app/window_access.h"
 #include "core/calculus.h"
@@ -20,8 +21,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -249,6 +253,80 @@ TEST_F(GrafikFensterTest, BackHidesAndQuitAsksFirst) {
     antwort = true;
     g.QuitK()->click();
     EXPECT_EQ(beenden, 1);
+}
+
+// The projector zoom of the main window reaches the sketch's labels through the connections of
+// app/, its keys work in the sketch window too, and the large labels keep clear of each other and
+// of the numbers. Saved and copied pictures keep the basic size.
+TEST_F(GrafikFensterTest, ProjectorZoomOfTheMainWindowEnlargesTheLabels) {
+    QSettings().clear();
+    antwort = true;
+    HauptFenster haupt;
+    haupt.EingabeF()->setText(QStringLiteral("x^5 - 5x^4 + 3x^3 + 17x^2 - 28x + 12"));
+    haupt.Startknopf()->click();
+    ASSERT_TRUE(haupt.state().SkizzeBereit);
+    GrafikFenster g(haupt.state());
+    verbinden(haupt, g);
+    g.show();
+    g.KoordinatenBox()->click();
+    SkizzenFlaeche* c = g.GraphCansas();
+    const Schriftzoom& zoom = haupt.schriftzoom();
+    const double grundPixel = SketchOptionen{}.schriftPixel;
+
+    // The tallest text of the picture, and every text inside it and clear of all others. At the
+    // largest zoom the crowded labels of example 6 may push every number off one axis.
+    auto texteHoehe = [c](bool beideAchsen = true) {
+        c->grab();
+        const SketchLayout& lay = c->layout();
+        std::vector<SketchText> alle = lay.xZahlen;
+        alle.insert(alle.end(), lay.yZahlen.begin(), lay.yZahlen.end());
+        alle.insert(alle.end(), lay.punktNamen.begin(), lay.punktNamen.end());
+        EXPECT_EQ(lay.punktNamen.size(), lay.punktOrte.size());
+        EXPECT_FALSE(lay.xZahlen.empty() && lay.yZahlen.empty());
+        if (beideAchsen) {
+            EXPECT_FALSE(lay.xZahlen.empty());
+            EXPECT_FALSE(lay.yZahlen.empty());
+        }
+        double hoehe = 0;
+        for (std::size_t i = 0; i < alle.size(); ++i) {
+            EXPECT_TRUE(QRectF(c->rect()).contains(alle[i].rahmen)) << alle[i].text.toStdString();
+            for (std::size_t j = i + 1; j < alle.size(); ++j)
+                EXPECT_FALSE(alle[i].rahmen.intersects(alle[j].rahmen))
+                    << alle[i].text.toStdString() << " / " << alle[j].text.toStdString();
+            hoehe = std::max(hoehe, alle[i].rahmen.height());
+        }
+        return hoehe;
+    };
+    EXPECT_EQ(c->optionen().schriftPixel, grundPixel);
+    const double vorher = texteHoehe();
+    g.KopierenKnopf()->click();
+    const QImage grundBild = QGuiApplication::clipboard()->image();
+
+    for (int i = 0; i < 30; ++i) haupt.GroesserAktion()->trigger();
+    ASSERT_EQ(zoom.groesse(), Schriftzoom::kGroesste);
+    // In proportion to the report font, but never beyond the zoom's 40 pt (at 96 pixels per inch).
+    EXPECT_DOUBLE_EQ(c->optionen().schriftPixel,
+                     std::min(grundPixel * zoom.groesse() / zoom.grundgroesse(), 40 * 96 / 72.0));
+    {
+        SCOPED_TRACE("largest zoom");
+        EXPECT_GT(texteHoehe(false), 3 * vorher);
+    }
+    g.KopierenKnopf()->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->image(), grundBild);
+
+    // Ctrl+− and Ctrl+0 pressed in the sketch window change the program's zoom, not the view.
+    g.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+    c->setFocus();
+    const quadrova::SketchView ansicht = c->ansicht();
+    QTest::keySequence(c, QKeySequence(QKeySequence::ZoomOut));
+    EXPECT_EQ(zoom.groesse(), 36);
+    EXPECT_TRUE(gleich(c->ansicht(), ansicht));
+    QTest::keySequence(c, QKeySequence(QStringLiteral("Ctrl+0")));
+    EXPECT_EQ(zoom.groesse(), zoom.grundgroesse());
+    EXPECT_EQ(c->optionen().schriftPixel, grundPixel);
+    EXPECT_DOUBLE_EQ(texteHoehe(), vorher);
+    QSettings().clear();
 }
 
 // The program's own instances: the sketch opens only after a completed analysis, follows every
