@@ -160,6 +160,26 @@ Algebraisch Auswerten(std::span<const std::int64_t> koeffizienten, const Algebra
     return y;
 }
 
+std::uint64_t& detail::LaufendeRechnung() {
+    thread_local std::uint64_t laufend = 0;
+    return laufend;
+}
+
+namespace {
+std::uint64_t& Zaehler() {
+    thread_local std::uint64_t zaehler = 0;
+    return zaehler;
+}
+} // namespace
+
+Rechnung::Rechnung() : vorige_(detail::LaufendeRechnung()) {
+    detail::LaufendeRechnung() = ++Zaehler();
+}
+
+Rechnung::~Rechnung() {
+    detail::LaufendeRechnung() = vorige_;
+}
+
 std::vector<std::pair<std::uint64_t, int>> Primfaktoren(std::uint64_t n) {
     std::vector<std::pair<std::uint64_t, int>> out;
     if (n <= 1) return out;
