@@ -121,6 +121,7 @@ std::string Dezimal(double v) {
 }
 
 KomplettesSchema BerechneSchema(std::span<const std::int64_t> koeffizienten) {
+    const exact::Rechnung rechnung; // conjugate zeros and their y-values share their work
     const Poly f(koeffizienten.begin(), koeffizienten.end());
     KomplettesSchema s;
     s.grad = Grad(f);

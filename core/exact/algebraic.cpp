@@ -1,4 +1,5 @@
-#include "core/exact/libraries.h"
+#include "core/exact/forms.h"
+#include "core/exact/memo.h"
 
 #include <arb.h>
 #include <arf.h>
@@ -128,8 +129,14 @@ std::vector<Nullstelle> ReelleNullstellen(std::span<const std::int64_t> koeffizi
     fmpz_poly_factor_t fac;
     fmpz_poly_factor_init(fac);
     fmpz_poly_factor(fac, p.v);
+    std::vector<Algebraisch> reell;
     for (slong i = 0; i < fac->num; ++i) {
         const slong grad = fmpz_poly_degree(fac->p + i);
+        reell.clear();
+        if (grad >= 2 && detail::ReelleWurzeln(fac->p + i, reell)) {
+            for (auto& x : reell) out.push_back(Nullstelle{std::move(x), static_cast<int>(fac->exp[i])});
+            continue;
+        }
         qqbar_ptr wurzeln = _qqbar_vec_init(grad);
         qqbar_roots_fmpz_poly(wurzeln, fac->p + i, QQBAR_ROOTS_IRREDUCIBLE);
         for (slong j = 0; j < grad; ++j) {
@@ -153,6 +160,26 @@ Algebraisch Auswerten(std::span<const std::int64_t> koeffizienten, const Algebra
     return y;
 }
 
+std::uint64_t& detail::LaufendeRechnung() {
+    thread_local std::uint64_t laufend = 0;
+    return laufend;
+}
+
+namespace {
+std::uint64_t& Zaehler() {
+    thread_local std::uint64_t zaehler = 0;
+    return zaehler;
+}
+} // namespace
+
+Rechnung::Rechnung() : vorige_(detail::LaufendeRechnung()) {
+    detail::LaufendeRechnung() = ++Zaehler();
+}
+
+Rechnung::~Rechnung() {
+    detail::LaufendeRechnung() = vorige_;
+}
+
 std::vector<std::pair<std::uint64_t, int>> Primfaktoren(std::uint64_t n) {
     std::vector<std::pair<std::uint64_t, int>> out;
     if (n <= 1) return out;
@@ -166,7 +193,23 @@ std::vector<std::pair<std::uint64_t, int>> Primfaktoren(std::uint64_t n) {
     return out; // FLINT lists the primes ascending
 }
 
+namespace {
+
+std::pair<mpz_class, mpz_class> PotenzAbspaltenOhneGedaechtnis(const mpz_class& n, unsigned k);
+
+} // namespace
+
 std::pair<mpz_class, mpz_class> PotenzAbspalten(const mpz_class& n, unsigned k) {
+    using Schluessel = std::pair<mpz_class, unsigned>;
+    thread_local detail::Gedaechtnis<Schluessel, std::pair<mpz_class, mpz_class>, 32> gedaechtnis;
+    Schluessel schluessel{n, k};
+    if (const auto* w = gedaechtnis.Finde(schluessel)) return *w;
+    return gedaechtnis.Merke(std::move(schluessel), PotenzAbspaltenOhneGedaechtnis(n, k));
+}
+
+namespace {
+
+std::pair<mpz_class, mpz_class> PotenzAbspaltenOhneGedaechtnis(const mpz_class& n, unsigned k) {
     // Beyond this size a full factorisation could take long; trial division by the first primes and
     // a perfect-power test of what is left still find every factor the school forms meet, and a
     // factor missed leaves a correct form that is only less simplified.
@@ -200,5 +243,7 @@ std::pair<mpz_class, mpz_class> PotenzAbspalten(const mpz_class& n, unsigned k) 
     if (n < 0) rest = -rest;
     return {s, rest};
 }
+
+} // namespace
 
 } // namespace quadrova::exact

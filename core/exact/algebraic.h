@@ -74,6 +74,21 @@ struct Formel {
 // whose radicals would need complex numbers, an unsolvable quintic) or none of the shapes built here.
 std::optional<Formel> GeschlosseneForm(const Algebraisch& x);
 
+// While one Rechnung lives (for example the exact values of one term), numbers of this thread that
+// share a minimal polynomial share the work on it; results are the same with or without it.
+class Rechnung {
+public:
+    Rechnung();
+    ~Rechnung();
+    Rechnung(const Rechnung&) = delete;
+    Rechnung& operator=(const Rechnung&) = delete;
+    Rechnung(Rechnung&&) = delete;
+    Rechnung& operator=(Rechnung&&) = delete;
+
+private:
+    std::uint64_t vorige_;
+};
+
 // Prime factorisation of n >= 1, primes ascending (empty for n = 1).
 std::vector<std::pair<std::uint64_t, int>> Primfaktoren(std::uint64_t n);
 

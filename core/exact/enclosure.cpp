@@ -10,16 +10,6 @@ namespace quadrova::exact::detail {
 
 namespace {
 
-struct Arb {
-    arb_t v;
-    Arb() { arb_init(v); }
-    ~Arb() { arb_clear(v); }
-    Arb(const Arb&) = delete;
-    Arb& operator=(const Arb&) = delete;
-    Arb(Arb&&) = delete;
-    Arb& operator=(Arb&&) = delete;
-};
-
 Reell Schlechter(Reell a, Reell b) {
     if (a == Reell::Nein || b == Reell::Nein) return Reell::Nein;
     return a == Reell::Unklar || b == Reell::Unklar ? Reell::Unklar : Reell::Ja;

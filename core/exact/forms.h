@@ -26,10 +26,18 @@ bool StimmtLinear(const Linearform& f, const qqbar_t x);
 // have been checked to equal x exactly come back.
 std::optional<Linearform> SchulForm(const qqbar_t x);
 
+// The one real zero of an irreducible cubic m (primitive, positive leading coefficient) that has a
+// single real zero and is not pure after the depressing shift, by Cardano's formula; checked.
+std::optional<Linearform> KubischeForm(const std::vector<mpz_class>& m);
+
 // A real zero of an irreducible quartic by Ferrari's method where its real radicals exist; empty for
 // the casus irreducibilis (four real zeros, a resolvent without a rational zero) and for a depressed
 // biquadratic, which the school shapes take. Every form that comes back has been checked to be x.
 TermPtr QuartikForm(const qqbar_t x);
+
+// The real zeros of an irreducible integer polynomial of degree >= 2 appended to out, found without
+// its complex zeros; false (and nothing appended) when the isolation did not settle.
+bool ReelleWurzeln(const fmpz_poly_t p, std::vector<Algebraisch>& out);
 
 // Decimal enclosure of a tree in ball arithmetic at prec bits.
 enum class Reell {

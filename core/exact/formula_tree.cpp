@@ -77,20 +77,27 @@ struct Schreibweise {
 constexpr Schreibweise kAnzeige{"\u2212", "", "\u00b7", true};
 constexpr Schreibweise kMaschine{"-", "*", "*", false};
 
-std::string Text(const Term& t, const Schreibweise& s);
+// Every writer appends to one string: the forms of Ferrari's method nest deeply and are long.
+void Text(const Term& t, const Schreibweise& s, std::string& out);
 
-std::string Klammern(const Term& t, const Schreibweise& s, bool noetig) {
-    return noetig ? "(" + Text(t, s) + ")" : Text(t, s);
+void Klammern(const Term& t, const Schreibweise& s, bool noetig, std::string& out) {
+    if (noetig) out += '(';
+    Text(t, s, out);
+    if (noetig) out += ')';
 }
 
 bool IstSumme(const Term& t) {
     return t.art == Term::Art::Summe;
 }
 
+void Ganz(const mpz_class& z, std::string& out) {
+    out += z.get_str();
+}
+
 // A divisor needs brackets unless it is a natural number or a root, which close themselves.
-std::string Teiler(const Term& t, const Schreibweise& s) {
+void Teiler(const Term& t, const Schreibweise& s, std::string& out) {
     const bool atom = (t.art == Term::Art::Zahl && t.zahl >= 0) || t.art == Term::Art::Wurzel;
-    return Klammern(t, s, !atom);
+    Klammern(t, s, !atom, out);
 }
 
 // A term that a sum writes with " − " before it, and the text of its positive counterpart.
@@ -105,76 +112,109 @@ bool Negativ(const Term& t) {
     }
 }
 
-std::string Betrag(const Term& t, const Schreibweise& s) {
-    switch (t.art) {
-    case Term::Art::Zahl: return mpz_class(abs(t.zahl)).get_str();
-    case Term::Art::Produkt: {
-        Term u = t;
-        u.zahl = abs(t.zahl);
-        return Text(u, s);
+void ProduktText(const Term& t, const Schreibweise& s, bool betrag, std::string& out) {
+    const bool negativ = t.zahl < 0 && !betrag;
+    if (negativ) out += s.minus;
+    if (abs(t.zahl) != 1) {
+        Ganz(abs(t.zahl), out);
+        out += s.mal;
     }
-    case Term::Art::Minus: return Klammern(*t.teile[0], s, IstSumme(*t.teile[0]));
-    case Term::Art::Bruch: return Betrag(*t.teile[0], s) + "/" + t.zahl.get_str();
-    case Term::Art::Quotient: return Betrag(*t.teile[0], s) + "/" + Teiler(*t.teile[1], s);
-    default: return Text(t, s);
+    for (std::size_t i = 0; i < t.teile.size(); ++i) {
+        if (i > 0) out += s.faktorTrenner;
+        Klammern(*t.teile[i], s, IstSumme(*t.teile[i]), out);
     }
 }
 
-std::string WurzelText(const Term& t, const Schreibweise& s) {
+void Betrag(const Term& t, const Schreibweise& s, std::string& out) {
+    switch (t.art) {
+    case Term::Art::Zahl: Ganz(abs(t.zahl), out); return;
+    case Term::Art::Produkt: ProduktText(t, s, true, out); return;
+    case Term::Art::Minus: Klammern(*t.teile[0], s, IstSumme(*t.teile[0]), out); return;
+    case Term::Art::Bruch:
+        Betrag(*t.teile[0], s, out);
+        out += '/';
+        Ganz(t.zahl, out);
+        return;
+    case Term::Art::Quotient:
+        Betrag(*t.teile[0], s, out);
+        out += '/';
+        Teiler(*t.teile[1], s, out);
+        return;
+    default: Text(t, s, out);
+    }
+}
+
+void WurzelText(const Term& t, const Schreibweise& s, std::string& out) {
     const Term& r = *t.teile[0];
     const bool einfach = r.art == Term::Art::Zahl && r.zahl >= 0;
     if (s.anzeige) {
         // The cube root has its own sign; the others carry their index as a superscript.
         static const char* const kZeichen[] = {"", "", "\u221a", "\u221b", "\u2074\u221a", "\u2075\u221a"};
-        const std::string zeichen = t.index < 6 ? kZeichen[t.index] : "(" + std::to_string(t.index) + ")\u221a";
-        return zeichen + Klammern(r, s, !einfach);
+        out += t.index < 6 ? std::string(kZeichen[t.index]) : "(" + std::to_string(t.index) + ")\u221a";
+        Klammern(r, s, !einfach, out);
+        return;
     }
-    if (t.index == 2) return "sqrt(" + Text(r, s) + ")";
-    return Klammern(r, s, !einfach) + "**(1/" + std::to_string(t.index) + ")";
+    if (t.index == 2) {
+        out += "sqrt(";
+        Text(r, s, out);
+        out += ')';
+        return;
+    }
+    Klammern(r, s, !einfach, out);
+    out += "**(1/" + std::to_string(t.index) + ")";
 }
 
-std::string Text(const Term& t, const Schreibweise& s) {
+void Text(const Term& t, const Schreibweise& s, std::string& out) {
     switch (t.art) {
-    case Term::Art::Zahl: return t.zahl < 0 ? s.minus + Betrag(t, s) : t.zahl.get_str();
-    case Term::Art::Summe: {
-        std::string out = Text(*t.teile[0], s);
+    case Term::Art::Zahl:
+        if (t.zahl < 0) out += s.minus;
+        Ganz(abs(t.zahl), out);
+        return;
+    case Term::Art::Summe:
+        Text(*t.teile[0], s, out);
         for (std::size_t i = 1; i < t.teile.size(); ++i) {
             const Term& u = *t.teile[i];
-            out += Negativ(u) ? std::string(" ") + s.minus + " " + Betrag(u, s) : " + " + Text(u, s);
+            if (Negativ(u)) {
+                out += ' ';
+                out += s.minus;
+                out += ' ';
+                Betrag(u, s, out);
+            } else {
+                out += " + ";
+                Text(u, s, out);
+            }
         }
-        return out;
+        return;
+    case Term::Art::Produkt: ProduktText(t, s, false, out); return;
+    case Term::Art::Wurzel: WurzelText(t, s, out); return;
+    case Term::Art::Bruch:
+        Klammern(*t.teile[0], s, IstSumme(*t.teile[0]), out);
+        out += '/';
+        Ganz(t.zahl, out);
+        return;
+    case Term::Art::Minus:
+        out += s.minus;
+        Klammern(*t.teile[0], s, IstSumme(*t.teile[0]), out);
+        return;
+    case Term::Art::Quotient:
+        Klammern(*t.teile[0], s, IstSumme(*t.teile[0]), out);
+        out += '/';
+        Teiler(*t.teile[1], s, out);
+        return;
     }
-    case Term::Art::Produkt: {
-        std::string out;
-        if (t.zahl == -1) out = s.minus;
-        else if (t.zahl != 1) out = (t.zahl < 0 ? s.minus : "") + mpz_class(abs(t.zahl)).get_str() + s.mal;
-        for (std::size_t i = 0; i < t.teile.size(); ++i) {
-            if (i > 0) out += s.faktorTrenner;
-            out += Klammern(*t.teile[i], s, IstSumme(*t.teile[i]));
-        }
-        return out;
-    }
-    case Term::Art::Wurzel: return WurzelText(t, s);
-    case Term::Art::Bruch: {
-        const Term& z = *t.teile[0];
-        return Klammern(z, s, IstSumme(z)) + "/" + t.zahl.get_str();
-    }
-    case Term::Art::Minus: return s.minus + Klammern(*t.teile[0], s, IstSumme(*t.teile[0]));
-    case Term::Art::Quotient: {
-        const Term& z = *t.teile[0];
-        return Klammern(z, s, IstSumme(z)) + "/" + Teiler(*t.teile[1], s);
-    }
-    }
-    return {};
 }
 
 } // namespace
 
 std::string Anzeige(const Term& t) {
-    return Text(t, kAnzeige);
+    std::string out;
+    Text(t, kAnzeige, out);
+    return out;
 }
 std::string Maschine(const Term& t) {
-    return Text(t, kMaschine);
+    std::string out;
+    Text(t, kMaschine, out);
+    return out;
 }
 
 } // namespace quadrova::exact

@@ -26,6 +26,7 @@ struct ZeigerAusC {
 #include <calcium/fexpr.h>
 #include <calcium/fexpr_builtin.h>
 #include <calcium/qqbar.h>
+#include <arb.h>
 #undef flint_malloc
 #undef flint_realloc
 
@@ -52,6 +53,16 @@ struct Qqbar {
     Qqbar& operator=(const Qqbar&) = delete;
     Qqbar(Qqbar&&) = delete;
     Qqbar& operator=(Qqbar&&) = delete;
+};
+
+struct Arb {
+    arb_t v;
+    Arb() { arb_init(v); }
+    ~Arb() { arb_clear(v); }
+    Arb(const Arb&) = delete;
+    Arb& operator=(const Arb&) = delete;
+    Arb(Arb&&) = delete;
+    Arb& operator=(Arb&&) = delete;
 };
 
 struct Fmpz {

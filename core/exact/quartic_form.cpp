@@ -15,6 +15,7 @@
 //     extension holds a real zero of such a polynomial only if the group's order is a power of 2).
 
 #include "core/exact/forms.h"
+#include "core/exact/memo.h"
 
 #include <flint/fmpz_poly_factor.h>
 
@@ -86,37 +87,26 @@ Reduziert Reduziere(const std::vector<mpz_class>& m) {
     const mpz_class gp = 16 * a * c - 6 * b2;
     const mpz_class gq = 8 * b2 * b - 32 * a * b * c + 64 * a * a * d;
     const mpz_class gr = -3 * b2 * b2 + 16 * a * b2 * c - 64 * a * a * b * d + 256 * a * a * a * e;
-    // k^2 | P, k^3 | Q, k^4 | R: k divides the square part of P, the cube part of Q and the fourth
-    // power part of R (0 is divisible by everything).
-    mpz_class k = 0;
-    for (const auto& [wert, potenz] : {std::pair{gp, 2U}, std::pair{gq, 3U}, std::pair{gr, 4U}}) {
-        if (wert == 0) continue;
-        const mpz_class s = PotenzAbspalten(wert, potenz).first;
-        mpz_gcd(k.get_mpz_t(), k.get_mpz_t(), s.get_mpz_t());
-    }
-    if (k == 0) k = 1;
-    return Reduziert{gp / (k * k), gq / (k * k * k), gr / (k * k * k * k), k, a, b};
-}
-
-// The real zeros of an integer polynomial, each owned.
-std::vector<Algebraisch> ReelleNullstellenVon(const fmpz_poly_t p) {
-    std::vector<Algebraisch> out;
-    fmpz_poly_factor_t fac;
-    fmpz_poly_factor_init(fac);
-    fmpz_poly_factor(fac, p);
+    // k^2 | P, k^3 | Q, k^4 | R: k^2 divides G = gcd(P, Q, R), a small number as a rule, so only G
+    // is factored; each of its primes then goes into k as often as all three allow.
+    mpz_class g;
+    for (const mpz_class* w : {&gp, &gq, &gr}) mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), w->get_mpz_t());
+    mpz_class k = 1;
+    Fmpz gz(PotenzAbspalten(g, 2).first);
+    fmpz_factor_t fac;
+    fmpz_factor_init(fac);
+    fmpz_factor(fac, gz.v);
     for (slong i = 0; i < fac->num; ++i) {
-        const slong grad = fmpz_poly_degree(fac->p + i);
-        qqbar_ptr w = _qqbar_vec_init(grad);
-        qqbar_roots_fmpz_poly(w, fac->p + i, QQBAR_ROOTS_IRREDUCIBLE);
-        for (slong j = 0; j < grad; ++j) {
-            if (!qqbar_is_real(w + j)) continue;
-            out.emplace_back();
-            qqbar_swap(out.back().daten().q, w + j);
+        mpz_class prim;
+        fmpz_get_mpz(prim.get_mpz_t(), fac->p + i);
+        for (ulong e = 0; e < fac->exp[i]; ++e) {
+            const mpz_class t = k * prim;
+            if (gp % (t * t) != 0 || gq % (t * t * t) != 0 || gr % (t * t * t * t) != 0) break;
+            k = t;
         }
-        _qqbar_vec_clear(w, grad);
     }
-    fmpz_poly_factor_clear(fac);
-    return out;
+    fmpz_factor_clear(fac);
+    return Reduziert{gp / (k * k), gq / (k * k * k), gr / (k * k * k * k), k, a, b};
 }
 
 // A cheap first look before the exact check: the form is real and its enclosure meets x's.
@@ -188,58 +178,117 @@ Linearform Negiert(Linearform f) {
     return f;
 }
 
-// S from Cardano: σ = √S, and q/σ stays a quotient (Ferrari's own shape of the formula).
-TermPtr MitCardano(const Reduziert& z, const qqbar_t gross, const qqbar_t x) {
-    const auto sf = SchulForm(gross); // checked: its value is S
+// S from Cardano (its form checked to be the resolvent's real zero): σ = √S, and q/σ stays a
+// quotient (Ferrari's own shape of the formula).
+TermPtr MitCardano(const Reduziert& z, const std::optional<Linearform>& sf, const qqbar_t x) {
     if (!sf) return nullptr;
-    const TermPtr sigma = Wurzel(2, AlsTerm(*sf));
+    const TermPtr gross = AlsTerm(*sf);
+    const TermPtr sigma = Wurzel(2, gross);
     const TermPtr basis = AlsTerm(Verschoben(Negiert(*sf), -2 * z.p, 1)); // -S - 2p
+    // The signs are chosen by a first look at the value, from S alone, before any tree is checked.
+    constexpr slong kPrec = 128;
+    Arb s;
+    Arb xv;
+    Arb w;
+    Arb r;
+    Arb v;
+    if (Einschliessen(*gross, s.v, kPrec) != Reell::Ja || !arb_is_positive(s.v)) return nullptr;
+    qqbar_get_arb(xv.v, x, kPrec);
+    arb_sqrt(w.v, s.v, kPrec); // σ
     for (const int eps : {1, -1}) {
+        // R = -S - 2p - 2εq/σ
+        arb_set_fmpz(r.v, Fmpz(mpz_class(-2 * eps * z.q)).v);
+        arb_div(r.v, r.v, w.v, kPrec);
+        arb_sub(r.v, r.v, s.v, kPrec);
+        arb_sub_fmpz(r.v, r.v, Fmpz(mpz_class(2 * z.p)).v, kPrec);
+        if (arb_is_negative(r.v)) continue;
+        arb_sqrt(r.v, r.v, kPrec);
         const TermPtr radikand = Summe({basis, Quotient(Zahl(-2 * eps * z.q), sigma)});
         for (const int delta : {1, -1}) {
+            // (-2b + εkσ + δk√R)/(8a)
+            arb_mul_si(v.v, w.v, eps, kPrec);
+            arb_addmul_si(v.v, r.v, delta, kPrec);
+            arb_mul_fmpz(v.v, v.v, Fmpz(z.k).v, kPrec);
+            arb_sub_fmpz(v.v, v.v, Fmpz(mpz_class(2 * z.b)).v, kPrec);
+            arb_div_fmpz(v.v, v.v, Fmpz(mpz_class(8 * z.a)).v, kPrec);
+            if (!arb_overlaps(v.v, xv.v)) continue;
             const Linearform lf{-2 * z.b, {{eps * z.k, sigma}, {delta * z.k, Wurzel(2, radikand)}}, 8 * z.a};
             TermPtr t = AlsTerm(lf);
-            if (NaheBei(t, x) && IstDieseNullstelle(*t, x)) return t;
+            if (IstDieseNullstelle(*t, x)) return t;
         }
     }
     return nullptr;
+}
+
+// What the real zeros of one quartic share: the reduced quartic, the rational zeros of its resolvent
+// and, for an irreducible resolvent with one real zero, that zero's Cardano form.
+struct Resolvente {
+    Reduziert z;
+    std::vector<mpq_class> rational; // the positive ones
+    bool reduzibel = false;
+    bool dreiReell = false;          // irreducible with three real zeros: casus irreducibilis
+    std::optional<Linearform> cardano;
+};
+
+Resolvente Analysiere(const std::vector<mpz_class>& m) {
+    Resolvente a{Reduziere(m), {}, false, false, std::nullopt};
+    const Reduziert& z = a.z;
+    const std::vector<mpz_class> r = {-z.q * z.q, z.p * z.p - 4 * z.r, 2 * z.p, 1};
+    FmpzPoly rp;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        Fmpz c(r[i]);
+        fmpz_poly_set_coeff_fmpz(rp.v, static_cast<slong>(i), c.v);
+    }
+    // Rational S are the zeros of the resolvent's linear factors.
+    fmpz_poly_factor_t fac;
+    fmpz_poly_factor_init(fac);
+    fmpz_poly_factor(fac, rp.v);
+    for (slong i = 0; i < fac->num; ++i) {
+        if (fmpz_poly_degree(fac->p + i) != 1) continue;
+        a.reduzibel = true;
+        mpz_class c0;
+        mpz_class c1;
+        fmpz_get_mpz(c0.get_mpz_t(), fac->p[i].coeffs);
+        fmpz_get_mpz(c1.get_mpz_t(), fac->p[i].coeffs + 1);
+        mpq_class s(-c0, c1);
+        s.canonicalize();
+        if (s > 0) a.rational.push_back(s);
+    }
+    fmpz_poly_factor_clear(fac);
+    if (a.reduzibel) return a;
+    // An irreducible resolvent: its discriminant says whether it has three real zeros or one,
+    // which Cardano gives in real radicals.
+    const mpz_class& b = r[2];
+    const mpz_class& c = r[1];
+    const mpz_class& d = r[0];
+    a.dreiReell = 18 * b * c * d - 4 * b * b * b * d + b * b * c * c - 4 * c * c * c - 27 * d * d > 0;
+    if (!a.dreiReell) a.cardano = KubischeForm(r);
+    return a;
 }
 
 } // namespace
 
 TermPtr QuartikForm(const qqbar_t x) {
     if (qqbar_degree(x) != 4) return nullptr;
-    const Reduziert z = Reduziere(MinimalPolynom(x));
-    if (z.q == 0) return nullptr;
-    FmpzPoly resolvente;
-    const mpz_class koeff[] = {-z.q * z.q, z.p * z.p - 4 * z.r, 2 * z.p, 1};
-    for (slong i = 0; i < 4; ++i) {
-        Fmpz c(koeff[i]);
-        fmpz_poly_set_coeff_fmpz(resolvente.v, i, c.v);
-    }
-    const auto s = ReelleNullstellenVon(resolvente.v);
+    thread_local Gedaechtnis<std::vector<mpz_class>, Resolvente, 8> gedaechtnis;
+    auto m = MinimalPolynom(x);
+    const Resolvente* a = gedaechtnis.Finde(m);
+    if (!a) a = &gedaechtnis.Merke(m, Analysiere(m));
+    if (a->z.q == 0 || a->dreiReell) return nullptr; // biquadratic (a school shape), or casus irreducibilis
+    if (!a->reduzibel) return MitCardano(a->z, a->cardano, x);
     TermPtr best;
     std::size_t bestLaenge = 0;
-    for (const auto& g : s) {
-        if (!g.IstRational() || g.Vorzeichen() <= 0) continue;
-        fmpq_t r;
-        fmpq_init(r);
-        qqbar_get_fmpq(r, g.daten().q);
-        mpq_class gross;
-        fmpq_get_mpq(gross.get_mpq_t(), r);
-        fmpq_clear(r);
+    for (const auto& gross : a->rational) {
         // Up to three rational S (Klein four-group): the shortest form wins.
-        TermPtr t = MitRationalemS(z, gross, x);
+        TermPtr t = MitRationalemS(a->z, gross, x);
         if (!t) continue;
-        const std::size_t laenge = Anzeige(*t).size();
+        const std::size_t laenge = a->rational.size() == 1 ? 0 : Anzeige(*t).size();
         if (!best || laenge < bestLaenge) {
             best = std::move(t);
             bestLaenge = laenge;
         }
     }
-    if (best) return best;
-    if (s.size() == 1 && s[0].Vorzeichen() > 0) return MitCardano(z, s[0].daten().q, x);
-    return nullptr; // casus irreducibilis
+    return best;
 }
 
 } // namespace quadrova::exact::detail

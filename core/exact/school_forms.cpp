@@ -186,17 +186,29 @@ std::optional<Linearform> Biquadratisch(const qqbar_t x) {
     return Linearform{0, {{qqbar_sgn_re(x) * h, Wurzel(2, QuadratischeZahl(a, b, f->d))}}, f->w};
 }
 
+// One cube root of Cardano's form, c·∛(a + b√d) with a + b√d >= 0 (b = 0 for a whole radicand).
+struct KubikGlied {
+    mpz_class c, a, b;
+};
+
+// (c1·∛(a1 + b1√d) + c2·∛(a2 + b2√d))/nenner
+struct CardanoDaten {
+    std::array<KubikGlied, 2> glied;
+    mpz_class d;
+    mpz_class nenner;
+};
+
 // A y^3 + C y + E = 0 with one real zero. z = 3Ay solves z^3 + 9AC z + 27A^2 E = 0, so by Cardano
 // z = ∛((-Q + √(4Δ))/2) + ∛((-Q - √(4Δ))/2) with Q = 27A^2 E, 4Δ = Q^2 + 4(3AC)^3 > 0; each
 // ∛(w/2) is written ∛(4w)/2 and cubes are taken out of the roots.
-std::optional<Linearform> Cardano(const std::vector<mpz_class>& m) {
+std::optional<CardanoDaten> Cardano(const std::vector<mpz_class>& m) {
     const mpz_class& a = m[3];
     const mpz_class& c = m[1];
     const mpz_class& e = m[0];
     const mpz_class q = 27 * a * a * e;
     const mpz_class p3 = 3 * a * c;
     const mpz_class delta4 = q * q + 4 * p3 * p3 * p3;
-    if (delta4 <= 0) return std::nullopt; // three real zeros: casus irreducibilis
+    if (delta4 <= 0 || c == 0) return std::nullopt; // three real zeros (casus irreducibilis), or pure
     const auto [s, d] = PotenzAbspalten(delta4, 2);
     mpz_class g;
     const mpz_class q4 = 4 * q;
@@ -204,64 +216,84 @@ std::optional<Linearform> Cardano(const std::vector<mpz_class>& m) {
     mpz_gcd(g.get_mpz_t(), q4.get_mpz_t(), s4.get_mpz_t());
     const mpz_class k = PotenzAbspalten(g, 3).first;
     const mpz_class k3 = k * k * k;
-    Linearform f{0, {}, 6 * a};
-    for (const int vz : {1, -1}) {
+    CardanoDaten f{{}, d, 6 * a};
+    for (std::size_t i = 0; i < 2; ++i) {
         const mpz_class ra = -q4 / k3;
-        const mpz_class rb = vz * s4 / k3;
+        const mpz_class rb = (i == 0 ? 1 : -1) * s4 / k3;
         const int sgn = VorzeichenQuadratisch(ra, rb, d);
-        if (sgn == 0) continue;
+        if (sgn == 0) return std::nullopt; // only for a pure cubic (p3 = 0)
         if (d == 1) {
             // 4Δ a square: each cube root is of a whole number and loses its own cubes.
             const auto [c3, rest] = PotenzAbspalten(sgn * (ra + rb), 3);
-            f.glieder.emplace_back(sgn * k * c3, Wurzel(3, Zahl(rest)));
-            continue;
+            f.glied[i] = KubikGlied{sgn * k * c3, rest, 0};
+        } else {
+            f.glied[i] = KubikGlied{sgn * k, sgn * ra, sgn * rb};
         }
-        f.glieder.emplace_back(sgn * k, Wurzel(3, QuadratischeZahl(sgn * ra, sgn * rb, d)));
     }
     return f;
 }
 
-// Cardano's form F = (T1 + T2)/n with T_i = c_i ∛R_i, R_i >= 0, checked without composing cube
-// roots: T_i is the real cube root of W_i = c_i^3 R_i. When W1 W2 = rho^3 and W1 + W2 = S are
-// rational, T1 T2 = rho and t = T1 + T2 satisfies t^3 - 3 rho t - S = 0, so F is a real zero of
-// n^3 F^3 - 3 rho n F - S. If that cubic is a multiple of y's minimal polynomial A y^3 + C y + E,
-// which has a single real zero (4Δ > 0), then F = y.
-bool CardanoBestaetigt(const Linearform& f, const std::vector<mpz_class>& m) {
-    if (f.glieder.size() != 2 || f.konstante != 0) return false;
-    std::array<Qqbar, 2> w;
+Linearform AlsLinearform(const CardanoDaten& f) {
+    Linearform l{0, {}, f.nenner};
+    for (const auto& g : f.glied) l.glieder.emplace_back(g.c, Wurzel(3, QuadratischeZahl(g.a, g.b, f.d)));
+    return l;
+}
+
+// Cardano's form F = (T1 + T2)/n with T_i = c_i ∛R_i, R_i >= 0, checked in whole numbers and √d
+// without any root taken: T_i is the real cube root of W_i = c_i^3 R_i = A_i + B_i √d. When
+// W1 W2 = rho^3 and W1 + W2 = S are rational, T1 T2 = rho and t = T1 + T2 satisfies
+// t^3 - 3 rho t - S = 0, so F is a real zero of n^3 F^3 - 3 rho n F - S. If that cubic is a multiple
+// of y's minimal polynomial A y^3 + C y + E, which has a single real zero (4Δ > 0), then F = y.
+bool CardanoBestaetigt(const CardanoDaten& f, const std::vector<mpz_class>& m) {
+    std::array<mpz_class, 2> gross;
+    std::array<mpz_class, 2> wurzelteil;
     for (std::size_t i = 0; i < 2; ++i) {
-        const auto& [c, radikal] = f.glieder[i];
-        if (radikal->art != Term::Art::Wurzel || radikal->index != 3) return false;
-        if (!Bewerten(*radikal->teile[0], w[i].v) || !qqbar_is_real(w[i].v) || qqbar_sgn_re(w[i].v) < 0) return false;
-        Fmpz c3(c * c * c);
-        qqbar_mul_fmpz(w[i].v, w[i].v, c3.v);
+        const auto& g = f.glied[i];
+        if (VorzeichenQuadratisch(g.a, g.b, f.d) < 0) return false;
+        const mpz_class c3 = g.c * g.c * g.c;
+        gross[i] = c3 * (f.d == 1 ? g.a + g.b : g.a);
+        wurzelteil[i] = f.d == 1 ? mpz_class(0) : c3 * g.b;
     }
-    Qqbar summe;
-    Qqbar produkt;
-    Qqbar rho;
-    qqbar_add(summe.v, w[0].v, w[1].v);
-    qqbar_mul(produkt.v, w[0].v, w[1].v);
-    if (!qqbar_is_rational(summe.v) || !qqbar_is_rational(produkt.v)) return false;
-    // The real cube root of the rational product.
-    qqbar_abs(rho.v, produkt.v);
-    qqbar_root_ui(rho.v, rho.v, 3);
-    if (qqbar_sgn_re(produkt.v) < 0) qqbar_neg(rho.v, rho.v);
-    if (!qqbar_is_rational(rho.v)) return false;
-    auto rational = [](const qqbar_t q) {
-        fmpq_t r;
-        fmpq_init(r);
-        qqbar_get_fmpq(r, q);
-        mpq_class out;
-        fmpq_get_mpq(out.get_mpq_t(), r);
-        fmpq_clear(r);
-        return out;
-    };
-    const mpq_class s = rational(summe.v);
-    const mpq_class r = rational(rho.v);
+    // √d is irrational for square-free d > 1: the parts at √d must cancel.
+    if (wurzelteil[0] + wurzelteil[1] != 0 || gross[0] * wurzelteil[1] + gross[1] * wurzelteil[0] != 0) return false;
+    const mpz_class s = gross[0] + gross[1];
+    const mpz_class produkt = gross[0] * gross[1] + wurzelteil[0] * wurzelteil[1] * f.d;
+    mpz_class r;
+    const mpz_class betrag = abs(produkt);
+    if (mpz_root(r.get_mpz_t(), betrag.get_mpz_t(), 3) == 0) return false; // rho not rational
+    if (produkt < 0) r = -r;
     const mpq_class n(f.nenner);
     const mpq_class lambda = n * n * n / mpq_class(m[3]);
-    return m[2] == 0 && m[1] != 0 && m[0] != 0 && -3 * r * n == lambda * mpq_class(m[1]) &&
-           -s == lambda * mpq_class(m[0]);
+    return m[2] == 0 && m[1] != 0 && m[0] != 0 && -3 * mpq_class(r) * n == lambda * mpq_class(m[1]) &&
+           -mpq_class(s) == lambda * mpq_class(m[0]);
+}
+
+// m(y + h) as a primitive whole polynomial with positive leading coefficient, h = p/q:
+// q^n m(z/q) shifted by p in z = q y.
+std::vector<mpz_class> Verschiebe(const std::vector<mpz_class>& m, const mpq_class& h) {
+    const std::size_t n = m.size() - 1;
+    FmpzPoly skaliert;
+    mpz_class qk = 1;
+    for (std::size_t k = n + 1; k-- > 0;) {
+        Fmpz c(m[k] * qk);
+        fmpz_poly_set_coeff_fmpz(skaliert.v, static_cast<slong>(k), c.v);
+        qk *= h.get_den();
+    }
+    FmpzPoly verschoben;
+    Fmpz p(h.get_num());
+    fmpz_poly_taylor_shift(verschoben.v, skaliert.v, p.v);
+    std::vector<mpz_class> out(n + 1);
+    mpz_class inhalt = 0;
+    qk = 1;
+    for (std::size_t j = 0; j <= n; ++j) {
+        fmpz_get_mpz(out[j].get_mpz_t(), fmpz_poly_get_coeff_ptr(verschoben.v, static_cast<slong>(j)));
+        out[j] *= qk;
+        qk *= h.get_den();
+        mpz_gcd(inhalt.get_mpz_t(), inhalt.get_mpz_t(), out[j].get_mpz_t());
+    }
+    if (out[n] < 0) inhalt = -inhalt;
+    for (auto& c : out) c /= inhalt;
+    return out;
 }
 
 // The school shapes for a number whose minimal polynomial has no x^(n-1) term, each checked exactly.
@@ -273,19 +305,29 @@ std::optional<Linearform> Niedergedrueckt(const qqbar_t y) {
     std::optional<Linearform> f;
     if (rein) f = Rein(m, y);
     else if (n == 4 && m[1] == 0) f = Biquadratisch(y);
-    else if (n == 3) f = Cardano(m);
     if (!f) return std::nullopt;
-    if (n == 3 && !rein) return CardanoBestaetigt(*f, m) ? f : std::nullopt;
     return StimmtLinear(*f, y) ? f : std::nullopt;
 }
 
 } // namespace
+
+std::optional<Linearform> KubischeForm(const std::vector<mpz_class>& m) {
+    mpq_class h(-m[2], 3 * m[3]);
+    h.canonicalize();
+    const auto md = Verschiebe(m, h);
+    const auto f = Cardano(md);
+    if (!f || !CardanoBestaetigt(*f, md)) return std::nullopt;
+    return Verschoben(AlsLinearform(*f), h.get_num(), h.get_den());
+}
 
 std::optional<Linearform> SchulForm(const qqbar_t x) {
     const auto m = MinimalPolynom(x);
     const std::size_t n = m.size() - 1;
     if (n == 1) return Linearform{-m[0], {}, m[1]};
     if (n == 2) return Quadratisch(m, x); // checked there
+    // A cubic that is not pure after the shift (3ac != b^2) has Cardano's form or none; its only
+    // real zero is the one real zero of the polynomial, so x itself is not needed.
+    if (n == 3 && 3 * m[3] * m[1] != m[2] * m[2]) return KubischeForm(m);
     if (m[n - 1] == 0) return Niedergedrueckt(x);
     // x = y + h with h = -a_(n-1)/(n a_n): y's minimal polynomial has no x^(n-1) term.
     mpq_class h(-m[n - 1], m[n] * static_cast<unsigned long>(n));

@@ -99,6 +99,34 @@ TEST(GeschlosseneForm, SchulFaelle) {
     }
 }
 
+// The real zeros come from an isolation of their own (not from all complex zeros): close pairs, large
+// coefficients and five real zeros of an irreducible quintic, each exactly a zero, ascending, with
+// the count that the polynomial's construction fixes.
+TEST(ReelleNullstellen, AlleReellenNullstellenGetrennt) {
+    struct Fall {
+        std::vector<std::int64_t> poly;
+        std::size_t anzahl;
+    };
+    const std::vector<Fall> faelle = {
+        {{400020000, 0, -40001, 0, 1}, 4},                 // (x^2 - 20000)(x^2 - 20001): ±100√2 beside ±√20001
+        {{-1, 25, 0, -50, 0, 1}, 5},                       // irreducible, two zeros 0.0004 apart near ±7.035
+        {{1, 3, 0, -4, 0, 1}, 5},                          // (x^2 - x - 1)(x^3 + x^2 - 2x - 1)
+        {{-1, -1, 0, 0, 0, 1}, 1},                         // x^5 - x - 1
+        {{2147483647, -2147483647, 0, 0, 0, 2147483647}, 1},
+        {{-2147483647, 0, 2147483647, 0, 0, 1}, 3},
+        {{1, 0, 0, 0, 1}, 0},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(::testing::PrintToString(fall.poly));
+        const auto nullstellen = ReelleNullstellen(fall.poly);
+        ASSERT_EQ(nullstellen.size(), fall.anzahl);
+        for (std::size_t i = 0; i < nullstellen.size(); ++i) {
+            EXPECT_EQ(Auswerten(fall.poly, nullstellen[i].x).Vorzeichen(), 0);
+            if (i > 0) EXPECT_TRUE(nullstellen[i - 1].x < nullstellen[i].x);
+        }
+    }
+}
+
 // The resolvent φ^3 - cφ^2 + (bd - 4ae)φ + 4ace - ad^2 - b^2 e of a x^4 + b x^3 + c x^2 + d x + e has
 // the zeros a(x1 x2 + x3 x4), a(x1 x3 + x2 x4), a(x1 x4 + x2 x3); for an irreducible quartic one of them
 // is rational exactly when the Galois group has order 8 or 4.

@@ -1,5 +1,7 @@
 #include "formula_reader.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace quadrova::exact::test {
@@ -106,13 +108,29 @@ private:
         return std::stol(std::string(t_.substr(start, pos_ - start)));
     }
 
+    // A whole number of any length, nine digits at a time.
+    std::optional<Algebraisch> GrosseZahl() {
+        Leerraum();
+        const std::size_t start = pos_;
+        while (pos_ < t_.size() && t_[pos_] >= '0' && t_[pos_] <= '9') ++pos_;
+        if (start == pos_) return std::nullopt;
+        Algebraisch v;
+        for (std::size_t i = start; i < pos_; i += 9) {
+            const std::size_t n = std::min<std::size_t>(9, pos_ - i);
+            std::int64_t zehn = 1;
+            for (std::size_t k = 0; k < n; ++k) zehn *= 10;
+            v = v * Algebraisch(zehn) + Algebraisch(std::stol(std::string(t_.substr(i, n))));
+        }
+        return v;
+    }
+
     std::optional<Algebraisch> Radikand(unsigned n) {
         std::optional<Algebraisch> r;
         if (Nimm("(")) {
             r = Summe();
             if (!Nimm(")")) return std::nullopt;
-        } else if (auto z = Zahl()) {
-            r = Algebraisch(*z);
+        } else if (auto z = GrosseZahl()) {
+            r = z;
         }
         if (!r) return std::nullopt;
         return r->Wurzel(n);
@@ -133,8 +151,7 @@ private:
         if (Nimm("\u221b")) return Radikand(3);
         if (Nimm("\u2074\u221a")) return Radikand(4);
         if (Nimm("\u2075\u221a")) return Radikand(5);
-        if (auto z = Zahl()) return Algebraisch(*z);
-        return std::nullopt;
+        return GrosseZahl();
     }
 };
 
