@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 #include "core/recording_surface.h"
 #include "core/set_format.h"
+#include "document/formula_html.h"
 #include "document/sign_rows.h"
 #include "report/analysis_driver.h"
 #include "scheme/complete_scheme.h"

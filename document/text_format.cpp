@@ -73,26 +73,6 @@ std::string Html(std::string_view s) {
     return r;
 }
 
-std::string SchemaHtml(std::string_view zeile, Zahlformat z) {
-    std::string r;
-    for (std::size_t i = 0; i < zeile.size(); ++i) {
-        const bool ziffernpunkt = zeile[i] == '.' && i > 0 && i + 1 < zeile.size() &&
-                                  std::isdigit(static_cast<unsigned char>(zeile[i - 1])) &&
-                                  std::isdigit(static_cast<unsigned char>(zeile[i + 1]));
-        if (ziffernpunkt && z.komma) r += ',';
-        else if (zeile.substr(i).starts_with("S_y")) {
-            r += "<i>S</i><sub><i>y</i></sub>";
-            i += 2;
-        } else if (zeile[i] == 'x' && (i == 0 || !std::isalpha(static_cast<unsigned char>(zeile[i - 1]))) &&
-                   (i + 1 == zeile.size() || !std::isalpha(static_cast<unsigned char>(zeile[i + 1])))) {
-            r += "<i>x</i>";
-        } else {
-            r += Html(zeile.substr(i, 1));
-        }
-    }
-    return r;
-}
-
 std::string SatzHtml(std::string_view satz, Zahlformat z) {
     const std::string s = Glaetten(satz);
     std::string r;

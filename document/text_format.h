@@ -32,10 +32,6 @@ std::string Html(std::string_view s);
 // the monospace text removed.
 std::string SatzHtml(std::string_view satz, Zahlformat z);
 
-// A line of the complete scheme (already in display typography: U+2212, √, ∞) as HTML: the chosen
-// decimal sign, an italic x, "S_y" with its subscript; blanks stay as they are.
-std::string SchemaHtml(std::string_view zeile, Zahlformat z);
-
 // The polynomial with coefficients c in mathematical typography: "x³ − 6x²" as HTML.
 std::string TermHtml(const IntVec& c);
 

@@ -2,6 +2,7 @@
 // table held against exact arithmetic, and the PDF and HTML read back as a reader gets them.
 
 #include "document/content.h"
+#include "document/formula_html.h"
 #include "document/outputs.h"
 #include "document/sign_rows.h"
 #include "document/typesetter.h"
@@ -87,11 +88,40 @@ TEST(Inhalt, ExakteWerteDesSchulschemas) {
     for (const Abschnitt& ab : Aufbauen(*a.st, a.bericht, {}).abschnitte)
         for (const Block& b : ab.bloecke)
             for (const std::string& z : b.zeilen) alles += z + "\n";
+    // The text a reader sees: without the markup (the root's bar, sub- and superscripts).
+    std::string text;
+    for (bool inMarke = false; char c : alles) {
+        if (c == '<') inMarke = true;
+        else if (c == '>') inMarke = false;
+        else if (!inMarke) text += c;
+    }
     for (const char* s : {"T(1 + \u221A2 | \u22124 \u2212 4\u221A2) \u2248 T(2,41421 | \u22129,65685)",
                           "steigend auf ]\u2212\u221E; 1 \u2212 \u221A2]",
-                          "punktsymmetrisch zu seinem Wendepunkt W(1 | \u22124)",
-                          "<i>S</i><sub><i>y</i></sub>(0 | 1)", "<i>x</i> = 2 \u2212 \u221A3: einfache Nullstelle"})
-        EXPECT_NE(alles.find(s), std::string::npos) << s;
+                          "punktsymmetrisch zu seinem Wendepunkt W(1 | \u22124)", "Sy(0 | 1)",
+                          "x = 2 \u2212 \u221A3: einfache Nullstelle"})
+        EXPECT_NE(text.find(s), std::string::npos) << s;
+    EXPECT_NE(alles.find("<i>S</i><sub><i>y</i></sub>(0 | 1)"), std::string::npos);
+}
+
+// Exact values typeset: real fractions, the root's bar over its radicand, the index of an n-th root.
+TEST(Typografie, ExakteWerte) {
+    const std::string bar = "<span style=\"text-decoration: overline\">";
+    struct Fall {
+        const char* anzeige;
+        std::string html;
+    };
+    const Fall faelle[] = {
+        {"x = (3 + \u221A5)/2", "<i>x</i> = <sup>3 + \u221A" + bar + "5</span></sup>\u2044<sub>2</sub>"},
+        {"\u2212\u221A(2 + \u221A3)", "\u2212\u221A" + bar + "2 + \u221A" + bar + "3</span></span>"},
+        {"\u2074\u221A5 und \u221B4", "<sup>4</sup>\u221A" + bar + "5</span> und \u221B" + bar + "4</span>"},
+        {"\u22123/2", "\u2212<sup>3</sup>\u2044<sub>2</sub>"},
+        {"(15\u221B25 + 9\u221B5)/25",
+         "<sup>15\u221B" + bar + "25</span> + 9\u221B" + bar + "5</span></sup>\u2044<sub>25</sub>"},
+        {"\u2248 H(2.41421 | \u22129.65685)", "\u2248 H(2,41421 | \u22129,65685)"},
+        {"f(x) \u2192 +\u221E, a < b", "f(<i>x</i>) \u2192 +\u221E, a &lt; b"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(SchemaHtml(f.anzeige, {}), f.html) << f.anzeige;
+    EXPECT_EQ(SchemaHtml("H(2.5 | 1)", Zahlformat{false}), "H(2.5 | 1)");
 }
 
 TEST(Inhalt, VorzeichentabelleWieImSchulbuch) {
