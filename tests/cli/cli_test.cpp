@@ -1,63 +1,23 @@
 // The contract of quadrova-report: streams, exit codes and options.
 
+#include "support/process_run.h"
+
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-struct Ergebnis {
-    int status = -1;
-    std::string out, err;
-};
+using Ergebnis = quadrova::testing::Prozessergebnis;
+using quadrova::testing::DateiLesen;
 
 std::string Lies(const std::string& pfad) {
-    std::ifstream in(pfad, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return DateiLesen(pfad);
 }
 
-// Runs quadrova-report with the arguments as given (no shell), stdout and stderr into files.
 Ergebnis Aufruf(const std::vector<std::string>& args) {
-    char outName[] = "/tmp/quadrova_cli_out_XXXXXX";
-    char errName[] = "/tmp/quadrova_cli_err_XXXXXX";
-    const int out = mkstemp(outName), err = mkstemp(errName);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, out, 1);
-    posix_spawn_file_actions_adddup2(&fa, err, 2);
-    std::vector<std::string> alle{QUADROVA_REPORT_EXE};
-    alle.insert(alle.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : alle) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    Ergebnis e;
-    if (posix_spawn(&pid, QUADROVA_REPORT_EXE, &fa, nullptr, argv.data(), environ) == 0) {
-        int st = 0;
-        waitpid(pid, &st, 0);
-        e.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    }
-    posix_spawn_file_actions_destroy(&fa);
-    close(out);
-    close(err);
-    e.out = Lies(outName);
-    e.err = Lies(errName);
-    std::remove(outName);
-    std::remove(errName);
-    return e;
+    return quadrova::testing::Ausfuehren(QUADROVA_REPORT_EXE, args);
 }
 
 std::string Golden(const char* datei) {

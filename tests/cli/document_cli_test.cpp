@@ -1,69 +1,29 @@
 // quadrova-report --format html|pdf: the hand-over to the document tool, worksheets of several
 // terms with a rejected one in the middle, and files written whole or not at all.
 
+#include "support/process_run.h"
+
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Ergebnis {
-    int status = -1;
-    std::string out, err;
-};
+using Ergebnis = quadrova::testing::Prozessergebnis;
 
 std::string Lies(const std::string& pfad) {
-    std::ifstream in(pfad, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return quadrova::testing::DateiLesen(pfad);
 }
 
-// Runs quadrova-report (no shell); groesse > 0 limits the size of every file it writes.
-Ergebnis Aufruf(const std::vector<std::string>& args, rlim_t groesse = 0) {
-    char outName[] = "/tmp/quadrova_doc_out_XXXXXX";
-    char errName[] = "/tmp/quadrova_doc_err_XXXXXX";
-    const int out = mkstemp(outName), err = mkstemp(errName);
-    std::vector<std::string> alle{QUADROVA_REPORT_EXE};
-    alle.insert(alle.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : alle) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out, 1);
-        dup2(err, 2);
-        if (groesse > 0) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit r{};
-            getrlimit(RLIMIT_FSIZE, &r);
-            r.rlim_cur = groesse;
-            setrlimit(RLIMIT_FSIZE, &r);
-        }
-        execv(QUADROVA_REPORT_EXE, argv.data());
-        _exit(127);
-    }
-    Ergebnis e;
-    int st = 0;
-    waitpid(pid, &st, 0);
-    e.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    close(out);
-    close(err);
-    e.out = Lies(outName);
-    e.err = Lies(errName);
-    std::remove(outName);
-    std::remove(errName);
-    return e;
+// Runs quadrova-report; groesse > 0 limits the size of every file it writes.
+Ergebnis Aufruf(const std::vector<std::string>& args, long groesse = 0) {
+    return quadrova::testing::Ausfuehren(QUADROVA_REPORT_EXE, args, "", groesse);
 }
 
 std::string Befehl(const std::string& befehl) {

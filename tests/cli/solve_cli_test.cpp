@@ -1,70 +1,20 @@
 // The contract of quadrova-solve: answer text, JSON, standard input, exit codes.
 
+#include "support/process_run.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-struct Lauf {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string Datei(const std::string& pfad) {
-    std::ifstream in(pfad, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using Lauf = quadrova::testing::Prozessergebnis;
 
 // Runs quadrova-solve with the arguments as given (no shell) and the text as standard input.
 Lauf Loese(const std::vector<std::string>& args, const std::string& eingabe = "") {
-    char inName[] = "/tmp/quadrova_solve_in_XXXXXX";
-    char outName[] = "/tmp/quadrova_solve_out_XXXXXX";
-    char errName[] = "/tmp/quadrova_solve_err_XXXXXX";
-    const int in = mkstemp(inName), out = mkstemp(outName), err = mkstemp(errName);
-    if (write(in, eingabe.data(), eingabe.size()) != static_cast<ssize_t>(eingabe.size())) return {};
-    lseek(in, 0, SEEK_SET);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, in, 0);
-    posix_spawn_file_actions_adddup2(&fa, out, 1);
-    posix_spawn_file_actions_adddup2(&fa, err, 2);
-    std::vector<std::string> alle{QUADROVA_SOLVE_EXE};
-    alle.insert(alle.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : alle) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    Lauf l;
-    if (posix_spawn(&pid, QUADROVA_SOLVE_EXE, &fa, nullptr, argv.data(), environ) == 0) {
-        int st = 0;
-        waitpid(pid, &st, 0);
-        l.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    }
-    posix_spawn_file_actions_destroy(&fa);
-    close(in);
-    close(out);
-    close(err);
-    l.out = Datei(outName);
-    l.err = Datei(errName);
-    std::remove(inName);
-    std::remove(outName);
-    std::remove(errName);
-    return l;
+    return quadrova::testing::Ausfuehren(QUADROVA_SOLVE_EXE, args, eingabe);
 }
 
 TEST(Solve, AnswerTextAsTheWindowShowsIt) {

@@ -1,65 +1,19 @@
 // The contract of quadrova-steckbrief: conditions as arguments or on stdin, text and JSON, exit codes.
+#include "support/process_run.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-struct Ausgabe {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string Lies(const std::string& pfad) {
-    std::ifstream in(pfad, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using Ausgabe = quadrova::testing::Prozessergebnis;
 
 // Runs the tool with the arguments as given (no shell) and eingabe as its standard input.
 Ausgabe Aufruf(const std::vector<std::string>& args, const std::string& eingabe = "") {
-    char inName[] = "/tmp/quadrova_sb_in_XXXXXX";
-    char outName[] = "/tmp/quadrova_sb_out_XXXXXX";
-    char errName[] = "/tmp/quadrova_sb_err_XXXXXX";
-    const int in = mkstemp(inName), out = mkstemp(outName), err = mkstemp(errName);
-    EXPECT_EQ(write(in, eingabe.data(), eingabe.size()), static_cast<ssize_t>(eingabe.size()));
-    lseek(in, 0, SEEK_SET);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, in, 0);
-    posix_spawn_file_actions_adddup2(&fa, out, 1);
-    posix_spawn_file_actions_adddup2(&fa, err, 2);
-    std::vector<std::string> alle{QUADROVA_STECKBRIEF_EXE};
-    alle.insert(alle.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : alle) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    Ausgabe a;
-    if (posix_spawn(&pid, QUADROVA_STECKBRIEF_EXE, &fa, nullptr, argv.data(), environ) == 0) {
-        int st = 0;
-        waitpid(pid, &st, 0);
-        a.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    }
-    posix_spawn_file_actions_destroy(&fa);
-    for (const int fd : {in, out, err}) close(fd);
-    a.out = Lies(outName);
-    a.err = Lies(errName);
-    for (const char* n : {inName, outName, errName}) std::remove(n);
-    return a;
+    return quadrova::testing::Ausfuehren(QUADROVA_STECKBRIEF_EXE, args, eingabe);
 }
 
 TEST(SteckbriefCli, ConditionsAsArgumentsOrOnStdin) {

@@ -1,0 +1,22 @@
+#pragma once
+// Running one of the program's command-line tools as a user's shell would, without a shell: the
+// arguments as given, a text as standard input, standard output and error caught whole.
+
+#include <string>
+#include <vector>
+
+namespace quadrova::testing {
+
+struct Prozessergebnis {
+    int status = -1; // the exit code; -1 when the tool did not end by itself
+    std::string out, err;
+};
+
+// The whole file (binary), empty when it cannot be read.
+std::string DateiLesen(const std::string& pfad);
+
+// dateiGrenze > 0 limits the size of every file the tool writes (a full disk as the tool sees it).
+Prozessergebnis Ausfuehren(const std::string& programm, const std::vector<std::string>& args,
+                           const std::string& eingabe = "", long dateiGrenze = 0);
+
+} // namespace quadrova::testing
