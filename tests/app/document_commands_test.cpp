@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/menus.h"
 #include "tests/app/dialog_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 #include <QAction>
 #include <QDir>
@@ -13,8 +14,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -78,15 +77,11 @@ TEST_F(DokumentTest, FehlgeschlagenesSpeichernLaesstDieAlteDatei) {
         ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
         alt.write("alter Inhalt");
     }
-    rlimit alt{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
-    rlimit klein = alt;
-    klein.rlim_cur = 1000;
-    auto vorher = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
-    m->FilePdf->trigger();
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, vorher);
+    {
+        const quadrova::testing::Dateigroessengrenze grenze(1000);
+        ASSERT_TRUE(grenze.gesetzt());
+        m->FilePdf->trigger();
+    }
     ASSERT_EQ(meldungen.size(), 1);
     const QString anfang = QStringLiteral("Die Datei konnte nicht gespeichert werden: ");
     EXPECT_TRUE(meldungen[0].startsWith(anfang));

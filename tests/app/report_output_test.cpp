@@ -5,6 +5,7 @@
 #include "scheme/complete_scheme.h"
 #include "scheme/scheme_text.h"
 #include "tests/app/dialog_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -18,9 +19,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -153,15 +152,11 @@ TEST_F(BerichtTest, ReadOnlyFolderLeavesTheOldFileAndShowsTheReason) {
 TEST_F(BerichtTest, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     w.BeispileKnopf(1)->click();
     schreibe(speicherPfad, "alter Inhalt");
-    rlimit alt{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
-    rlimit klein = alt;
-    klein.rlim_cur = 100;
-    auto vorher = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
-    w.SaveKnopf()->click();
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, vorher);
+    {
+        const quadrova::testing::Dateigroessengrenze grenze(100);
+        ASSERT_TRUE(grenze.gesetzt());
+        w.SaveKnopf()->click();
+    }
 
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].startsWith(kFehler));

@@ -1,6 +1,6 @@
 // The contract of quadrova-report: streams, exit codes and options.
 
-#include "support/process_run.h"
+#include "tests/support/process_run.h"
 
 #include <gtest/gtest.h>
 

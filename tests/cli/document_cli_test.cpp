@@ -1,7 +1,7 @@
 // quadrova-report --format html|pdf: the hand-over to the document tool, worksheets of several
 // terms with a rejected one in the middle, and files written whole or not at all.
 
-#include "support/process_run.h"
+#include "tests/support/process_run.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The contract of quadrova-solve: answer text, JSON, standard input, exit codes.
 
-#include "support/process_run.h"
+#include "tests/support/process_run.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,5 +1,5 @@
 // The contract of quadrova-steckbrief: conditions as arguments or on stdin, text and JSON, exit codes.
-#include "support/process_run.h"
+#include "tests/support/process_run.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "support/process_run.h"
+#include "tests/support/process_run.h"
 
 #include <csignal>
 #include <sys/resource.h>
