@@ -156,6 +156,15 @@ void AchsenZeichnen(QPainter& g, const Abbildung& a, const SketchTeilung& t, con
         }
     }
     g.setBrush(Qt::NoBrush);
+}
+
+void AchsenBeschriften(QPainter& g, const SketchTeilung& t, const QFont& schrift, const SketchFarben& farben) {
+    // A pale ground under each text keeps it readable where a curve runs through it.
+    QColor halo = farben.grund;
+    halo.setAlpha(190);
+    for (const auto* zahlen : {&t.xZahlen, &t.yZahlen})
+        for (const auto& z : *zahlen) g.fillRect(z.rahmen, halo);
+    for (const auto& r : t.namen) g.fillRect(r, halo);
     g.setFont(schrift);
     g.setPen(farben.text);
     for (const auto& z : t.xZahlen) g.drawText(z.rahmen, Qt::AlignCenter, z.text);

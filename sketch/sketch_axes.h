@@ -19,5 +19,8 @@ struct SketchTeilung {
 // Numbers that would cover one of the rectangles in `frei` (the dots of the points) are left out.
 SketchTeilung TeilungBerechnen(const quadrova::Abbildung& a, const QFont& schrift, const std::vector<QRectF>& frei);
 void GitterZeichnen(QPainter& g, const quadrova::Abbildung& a, const SketchTeilung& t, const QColor& farbe);
+// The axes with their arrowheads and tick marks.
 void AchsenZeichnen(QPainter& g, const quadrova::Abbildung& a, const SketchTeilung& t, const QFont& schrift,
                     const SketchFarben& farben);
+// The tick numbers and the axis names, painted after the curves so that no curve hides them.
+void AchsenBeschriften(QPainter& g, const SketchTeilung& t, const QFont& schrift, const SketchFarben& farben);

@@ -259,6 +259,7 @@ SketchLayout SketchRenderer::zeichnen(QPainter& g, const QRectF& ziel, const qua
             g.drawLine(lay.punktOrte[i] - richtung * laenge, lay.punktOrte[i] + richtung * laenge);
         }
     }
+    AchsenBeschriften(g, teilung, schrift, f);
     if (o.ableitungen) legendeZeichnen(g, legende, schrift, f);
 
     for (std::size_t i = 0; i < sichtbar.size(); ++i) {

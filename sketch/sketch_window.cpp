@@ -102,7 +102,9 @@ GrafikFenster::GrafikFenster(const quadrova::AnalysisState& st, QWidget* parent)
     // of the view's description.
     const int schmalste = spalte->minimumSize().width();
     setMinimumSize(schmalste, spalte->heightForWidth(schmalste) + fontMetrics().lineSpacing());
-    resize(900, 760);
+    // Wide enough for the controls in one row where the screen allows (the program's access point
+    // bounds the size to the screen).
+    resize(std::max(900, sizeHint().width()), 760);
 
     connect(m_grafikK1, &QPushButton::clicked, this, &GrafikFenster::KurveZeichnen);
     for (auto* r : {m_erweitertKnopf, m_nurKritischKnopf, m_ausschnittKnopf})
