@@ -44,39 +44,25 @@ struct Algebraisch::Daten {
     Daten& operator=(Daten&&) = delete;
 };
 
-// RAII holders for the few library values the adapter keeps on the stack.
-struct Qqbar {
-    qqbar_t v;
-    Qqbar() { qqbar_init(v); }
-    ~Qqbar() { qqbar_clear(v); }
-    Qqbar(const Qqbar&) = delete;
-    Qqbar& operator=(const Qqbar&) = delete;
-    Qqbar(Qqbar&&) = delete;
-    Qqbar& operator=(Qqbar&&) = delete;
+// One library value on the stack: initialised when made, cleared at the end, never copied or
+// moved (the libraries' values hold pointers into themselves).
+template <typename S, void (*Anlegen)(S*), void (*Freigeben)(S*)>
+struct Halter {
+    S v[1];
+    Halter() { Anlegen(v); }
+    ~Halter() { Freigeben(v); }
+    Halter(const Halter&) = delete;
+    Halter& operator=(const Halter&) = delete;
+    Halter(Halter&&) = delete;
+    Halter& operator=(Halter&&) = delete;
 };
 
-struct Arb {
-    arb_t v;
-    Arb() { arb_init(v); }
-    ~Arb() { arb_clear(v); }
-    Arb(const Arb&) = delete;
-    Arb& operator=(const Arb&) = delete;
-    Arb(Arb&&) = delete;
-    Arb& operator=(Arb&&) = delete;
-};
+using Qqbar = Halter<qqbar_struct, qqbar_init, qqbar_clear>;
+using Arb = Halter<arb_struct, arb_init, arb_clear>;
 
-struct Fmpz {
-    fmpz_t v;
-    Fmpz() { fmpz_init(v); }
-    explicit Fmpz(const mpz_class& z) {
-        fmpz_init(v);
-        fmpz_set_mpz(v, z.get_mpz_t());
-    }
-    ~Fmpz() { fmpz_clear(v); }
-    Fmpz(const Fmpz&) = delete;
-    Fmpz& operator=(const Fmpz&) = delete;
-    Fmpz(Fmpz&&) = delete;
-    Fmpz& operator=(Fmpz&&) = delete;
+struct Fmpz : Halter<fmpz, fmpz_init, fmpz_clear> {
+    Fmpz() = default;
+    explicit Fmpz(const mpz_class& z) { fmpz_set_mpz(v, z.get_mpz_t()); }
     mpz_class mpz() const {
         mpz_class z;
         fmpz_get_mpz(z.get_mpz_t(), v);
@@ -84,18 +70,11 @@ struct Fmpz {
     }
 };
 
-struct FmpzPoly {
-    fmpz_poly_t v;
-    FmpzPoly() { fmpz_poly_init(v); }
+struct FmpzPoly : Halter<fmpz_poly_struct, fmpz_poly_init, fmpz_poly_clear> {
+    FmpzPoly() = default;
     explicit FmpzPoly(std::span<const std::int64_t> k) {
-        fmpz_poly_init(v);
         for (std::size_t i = 0; i < k.size(); ++i) fmpz_poly_set_coeff_si(v, static_cast<slong>(i), k[i]);
     }
-    ~FmpzPoly() { fmpz_poly_clear(v); }
-    FmpzPoly(const FmpzPoly&) = delete;
-    FmpzPoly& operator=(const FmpzPoly&) = delete;
-    FmpzPoly(FmpzPoly&&) = delete;
-    FmpzPoly& operator=(FmpzPoly&&) = delete;
 };
 
 // n = s^k * rest with the largest such s that the factorisation finds; huge n are only searched
