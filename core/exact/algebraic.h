@@ -71,7 +71,8 @@ struct Formel {
     std::string maschine; // "(3 + sqrt(5))/2"
 };
 // Empty when x has no closed form with real radicals (casus irreducibilis, an irreducible quartic
-// whose radicals would need complex numbers, an unsolvable quintic) or none of the shapes built here.
+// whose radicals would need complex numbers, an unsolvable quintic or a solvable one with three or
+// five real zeros) or none of the shapes built here.
 std::optional<Formel> GeschlosseneForm(const Algebraisch& x);
 
 // While one Rechnung lives (for example the exact values of one term), numbers of this thread that

@@ -1,6 +1,6 @@
-// Closed forms in real radicals: the school shapes first, then Ferrari's forms of quartic zeros, and
-// for what is left Calcium's own formula search. Nothing is returned that has not been checked to
-// equal the number exactly.
+// Closed forms in real radicals: the school shapes first, then Ferrari's forms of quartic zeros and
+// Lagrange's of solvable quintics, and for what is left Calcium's own formula search. Nothing is
+// returned that has not been checked to equal the number exactly.
 
 #include "core/exact/forms.h"
 
@@ -98,8 +98,11 @@ std::optional<Formel> GeschlosseneForm(const Algebraisch& x) {
     } else if (grad == 4) {
         t = detail::QuartikForm(q);
     } else if (grad > 4) {
-        t = CalciumForm(q);
-        if (!Stimmt(t, q)) t = nullptr;
+        t = detail::QuintikForm(q); // checked there
+        if (!t) {
+            t = CalciumForm(q);
+            if (!Stimmt(t, q)) t = nullptr;
+        }
     }
     if (!t) return std::nullopt;
     return Formel{Anzeige(*t), Maschine(*t)};

@@ -35,6 +35,10 @@ std::optional<Linearform> KubischeForm(const std::vector<mpz_class>& m);
 // biquadratic, which the school shapes take. Every form that comes back has been checked to be x.
 TermPtr QuartikForm(const qqbar_t x);
 
+// The real zero of an irreducible quintic with one real zero and a solvable Galois group, by
+// Lagrange's resolvents (see quintic_form.cpp); empty otherwise. Checked like the quartic forms.
+TermPtr QuintikForm(const qqbar_t x);
+
 // The real zeros of an irreducible integer polynomial of degree >= 2 appended to out, found without
 // its complex zeros; false (and nothing appended) when the isolation did not settle.
 bool ReelleWurzeln(const fmpz_poly_t p, std::vector<Algebraisch>& out);

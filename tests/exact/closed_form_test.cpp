@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -57,6 +59,9 @@ TEST(GeschlosseneForm, SchulFaelle) {
          {"1 \u2212 \u221a(2 + \u221a3)", "1 \u2212 \u221a(2 \u2212 \u221a3)", "1 + \u221a(2 \u2212 \u221a3)", "1 + \u221a(2 + \u221a3)"},
          {"1 - sqrt(2 + sqrt(3))", "1 - sqrt(2 - sqrt(3))", "1 + sqrt(2 - sqrt(3))", "1 + sqrt(2 + sqrt(3))"}},
         {"x^5-x-1 (not solvable)", {-1, -1, 0, 0, 0, 1}, {""}, {""}},
+        // Solvable (cyclic group, the zeros 2cos(2πk/11)) but five real zeros: no real radicals.
+        {"x^5+x^4-4x^3-3x^2+3x+1 (cyclic, five real zeros)", {1, 3, -3, -4, 1, 1}, {"", "", "", "", ""},
+         {"", "", "", "", ""}},
         // Ferrari: two real zeros, the resolvent's real zero S from Cardano, q/√S as in the textbook.
         {"x^4-4x+1 (Ferrari with Cardano)", {1, -4, 0, 0, 1},
          {"(\u221a((2\u221b(27 + 3\u221a78) + 2\u221b(27 \u2212 3\u221a78))/3) \u2212 \u221a((\u22122\u221b(27 + 3\u221a78) "
@@ -95,6 +100,57 @@ TEST(GeschlosseneForm, SchulFaelle) {
             EXPECT_EQ(f->anzeige, fall.anzeige[i]);
             EXPECT_EQ(f->maschine, fall.maschine[i]);
             PruefeFormel(*f, nullstellen[i].x);
+        }
+    }
+}
+
+// The real zero of a solvable quintic with one real zero: fifth roots of the Lagrange resolvents,
+// whose sum cannot be built exactly in a test's time. Each notation is read to 4096 bits instead and
+// the quintic must vanish there to that precision, relative to the size of its terms; the dihedral
+// case, with two fifth roots only, is also read exactly.
+TEST(GeschlosseneForm, LoesbareQuintiken) {
+    struct Fall {
+        const char* name;
+        std::vector<std::int64_t> poly;
+        const char* anzeige; // "" where the form is not pinned
+        bool exakt;
+    };
+    const std::vector<Fall> faelle = {
+        {"x^5+5x^3+5x-4 (dihedral: x = u - 1/u, u^5 = 2 + √5)", {-4, 5, 0, 5, 0, 1},
+         "\u2212\u2075\u221a(\u22122 + \u221a5) + \u2075\u221a(2 + \u221a5)", true},
+        {"x^5+15x+12 (Frobenius group)", {12, 15, 0, 0, 0, 1},
+         "(\u2212\u2075\u221a(\u22125625 + 1800\u221a10) \u2212 \u2075\u221a(1875 \u2212 525\u221a10) \u2212 "
+         "\u2075\u221a(1875 + 525\u221a10) + \u2075\u221a(5625 + 1800\u221a10))/5",
+         false},
+        {"x^5-5x+12 (nested square roots)", {12, -5, 0, 0, 0, 1}, "", false},
+        {"x^5+20x+32", {32, 20, 0, 0, 0, 1}, "", false},
+        {"x^5+15x+12 at x/40", {1228800000, 38400000, 0, 0, 0, 1}, "", false},
+        {"16x^5+15x+6 (not monic)", {6, 15, 0, 0, 0, 16}, "", false},
+        {"x^5+15x+12 at x-1 (with x^4)", {-4, 20, -10, 10, -5, 1}, "", false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const auto nullstellen = ReelleNullstellen(fall.poly);
+        ASSERT_EQ(nullstellen.size(), 1U);
+        const Algebraisch& x = nullstellen[0].x;
+        const auto f = GeschlosseneForm(x);
+        ASSERT_TRUE(f.has_value());
+        if (*fall.anzeige != '\0') EXPECT_EQ(f->anzeige, fall.anzeige);
+        if (fall.exakt) PruefeFormel(*f, x);
+        for (const std::string& text : {f->anzeige, f->maschine}) {
+            SCOPED_TRACE(text);
+            const auto v = test::LiesNaeherung(text);
+            ASSERT_TRUE(v.has_value());
+            mpf_class wert(0, test::Genaehert::kBits);
+            mpf_class groesse(0, test::Genaehert::kBits);
+            for (auto k = fall.poly.rbegin(); k != fall.poly.rend(); ++k) {
+                wert = wert * v->v + static_cast<double>(*k);
+                groesse = groesse * abs(v->v) + std::abs(static_cast<double>(*k));
+            }
+            mpf_class schranke(groesse, test::Genaehert::kBits);
+            mpf_div_2exp(schranke.get_mpf_t(), schranke.get_mpf_t(), 3800);
+            EXPECT_LE(abs(wert), schranke);
+            EXPECT_NEAR(v->v.get_d(), x.Naeherung(), 1e-9 * std::max(1.0, std::abs(x.Naeherung())));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "formula_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -8,11 +9,14 @@ namespace quadrova::exact::test {
 
 namespace {
 
+// Reads into exact numbers or into the approximations below; Z needs Z(std::int64_t), + − · /,
+// Wurzel(n) (empty for a negative radicand) and Vorzeichen().
+template <class Z>
 class Leser {
 public:
     explicit Leser(std::string_view t) : t_(t) {}
 
-    std::optional<Algebraisch> Ganzes() {
+    std::optional<Z> Ganzes() {
         auto v = Summe();
         Leerraum();
         if (!v || pos_ != t_.size()) return std::nullopt;
@@ -38,7 +42,7 @@ private:
         return Nimm("-") || Nimm("\u2212");
     }
 
-    std::optional<Algebraisch> Summe() {
+    std::optional<Z> Summe() {
         const bool neg = Minuszeichen();
         auto v = Produkt();
         if (!v) return std::nullopt;
@@ -65,7 +69,7 @@ private:
                r.starts_with("\u2075") || r.starts_with("(") || r.starts_with("sqrt");
     }
 
-    std::optional<Algebraisch> Produkt() {
+    std::optional<Z> Produkt() {
         auto v = Potenz();
         if (!v) return std::nullopt;
         for (;;) {
@@ -88,7 +92,7 @@ private:
         }
     }
 
-    std::optional<Algebraisch> Potenz() {
+    std::optional<Z> Potenz() {
         auto v = Atom();
         if (!v) return std::nullopt;
         if (Nimm("**")) {
@@ -109,23 +113,23 @@ private:
     }
 
     // A whole number of any length, nine digits at a time.
-    std::optional<Algebraisch> GrosseZahl() {
+    std::optional<Z> GrosseZahl() {
         Leerraum();
         const std::size_t start = pos_;
         while (pos_ < t_.size() && t_[pos_] >= '0' && t_[pos_] <= '9') ++pos_;
         if (start == pos_) return std::nullopt;
-        Algebraisch v;
+        Z v;
         for (std::size_t i = start; i < pos_; i += 9) {
             const std::size_t n = std::min<std::size_t>(9, pos_ - i);
             std::int64_t zehn = 1;
             for (std::size_t k = 0; k < n; ++k) zehn *= 10;
-            v = v * Algebraisch(zehn) + Algebraisch(std::stol(std::string(t_.substr(i, n))));
+            v = v * Z(zehn) + Z(std::stol(std::string(t_.substr(i, n))));
         }
         return v;
     }
 
-    std::optional<Algebraisch> Radikand(unsigned n) {
-        std::optional<Algebraisch> r;
+    std::optional<Z> Radikand(unsigned n) {
+        std::optional<Z> r;
         if (Nimm("(")) {
             r = Summe();
             if (!Nimm(")")) return std::nullopt;
@@ -136,7 +140,7 @@ private:
         return r->Wurzel(n);
     }
 
-    std::optional<Algebraisch> Atom() {
+    std::optional<Z> Atom() {
         if (Nimm("(")) {
             auto v = Summe();
             if (!Nimm(")")) return std::nullopt;
@@ -158,7 +162,67 @@ private:
 } // namespace
 
 std::optional<Algebraisch> LiesFormel(std::string_view text) {
-    return Leser(text).Ganzes();
+    return Leser<Algebraisch>(text).Ganzes();
+}
+
+std::optional<Genaehert> LiesNaeherung(std::string_view text) {
+    return Leser<Genaehert>(text).Ganzes();
+}
+
+Genaehert::Genaehert(std::int64_t n) : v(static_cast<double>(0), kBits) {
+    // Through a string: exact for every 64-bit integer, which a double is not.
+    v.set_str(std::to_string(n), 10);
+}
+
+Genaehert operator+(const Genaehert& a, const Genaehert& b) {
+    Genaehert r;
+    r.v = a.v + b.v;
+    return r;
+}
+Genaehert operator-(const Genaehert& a, const Genaehert& b) {
+    Genaehert r;
+    r.v = a.v - b.v;
+    return r;
+}
+Genaehert operator*(const Genaehert& a, const Genaehert& b) {
+    Genaehert r;
+    r.v = a.v * b.v;
+    return r;
+}
+Genaehert operator/(const Genaehert& a, const Genaehert& b) {
+    Genaehert r;
+    r.v = a.v / b.v;
+    return r;
+}
+Genaehert Genaehert::operator-() const {
+    Genaehert r;
+    r.v = -v;
+    return r;
+}
+
+std::optional<Genaehert> Genaehert::Wurzel(unsigned n) const {
+    if (sgn(v) < 0) return std::nullopt;
+    Genaehert y;
+    if (sgn(v) == 0) return y;
+    // Newton's iteration y ← ((n − 1) y + v / y^(n−1)) / n from the double's root; each step doubles
+    // the correct bits, so a dozen steps reach far beyond kBits.
+    long exponent = 0;
+    const double m = mpf_get_d_2exp(&exponent, v.get_mpf_t());
+    const long rest = ((exponent % static_cast<long>(n)) + static_cast<long>(n)) % static_cast<long>(n);
+    y.v = std::pow(std::ldexp(m, static_cast<int>(rest)), 1.0 / n);
+    const long verschiebung = (exponent - rest) / static_cast<long>(n);
+    if (verschiebung > 0) mpf_mul_2exp(y.v.get_mpf_t(), y.v.get_mpf_t(), static_cast<mp_bitcnt_t>(verschiebung));
+    else mpf_div_2exp(y.v.get_mpf_t(), y.v.get_mpf_t(), static_cast<mp_bitcnt_t>(-verschiebung));
+    for (int i = 0; i < 16; ++i) {
+        mpf_class p(1, kBits);
+        for (unsigned k = 1; k < n; ++k) p *= y.v;
+        y.v = ((n - 1) * y.v + v / p) / n;
+    }
+    return y;
+}
+
+int Genaehert::Vorzeichen() const {
+    return sgn(v);
 }
 
 } // namespace quadrova::exact::test
