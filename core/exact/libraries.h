@@ -60,7 +60,16 @@ struct Halter {
 using Qqbar = Halter<qqbar_struct, qqbar_init, qqbar_clear>;
 using Arb = Halter<arb_struct, arb_init, arb_clear>;
 
-struct Fmpz : Halter<fmpz, fmpz_init, fmpz_clear> {
+// fmpz_init and fmpz_clear are static inline in FLINT's header; a class type shared by every file of
+// this folder must not name functions of internal linkage.
+inline void FmpzAnlegen(fmpz* z) {
+    fmpz_init(z);
+}
+inline void FmpzFreigeben(fmpz* z) {
+    fmpz_clear(z);
+}
+
+struct Fmpz : Halter<fmpz, FmpzAnlegen, FmpzFreigeben> {
     Fmpz() = default;
     explicit Fmpz(const mpz_class& z) { fmpz_set_mpz(v, z.get_mpz_t()); }
     mpz_class mpz() const {

@@ -135,7 +135,9 @@ TEST(GeschlosseneForm, LoesbareQuintiken) {
         const Algebraisch& x = nullstellen[0].x;
         const auto f = GeschlosseneForm(x);
         ASSERT_TRUE(f.has_value());
-        if (*fall.anzeige != '\0') EXPECT_EQ(f->anzeige, fall.anzeige);
+        if (*fall.anzeige != '\0') {
+            EXPECT_EQ(f->anzeige, fall.anzeige);
+        }
         if (fall.exakt) PruefeFormel(*f, x);
         for (const std::string& text : {f->anzeige, f->maschine}) {
             SCOPED_TRACE(text);
@@ -178,7 +180,9 @@ TEST(ReelleNullstellen, AlleReellenNullstellenGetrennt) {
         ASSERT_EQ(nullstellen.size(), fall.anzahl);
         for (std::size_t i = 0; i < nullstellen.size(); ++i) {
             EXPECT_EQ(Auswerten(fall.poly, nullstellen[i].x).Vorzeichen(), 0);
-            if (i > 0) EXPECT_TRUE(nullstellen[i - 1].x < nullstellen[i].x);
+            if (i > 0) {
+                EXPECT_TRUE(nullstellen[i - 1].x < nullstellen[i].x);
+            }
         }
     }
 }
