@@ -54,6 +54,21 @@ int Hochziffer(char32_t c) {
     }
 }
 
+// A line break under a root's bar would cut the bar: the blanks of a radicand do not break.
+std::string OhneUmbruch(const std::string& html) {
+    std::string r;
+    bool imTag = false;
+    for (const char c : html) {
+        if (c == '<') imTag = true;
+        if (c == '>') imTag = false;
+        if (c == ' ' && !imTag) r += "\u00A0";
+        else r += c;
+    }
+    return r;
+}
+
+constexpr std::size_t kLangerZaehler = 16; // characters of the numerator as written, brackets included
+
 constexpr const char* kBalken = "<span style=\"text-decoration: overline\">";
 
 class Setzer {
@@ -66,11 +81,16 @@ public:
         while (i < m_s.size()) {
             if (bisKlammer && m_s[i] == U')') break;
             if (AtomBeginnt(i)) {
+                const std::size_t anfang = i;
                 Produkt p = ProduktLesen(i);
                 if (i + 1 < m_s.size() && m_s[i] == U'/' && AtomBeginnt(i + 1)) {
+                    // A raised numerator is small print: beyond a short sum ("(3 + √5)/2") it would be
+                    // unreadable, so a long one stays on the line in its brackets.
+                    const bool lang = i - anfang > kLangerZaehler;
                     ++i;
                     const Produkt nenner = ProduktLesen(i);
-                    r += "<sup>" + p.ohneKlammern + "</sup>\u2044<sub>" + nenner.ohneKlammern + "</sub>";
+                    if (lang) r += p.html + "/\u2060" + nenner.html; // a word joiner keeps "/5" on the line
+                    else r += "<sup>" + p.ohneKlammern + "</sup>\u2044<sub>" + nenner.ohneKlammern + "</sub>";
                 } else {
                     r += p.html;
                 }
@@ -138,7 +158,7 @@ private:
         std::string radikand;
         if (i < m_s.size() && m_s[i] == U'(') {
             ++i;
-            radikand = Folge(i, true);
+            radikand = OhneUmbruch(Folge(i, true));
             if (i < m_s.size()) ++i;
         } else {
             while (i < m_s.size() && Ziffer(m_s[i])) radikand += static_cast<char>(m_s[i++]);

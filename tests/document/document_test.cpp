@@ -112,11 +112,15 @@ TEST(Typografie, ExakteWerte) {
     };
     const Fall faelle[] = {
         {"x = (3 + \u221A5)/2", "<i>x</i> = <sup>3 + \u221A" + bar + "5</span></sup>\u2044<sub>2</sub>"},
-        {"\u2212\u221A(2 + \u221A3)", "\u2212\u221A" + bar + "2 + \u221A" + bar + "3</span></span>"},
+        {"\u2212\u221A(2 + \u221A3)", "\u2212\u221A" + bar + "2\u00A0+\u00A0\u221A" + bar + "3</span></span>"},
         {"\u2074\u221A5 und \u221B4", "<sup>4</sup>\u221A" + bar + "5</span> und \u221B" + bar + "4</span>"},
         {"\u22123/2", "\u2212<sup>3</sup>\u2044<sub>2</sub>"},
         {"(15\u221B25 + 9\u221B5)/25",
          "<sup>15\u221B" + bar + "25</span> + 9\u221B" + bar + "5</span></sup>\u2044<sub>25</sub>"},
+        // A long numerator stays on the line.
+        {"(\u2212\u2075\u221A(\u22122 + \u221A5) + \u2075\u221A(2 + \u221A5))/5",
+         "(\u2212<sup>5</sup>\u221A" + bar + "\u22122\u00A0+\u00A0\u221A" + bar + "5</span></span> + <sup>5</sup>\u221A" +
+             bar + "2\u00A0+\u00A0\u221A" + bar + "5</span></span>)/\u20605"},
         {"\u2248 H(2.41421 | \u22129.65685)", "\u2248 H(2,41421 | \u22129,65685)"},
         {"f(x) \u2192 +\u221E, a < b", "f(<i>x</i>) \u2192 +\u221E, a &lt; b"},
     };
