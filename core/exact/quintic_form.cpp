@@ -22,6 +22,8 @@
 #include <acb_poly.h>
 #include <arb_fmpz_poly.h>
 #include <flint/fmpz_poly_factor.h>
+#include <flint/nmod_poly.h>
+#include <flint/ulong_extras.h>
 
 #include <algorithm>
 #include <array>
@@ -227,6 +229,40 @@ bool Resolventen(const fmpz_poly_t monisch, Potenzen& out) {
     return false;
 }
 
+// Frobenius' cycle types: for a prime p that divides neither the leading coefficient nor the
+// discriminant, the degrees of the factors of f mod p are the cycle type of an element of the Galois
+// group. F20 holds only the types 1+1+1+1+1, 5, 4+1 and 2+2+1, so a factorisation 2+1+1+1, 3+1+1 or
+// 3+2 proves the quintic unsolvable without any ball arithmetic; for the full symmetric group two
+// primes in five show one, so a dozen primes let almost no unsolvable quintic through.
+bool GewissUnloesbar(const fmpz_poly_t f) {
+    constexpr int kPrimzahlen = 12;
+    nmod_poly_t g;
+    nmod_poly_factor_t fac;
+    bool unloesbar = false;
+    mp_limb_t p = 2;
+    for (int n = 0; n < kPrimzahlen && !unloesbar; ++n, p = n_nextprime(p, 1)) {
+        nmod_poly_init(g, p);
+        fmpz_poly_get_nmod_poly(g, f);
+        if (nmod_poly_degree(g) == 5 && nmod_poly_is_squarefree(g)) {
+            nmod_poly_factor_init(fac);
+            nmod_poly_factor(fac, g);
+            int linear = 0;
+            int quadratisch = 0;
+            int kubisch = 0;
+            for (slong i = 0; i < fac->num; ++i) {
+                const slong d = nmod_poly_degree(fac->p + i);
+                linear += d == 1 ? 1 : 0;
+                quadratisch += d == 2 ? 1 : 0;
+                kubisch += d == 3 ? 1 : 0;
+            }
+            unloesbar = kubisch == 1 || (quadratisch == 1 && linear == 3);
+            nmod_poly_factor_clear(fac);
+        }
+        nmod_poly_clear(g);
+    }
+    return unloesbar;
+}
+
 } // namespace
 
 TermPtr QuintikForm(const qqbar_t x) {
@@ -240,6 +276,7 @@ TermPtr QuintikForm(const qqbar_t x) {
         potenz *= a[5];
     }
     fmpz_poly_set_coeff_si(monisch.v, 5, 1);
+    if (GewissUnloesbar(monisch.v)) return nullptr;
     Potenzen r;
     if (!Resolventen(monisch.v, r)) return nullptr;
     // x = (−a_4 + Σ_j ⁵√R_j)/(5 a_5), over one denominator.
