@@ -74,9 +74,10 @@ public:
     int grad = 0;
     std::array<std::string, 5> leer;
     // Row 0: count, then the distinct real zeros of the equation ascending, each the double nearest
-    // to the exact zero. Row n >= 1: count, then the zeros (within one double) at which the n-th
-    // derivative of the equation's square-free part changes sign (for a square-free equation: of
-    // the equation's own derivative).
+    // to the exact zero. Row n >= 1: count, then the zeros at which the n-th derivative of the
+    // equation's square-free part changes sign (for a square-free equation: of the equation's own
+    // derivative), each as a point of the bracket that isolates it; a bracket is narrowed only as
+    // far as the search for the zeros of the derivative below needs.
     std::array<std::array<double, MaxGrad + 1>, MaxGrad + 1> Nullstellen{};
     std::array<int, MaxGrad + 1> Vielfachheit{}; // Vielfachheit[i]: multiplicity of zero i of row 0
     std::array<std::array<double, MaxGrad + 3>, MaxGrad + 3> Pnom{};
