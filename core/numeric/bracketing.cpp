@@ -32,7 +32,7 @@ bool Benachbart(double a, double b) {
 }
 
 Klammer Eingrenzen(const ZertifiziertesPolynom& f, double a, double b, const Auswertung& wa, const Auswertung& wb,
-                   const std::function<bool(double)>& halt) {
+                   const std::function<bool(double, const Auswertung&)>& halt) {
     const int sa = wa.vorzeichen;
     double fa = wa.wert;
     double fb = wb.wert;
@@ -87,7 +87,7 @@ Klammer Eingrenzen(const ZertifiziertesPolynom& f, double a, double b, const Aus
             if (behalten > 0) fa /= 2;
             behalten = behalten > 0 ? behalten + 1 : 1;
         }
-        if (halt && halt(m)) break;
+        if (halt && halt(m, w)) break;
         // Progress: the bracket halved, or the steps shrink (Newton closing in from one side).
         const double schritt = std::fabs(m - letzterPunkt);
         if (breite() <= breiteMarke / 2 || schritt <= letzterSchritt / 2) {

@@ -52,6 +52,7 @@ ZertifiziertesPolynom::ZertifiziertesPolynom(const std::array<std::int64_t, kMax
         hi[uk] = std::ldexp(static_cast<double>(a[uk]), static_cast<int>(-bits));
         betragHi[uk] = std::fabs(hi[uk]);
     }
+    skala = bits;
 }
 
 const GanzPolynom& ZertifiziertesPolynom::Exakt() const {
@@ -68,6 +69,7 @@ ZertifiziertesPolynom::ZertifiziertesPolynom(const GanzPolynom& p) : exakt(p), n
     // and keeps the doubles away from overflow whatever the size of the integers.
     long bits = 0;
     for (int k = 0; k <= n; ++k) bits = std::max(bits, p.Bits(k));
+    skala = bits;
     sicher = true;
     for (int k = 0; k <= n; ++k) {
         const auto uk = static_cast<std::size_t>(k);
@@ -138,7 +140,7 @@ Auswertung ZertifiziertesPolynom::ExaktAuswerten(double x) const {
     ++exakteAuswertungen;
     const int v = Exakt().Vorzeichen(x);
     // The value only steers the next trial point; its sign is the exact one.
-    return {v * std::numeric_limits<double>::min(), 0, v, 0};
+    return {v * std::numeric_limits<double>::min(), 0, v, 0, false};
 }
 
 int ZertifiziertesPolynom::BetragVergleich(double a, double b) const {

@@ -24,6 +24,7 @@ struct Auswertung {
     double schranke = 0; // |true scaled value - wert| <= schranke (exact sign: schranke = 0)
     int vorzeichen = 0;  // the exact sign
     double ableitung = 0; // approximate value of the derivative (same scaling), to steer Newton steps
+    bool begrenzt = true; // false: the sign was decided exactly, wert only guides the next trial point
 };
 
 class ZertifiziertesPolynom {
@@ -35,6 +36,8 @@ public:
     ZertifiziertesPolynom(const std::array<std::int64_t, kMaxGrad + 1>& a, int grad);
 
     int Grad() const { return n; }
+    // The values are those of p * 2^-Skala().
+    long Skala() const { return skala; }
     const GanzPolynom& Exakt() const;
 
     int Vorzeichen(double x) const { return Auswerten(x).vorzeichen; }
@@ -52,6 +55,7 @@ private:
     mutable std::optional<GanzPolynom> exakt;
     std::array<std::int64_t, kMaxGrad + 1> ganz{}; // the coefficients, when built from integers
     int n = -1;
+    long skala = 0;
     // coefficient k of p * 2^-skala = hi[k] + lo[k] + (a rest below 2^-104 |hi[k]|)
     std::array<double, kMaxGrad + 1> hi{};
     std::array<double, kMaxGrad + 1> lo{};

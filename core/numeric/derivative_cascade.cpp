@@ -16,6 +16,21 @@ struct Punkt {
     Auswertung w;
 };
 
+// Certified: |F(x)| > |G| (h - l) with F = f 2^sf and G = g 2^sg (f's and g's scaled values).
+// When g is monotone on [l; h] and vanishes in it, |G| at one end bounds |G| between that end and
+// the zero c of g, so F cannot reach 0 on the way from that end to c.
+bool Ueberwiegt(const Auswertung& f, const Auswertung& g, double breite, long sf, long sg) {
+    constexpr double kKlein = 0x1p-900;
+    if (!f.begrenzt || !g.begrenzt) return false;
+    const double links = std::fabs(f.wert) - f.schranke;
+    const double gMax = std::fabs(g.wert) + g.schranke;
+    if (links < kKlein || gMax < kKlein) return false;
+    // Rounding of the product, the width and the scaling: far below the factor 1 + 2^-40. An
+    // underflow of the right side leaves it below 2^-1000, far below the left.
+    const double rechts = std::ldexp(gMax * breite, static_cast<int>(sg - sf)) * (1 + 0x1p-40);
+    return links > rechts;
+}
+
 // Builds row j from the brackets of row j+1: f = s^(j), g = s^(j+1) = f'.
 class Zeilenbau {
 public:
@@ -25,11 +40,11 @@ public:
 
     // f is exactly 0 at the double p.
     void Null(const Punkt& p) {
-        if (p.w.vorzeichen == 0) aus.Dazu({{p.x, p.x}, p.w, p.w});
+        if (p.w.vorzeichen == 0) aus.Dazu({{p.x, p.x}, p.w, p.w, true});
     }
     // A change of sign between a < b: one zero inside when f is monotone or unimodal on [a; b].
-    void Wechsel(const Punkt& a, const Punkt& b) {
-        if (Vorzeichenwechsel(a.w.vorzeichen, b.w.vorzeichen)) aus.Dazu({{a.x, b.x}, a.w, b.w});
+    void Wechsel(const Punkt& a, const Punkt& b, bool monoton) {
+        if (Vorzeichenwechsel(a.w.vorzeichen, b.w.vorzeichen)) aus.Dazu({{a.x, b.x}, a.w, b.w, monoton});
     }
 
     // [a; b] is a bracket of row j+1 (g's values there in o): f falls and then rises, or the reverse,
@@ -38,32 +53,63 @@ public:
     void Buckel(const ZertifiziertesPolynom& g, const Punkt& a, const Punkt& b, const Stelle& o) {
         const int sa = a.w.vorzeichen;
         if (Vorzeichenwechsel(sa, b.w.vorzeichen)) {
-            aus.Dazu({{a.x, b.x}, a.w, b.w});
+            Wechsel(a, b, false);
             return;
         }
-        // The halt is handed one pointer, so that std::function keeps it without allocating.
+        // The search for c, told every trial point m: it stops at a point where f has the other sign
+        // (which splits [a; b] into two brackets with one zero each), or when f is proved to keep
+        // its sign up to c from an end of the bracket narrowed so far.
         struct Suche {
             const ZertifiziertesPolynom* f;
+            const ZertifiziertesPolynom* g;
             int vorzeichen;
-            Punkt gesehen;
-        } suche{&f, sa, {}};
-        std::function<bool(double)> halt;
+            bool monoton;
+            Punkt l, h;         // the bracket of c so far, f's values
+            Auswertung gl, gh;  // g's values at its ends
+            Punkt gesehen;      // a point where f has the other sign
+            int gGesehen = 0;   // g's sign there
+            bool ohneNull = false;
+
+            bool Beweis() const {
+                if (!monoton) return false;
+                const double breite = h.x - l.x;
+                return Ueberwiegt(l.w, gl, breite, f->Skala(), g->Skala()) ||
+                       Ueberwiegt(h.w, gh, breite, f->Skala(), g->Skala());
+            }
+        } suche{&f, &g, sa, o.monoton, a, b, o.lo, o.hi, {}};
+        std::function<bool(double, const Auswertung&)> halt;
         if (sa != 0 && sa == b.w.vorzeichen) {
             // f leaves a away from 0 (its sign and its slope's agree): it stays beyond min(|f(a)|, |f(b)|).
             if (sa == o.lo.vorzeichen) return;
-            // Towards 0: a point where f has the other sign splits [a; b] into two brackets with one
-            // zero each.
-            halt = [z = &suche](double m) {
-                const Auswertung w = z->f->Auswerten(m);
-                if (w.vorzeichen != -z->vorzeichen) return false;
-                z->gesehen = {m, w};
-                return true;
+            if (suche.Beweis()) return;
+            // The halt is handed one pointer, so that std::function keeps it without allocating.
+            halt = [z = &suche](double m, const Auswertung& gm) {
+                const Punkt p{m, z->f->Auswerten(m)};
+                if (p.w.vorzeichen == -z->vorzeichen) {
+                    z->gesehen = p;
+                    z->gGesehen = gm.vorzeichen;
+                    return true;
+                }
+                // The proof needs f's sign at both ends; a zero of f at m leaves it to the full search.
+                if (p.w.vorzeichen == 0) z->monoton = false;
+                if (gm.vorzeichen == z->gl.vorzeichen) {
+                    z->l = p;
+                    z->gl = gm;
+                } else {
+                    z->h = p;
+                    z->gh = gm;
+                }
+                z->ohneNull = z->Beweis();
+                return z->ohneNull;
             };
         }
         const Klammer k = Benachbart(a.x, b.x) ? Klammer{a.x, b.x} : Eingrenzen(g, a.x, b.x, o.lo, o.hi, halt);
+        if (suche.ohneNull) return;
         if (suche.gesehen.w.vorzeichen != 0) {
-            Wechsel(a, suche.gesehen);
-            Wechsel(suche.gesehen, b);
+            // c lies right of m when g has there the sign it has at a.
+            const bool cRechts = suche.gGesehen == o.lo.vorzeichen;
+            Wechsel(a, suche.gesehen, cRechts);
+            Wechsel(suche.gesehen, b, !cRechts);
             return;
         }
         // c is known to neighbouring doubles (or exactly): f is monotone on [a; lo] and [hi; b].
@@ -74,7 +120,7 @@ public:
             p[n++] = x == b.x ? b : Bei(x);
         }
         for (std::size_t i = 1; i < n; ++i) {
-            Wechsel(p[i - 1], p[i]);
+            Wechsel(p[i - 1], p[i], !(p[i - 1].x == k.lo && p[i].x == k.hi));
             if (i + 1 < n) Null(p[i]);
         }
     }
@@ -100,7 +146,7 @@ void Kaskadieren(Kaskade& k) {
                 if (o.k.lo > p.x) {
                     const Punkt q = bau.Bei(o.k.lo);
                     bau.Null(p);
-                    bau.Wechsel(p, q); // f is monotone between two brackets of g
+                    bau.Wechsel(p, q, true); // f is monotone between two brackets of g
                     p = q;
                 }
                 if (o.k.hi > o.k.lo) {
@@ -113,7 +159,7 @@ void Kaskadieren(Kaskade& k) {
         }
         const Punkt q = bau.Bei(B);
         bau.Null(p);
-        bau.Wechsel(p, q);
+        bau.Wechsel(p, q, true);
         bau.Null(q);
     }
     Zeile& null = k.zeilen[0];

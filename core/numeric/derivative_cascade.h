@@ -17,11 +17,13 @@
 
 namespace quadrova::numerik {
 
-// A bracket with the certified values of its row's polynomial at both ends.
+// A bracket with the certified values of its row's polynomial at both ends (for row 0: at the ends
+// before its last narrowing).
 struct Stelle {
     Klammer k;
     Auswertung lo;
     Auswertung hi;
+    bool monoton = true; // the row's polynomial is monotone on the bracket
 };
 
 // The brackets of one row, ascending (a polynomial of degree <= 10 has at most 10 real zeros).
