@@ -53,6 +53,14 @@ ZertifiziertesPolynom::ZertifiziertesPolynom(const std::array<std::int64_t, kMax
         betragHi[uk] = std::fabs(hi[uk]);
     }
     skala = bits;
+    NullferneSetzen();
+}
+
+void ZertifiziertesPolynom::NullferneSetzen() {
+    double groesster = 0;
+    for (int k = 1; k <= n; ++k) groesster = std::max(groesster, betragHi[static_cast<std::size_t>(k)]);
+    const double a0 = n >= 0 ? betragHi[0] : 0.0;
+    nullferne = a0 > 0 ? a0 / (a0 + groesster) : 0.0;
 }
 
 const GanzPolynom& ZertifiziertesPolynom::Exakt() const {
@@ -80,6 +88,7 @@ ZertifiziertesPolynom::ZertifiziertesPolynom(const GanzPolynom& p) : exakt(p), n
         // A coefficient far below the largest: its low part could underflow.
         if (p.Bits(k) > 0 && p.Bits(k) + 800 < bits) sicher = false;
     }
+    NullferneSetzen();
 }
 
 Auswertung ZertifiziertesPolynom::Auswerten(double x) const {

@@ -38,6 +38,9 @@ public:
     int Grad() const { return n; }
     // The values are those of p * 2^-Skala().
     long Skala() const { return skala; }
+    // About the least |x| of a zero, |p(0)| / (|p(0)| + max |p_k|) (Cauchy's bound for 1/x), 0 when
+    // p(0) = 0: where a search from the end 0 of a bracket starts.
+    double Nullferne() const { return nullferne; }
     const GanzPolynom& Exakt() const;
 
     int Vorzeichen(double x) const { return Auswerten(x).vorzeichen; }
@@ -49,6 +52,7 @@ public:
     mutable std::int64_t exakteAuswertungen = 0;
 
 private:
+    void NullferneSetzen();
     Auswertung Kompensiert(double x) const;
     Auswertung ExaktAuswerten(double x) const;
 
@@ -56,6 +60,7 @@ private:
     std::array<std::int64_t, kMaxGrad + 1> ganz{}; // the coefficients, when built from integers
     int n = -1;
     long skala = 0;
+    double nullferne = 0;
     // coefficient k of p * 2^-skala = hi[k] + lo[k] + (a rest below 2^-104 |hi[k]|)
     std::array<double, kMaxGrad + 1> hi{};
     std::array<double, kMaxGrad + 1> lo{};
