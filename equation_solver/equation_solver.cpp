@@ -129,6 +129,8 @@ GleichungsLoeser::GleichungsLoeser() {
     for (std::size_t i = 1; i < leer.size(); ++i) leer[i] = leer[i - 1] + '\n';
 }
 
+GleichungsLoeser::~GleichungsLoeser() = default;
+
 void GleichungsLoeser::Init() {
     for (auto& zeile : Nullstellen) zeile.fill(0);
     Vielfachheit.fill(0);
@@ -239,19 +241,20 @@ void GleichungsLoeser::NullstellenBerechnen() {
     // The distinct zeros are those of the square-free part s; each belongs to exactly one factor
     // f_m of the decomposition p = c prod f_m^m, which gives its multiplicity.
     std::vector<std::pair<GanzPolynom, int>> teile;
-    numerik::Kaskade k;
+    if (!kaskade) kaskade = std::make_unique<numerik::Kaskade>();
+    numerik::Kaskade& k = *kaskade;
     std::array<std::int64_t, MaxGrad + 1> klein{};
     if (KleinesPolynom(exakt, grad, klein) && numerik::QuadratfreiModulo(klein.data(), grad)) {
-        k = numerik::NullstellenKaskade(klein, grad);
+        numerik::NullstellenKaskade(k, klein, grad);
     } else {
         const GanzPolynom p = ExaktesPolynom(exakt, grad);
         if (p.IstQuadratfrei()) {
-            k = numerik::NullstellenKaskade(p);
+            numerik::NullstellenKaskade(k, p);
         } else {
             teile = p.QuadratfreieZerlegung();
             GanzPolynom s = teile.front().first;
             for (std::size_t i = 1; i < teile.size(); ++i) s = s.Produkt(teile[i].first);
-            k = numerik::NullstellenKaskade(s);
+            numerik::NullstellenKaskade(k, s);
         }
     }
 

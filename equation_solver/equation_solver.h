@@ -9,8 +9,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace quadrova::numerik {
+struct Kaskade;
+}
 
 namespace quadrova {
 
@@ -37,6 +42,9 @@ enum class Lesung {
 class GleichungsLoeser {
 public:
     GleichungsLoeser();
+    ~GleichungsLoeser();
+    GleichungsLoeser(const GleichungsLoeser&) = delete;
+    GleichungsLoeser& operator=(const GleichungsLoeser&) = delete;
 
     // Empties the zero lists of all derivatives.
     void Init();
@@ -90,6 +98,9 @@ public:
 
 private:
     Lesung SetzenExakt(const KoeffWerte& werte);
+
+    // The numeric kernel's tables, kept from one equation to the next (they are large).
+    std::unique_ptr<numerik::Kaskade> kaskade;
 };
 
 } // namespace quadrova

@@ -41,8 +41,15 @@ inline void ZweiProdukt(double a, double b, double& p, double& e) {
 
 } // namespace
 
-ZertifiziertesPolynom::ZertifiziertesPolynom(const std::array<std::int64_t, kMaxGrad + 1>& a, int grad)
-    : ganz(a), n(std::min(grad, kMaxGrad)) {
+ZertifiziertesPolynom::ZertifiziertesPolynom(const std::array<std::int64_t, kMaxGrad + 1>& a, int grad) {
+    Setzen(a, grad);
+}
+
+void ZertifiziertesPolynom::Setzen(const std::array<std::int64_t, kMaxGrad + 1>& a, int grad) {
+    ganz = a;
+    n = std::min(grad, kMaxGrad);
+    exakt.reset();
+    exakteAuswertungen = 0;
     long bits = 0;
     for (int k = 0; k <= n; ++k)
         bits = std::max(bits, static_cast<long>(std::bit_width(static_cast<std::uint64_t>(std::llabs(a[static_cast<std::size_t>(k)])))));
@@ -51,6 +58,7 @@ ZertifiziertesPolynom::ZertifiziertesPolynom(const std::array<std::int64_t, kMax
         const auto uk = static_cast<std::size_t>(k);
         hi[uk] = std::ldexp(static_cast<double>(a[uk]), static_cast<int>(-bits));
         betragHi[uk] = std::fabs(hi[uk]);
+        lo[uk] = rest[uk] = 0; // integers below 2^53 are doubles
     }
     skala = bits;
     NullferneSetzen();

@@ -34,6 +34,8 @@ public:
     // From integer coefficients below 2^53 in magnitude (exact as doubles); the exact polynomial is
     // built only when a sign needs it.
     ZertifiziertesPolynom(const std::array<std::int64_t, kMaxGrad + 1>& a, int grad);
+    // The same in place (for a table that is filled again for every equation).
+    void Setzen(const std::array<std::int64_t, kMaxGrad + 1>& a, int grad);
 
     int Grad() const { return n; }
     // The values are those of p * 2^-Skala().

@@ -135,6 +135,7 @@ private:
 void Kaskadieren(Kaskade& k) {
     const int d = k.grad;
     const double B = k.schranke;
+    for (Zeile& z : k.zeilen) z.anzahl = 0;
     for (int j = d - 1; j >= 0; --j) {
         const ZertifiziertesPolynom& f = k.tabelle[static_cast<std::size_t>(j)];
         Zeile& zeile = k.zeilen[static_cast<std::size_t>(j)];
@@ -182,16 +183,17 @@ double Wurzelschranke(const GanzPolynom& s) {
     return std::ldexp(1.0, static_cast<int>(e));
 }
 
-Kaskade NullstellenKaskade(const GanzPolynom& s) {
-    Kaskade k;
+void NullstellenKaskade(Kaskade& k, const GanzPolynom& s) {
     const int d = s.Grad();
-    if (d < 1 || d > kMaxGrad) return k;
-    k.grad = d;
+    k.grad = 0;
+    if (d < 1 || d > kMaxGrad) return;
     if (s.MaxBits() <= 31) {
         std::array<std::int64_t, kMaxGrad + 1> a{};
         for (int i = 0; i <= d; ++i) a[static_cast<std::size_t>(i)] = s.KleinerKoeffizient(i);
-        return NullstellenKaskade(a, d);
+        NullstellenKaskade(k, a, d);
+        return;
     }
+    k.grad = d;
     GanzPolynom p = s;
     for (int j = 0; j < d; ++j) {
         k.tabelle[static_cast<std::size_t>(j)] = ZertifiziertesPolynom(p);
@@ -200,18 +202,17 @@ Kaskade NullstellenKaskade(const GanzPolynom& s) {
     // Gauss-Lucas: the zeros of every derivative lie in the convex hull of the zeros of s.
     k.schranke = Wurzelschranke(s);
     Kaskadieren(k);
-    return k;
 }
 
-Kaskade NullstellenKaskade(const std::array<std::int64_t, kMaxGrad + 1>& a, int n) {
-    Kaskade k;
-    if (n < 1 || n > kMaxGrad) return k;
+void NullstellenKaskade(Kaskade& k, const std::array<std::int64_t, kMaxGrad + 1>& a, int n) {
+    k.grad = 0;
+    if (n < 1 || n > kMaxGrad) return;
     k.grad = n;
     // Below 2^31 every derivative's coefficients stay below 2^31 * 10! < 2^53: exact in machine
     // integers and doubles.
     std::array<std::int64_t, kMaxGrad + 1> b = a;
     for (int j = 0; j < n; ++j) {
-        k.tabelle[static_cast<std::size_t>(j)] = ZertifiziertesPolynom(b, n - j);
+        k.tabelle[static_cast<std::size_t>(j)].Setzen(b, n - j);
         for (int i = 0; i < n - j; ++i) b[static_cast<std::size_t>(i)] = (i + 1) * b[static_cast<std::size_t>(i) + 1];
         b[static_cast<std::size_t>(n - j)] = 0;
     }
@@ -221,7 +222,6 @@ Kaskade NullstellenKaskade(const std::array<std::int64_t, kMaxGrad + 1>& a, int 
     for (int i = 0; i < n; ++i) bitsMax = std::max(bitsMax, bits(i));
     k.schranke = std::ldexp(1.0, static_cast<int>(std::max(0L, bitsMax - bits(n) + 1) + 1));
     Kaskadieren(k);
-    return k;
 }
 
 double Schaetzung(const Stelle& s) {

@@ -46,11 +46,11 @@ struct Kaskade {
     double schranke = 0; // B: every real zero of s and its derivatives lies in [-B; B]
 };
 
-// s must be square-free of degree 1 ... 10.
-Kaskade NullstellenKaskade(const GanzPolynom& s);
+// Fills k (whatever it held) for s, which must be square-free of degree 1 ... 10.
+void NullstellenKaskade(Kaskade& k, const GanzPolynom& s);
 // The same for s given by machine integers a[0 ... n] below 2^31 in magnitude (then every
 // derivative's coefficients are exact as doubles); the exact polynomial is built only if a sign needs it.
-Kaskade NullstellenKaskade(const std::array<std::int64_t, kMaxGrad + 1>& a, int n);
+void NullstellenKaskade(Kaskade& k, const std::array<std::int64_t, kMaxGrad + 1>& a, int n);
 
 // A power of two at least the Cauchy bound 1 + max |s_k / s_d| (capped at the largest double).
 double Wurzelschranke(const GanzPolynom& s);
