@@ -171,12 +171,9 @@ int GgtGradMod(std::array<std::uint64_t, kMaxGradModular + 1> a, int na, std::ar
         while (na >= nb) {
             const std::uint64_t la = a[static_cast<std::size_t>(na)];
             const std::uint64_t lb = b[static_cast<std::size_t>(nb)];
-            const int s = na - nb;
-            for (int k = 0; k < s; ++k) a[static_cast<std::size_t>(k)] = Reduziert(a[static_cast<std::size_t>(k)] * lb);
-            for (int k = 0; k < nb; ++k) {
-                const auto i = static_cast<std::size_t>(s + k);
-                a[i] = Reduziert(a[i] * lb + kPrim - Reduziert(la * b[static_cast<std::size_t>(k)]));
-            }
+            const auto s = static_cast<std::size_t>(na - nb);
+            for (std::size_t k = 0; k < s; ++k) a[k] = Reduziert(a[k] * lb);
+            for (std::size_t k = 0; k < static_cast<std::size_t>(nb); ++k) a[s + k] = Reduziert(a[s + k] * lb + kPrim - Reduziert(la * b[k]));
             a[static_cast<std::size_t>(na)] = 0;
             while (na >= 0 && a[static_cast<std::size_t>(na)] == 0) --na;
             if (na < 0) break;
