@@ -3,7 +3,8 @@
 // as decimal numbers, and its German texts. The typed numbers are taken as the exact rationals they
 // are; the equation's distinct real zeros are those of its square-free part, found by the numeric
 // kernel (core/numeric): the zeros of derivative n+1 cut the search interval into pieces on which
-// derivative n is monotone, each searched with certified signs down to neighbouring doubles.
+// derivative n is monotone or falls and rises once, each decided with certified signs; the zeros
+// of the equation itself are narrowed down to neighbouring doubles.
 
 #include <gmpxx.h>
 
