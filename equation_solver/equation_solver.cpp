@@ -4,7 +4,10 @@
 #include "core/number_text.h"
 #include "core/numeric/derivative_cascade.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
 #include <limits>
 #include <vector>
 
@@ -19,16 +22,76 @@ bool nurLeer(const std::string& t) {
     return t.find_first_not_of(" \t") == std::string::npos;
 }
 
-// The exact value of a decimal number read from a field.
-mpq_class AlsRational(const Dezimalzahl& z) {
-    if (z.ziffern.empty()) return 0;
+// 10^e for e = 0 ... 18 (all below 2^63).
+constexpr std::array<std::int64_t, 19> kZehnHoch = [] {
+    std::array<std::int64_t, 19> z{};
+    z[0] = 1;
+    for (std::size_t e = 1; e < z.size(); ++e) z[e] = z[e - 1] * 10;
+    return z;
+}();
+
+// The exact value of a decimal number read from a field. Numbers of at most 18 digits with a
+// small exponent (nearly every typed number) are built from machine integers, the rest by GMP
+// from the digits.
+void AlsRational(const Dezimalzahl& z, mpq_class& q) {
+    if (z.ziffern.empty()) {
+        q = 0;
+        return;
+    }
+    const std::size_t stellen = z.ziffern.size();
+    if (stellen <= 18 && z.exponent >= -18 && z.exponent <= 18) {
+        std::int64_t m = 0;
+        for (char c : z.ziffern) m = m * 10 + (c - '0');
+        if (z.exponent < 0) {
+            // m / 10^k in lowest terms.
+            const std::int64_t nenner = kZehnHoch[static_cast<std::size_t>(-z.exponent)];
+            const std::int64_t g = std::gcd(m, nenner);
+            mpq_set_si(q.get_mpq_t(), z.negativ ? -(m / g) : m / g, static_cast<unsigned long>(nenner / g));
+            return;
+        }
+        std::int64_t zaehler = 0;
+        if (!__builtin_mul_overflow(m, kZehnHoch[static_cast<std::size_t>(z.exponent)], &zaehler)) {
+            mpq_set_si(q.get_mpq_t(), z.negativ ? -zaehler : zaehler, 1);
+            return;
+        }
+    }
     mpz_class m(z.ziffern, 10);
     if (z.negativ) m = -m;
     mpz_class zehnHoch;
     mpz_ui_pow_ui(zehnHoch.get_mpz_t(), 10, static_cast<unsigned long>(z.exponent < 0 ? -z.exponent : z.exponent));
-    mpq_class q = z.exponent < 0 ? mpq_class(m, zehnHoch) : mpq_class(m * zehnHoch);
+    q = z.exponent < 0 ? mpq_class(m, zehnHoch) : mpq_class(m * zehnHoch);
     q.canonicalize();
-    return q;
+}
+
+// The equation's primitive integer polynomial with positive leading coefficient in machine
+// integers, when every coefficient of it stays below 2^31 (the common case: then the derivative
+// table is exact in doubles and the exact polynomial is built only when a sign needs it).
+bool KleinesPolynom(const std::array<mpq_class, MaxGrad + 1>& exakt, int grad, std::array<std::int64_t, MaxGrad + 1>& a) {
+    constexpr std::int64_t kGrenze = std::int64_t{1} << 31;
+    std::int64_t hauptnenner = 1;
+    for (int i = 0; i <= grad; ++i) {
+        const mpq_class& c = exakt[static_cast<std::size_t>(i)];
+        if (!mpz_fits_slong_p(c.get_num_mpz_t()) || !mpz_fits_slong_p(c.get_den_mpz_t())) return false;
+        const std::int64_t n = mpz_get_si(c.get_den_mpz_t());
+        if (__builtin_mul_overflow(hauptnenner / std::gcd(hauptnenner, n), n, &hauptnenner)) return false;
+    }
+    std::int64_t inhalt = 0;
+    for (int i = 0; i <= grad; ++i) {
+        const mpq_class& c = exakt[static_cast<std::size_t>(i)];
+        auto& ai = a[static_cast<std::size_t>(i)];
+        if (__builtin_mul_overflow(mpz_get_si(c.get_num_mpz_t()), hauptnenner / mpz_get_si(c.get_den_mpz_t()), &ai))
+            return false;
+        if (ai <= -kGrenze * kGrenze || ai >= kGrenze * kGrenze) return false; // keeps |ai| and the gcd in range
+        inhalt = std::gcd(inhalt, ai);
+    }
+    if (a[static_cast<std::size_t>(grad)] < 0) inhalt = -inhalt;
+    for (int i = 0; i <= grad; ++i) {
+        auto& ai = a[static_cast<std::size_t>(i)];
+        ai /= inhalt;
+        if (ai <= -kGrenze || ai >= kGrenze) return false;
+    }
+    for (int i = grad + 1; i <= MaxGrad; ++i) a[static_cast<std::size_t>(i)] = 0;
+    return true;
 }
 
 // The equation's exact polynomial a_0 ... a_grad, primitive with positive leading coefficient.
@@ -66,6 +129,8 @@ GleichungsLoeser::GleichungsLoeser() {
     for (std::size_t i = 1; i < leer.size(); ++i) leer[i] = leer[i - 1] + '\n';
 }
 
+GleichungsLoeser::~GleichungsLoeser() = default;
+
 void GleichungsLoeser::Init() {
     for (auto& zeile : Nullstellen) zeile.fill(0);
     Vielfachheit.fill(0);
@@ -91,7 +156,10 @@ Lesung GleichungsLoeser::GleichungEinlesen(KoeffTexte& texte) {
     for (std::size_t i = 0; i < texte.size(); ++i) {
         werte[i] = zahlen[i].wert;
         // Only a finite number is built exactly: an exponent like 1e3080000001 would take minutes.
-        exakt[i] = std::isfinite(werte[i]) ? AlsRational(zahlen[i]) : mpq_class(0);
+        if (std::isfinite(werte[i]))
+            AlsRational(zahlen[i], exakt[i]);
+        else
+            exakt[i] = 0;
         texte[i] = std::isfinite(werte[i]) ? Str(werte[i]) : ReinigenMitExponent(texte[i]);
     }
     return SetzenExakt(werte);
@@ -170,26 +238,34 @@ void GleichungsLoeser::NullstellenBerechnen() {
     Init();
     exakteAuswertungen = 0;
     if (grad < 1) return;
-    const GanzPolynom p = ExaktesPolynom(exakt, grad);
     // The distinct zeros are those of the square-free part s; each belongs to exactly one factor
     // f_m of the decomposition p = c prod f_m^m, which gives its multiplicity.
     std::vector<std::pair<GanzPolynom, int>> teile;
-    GanzPolynom s;
-    if (p.IstQuadratfrei()) {
-        s = p;
+    if (!kaskade) kaskade = std::make_unique<numerik::Kaskade>();
+    numerik::Kaskade& k = *kaskade;
+    std::array<std::int64_t, MaxGrad + 1> klein{};
+    if (KleinesPolynom(exakt, grad, klein) && numerik::QuadratfreiModulo(klein.data(), grad)) {
+        numerik::NullstellenKaskade(k, klein, grad);
     } else {
-        teile = p.QuadratfreieZerlegung();
-        s = teile.front().first;
-        for (std::size_t i = 1; i < teile.size(); ++i) s = s.Produkt(teile[i].first);
+        const GanzPolynom p = ExaktesPolynom(exakt, grad);
+        if (p.IstQuadratfrei()) {
+            numerik::NullstellenKaskade(k, p);
+        } else {
+            teile = p.QuadratfreieZerlegung();
+            GanzPolynom s = teile.front().first;
+            for (std::size_t i = 1; i < teile.size(); ++i) s = s.Produkt(teile[i].first);
+            numerik::NullstellenKaskade(k, s);
+        }
     }
-    const numerik::Kaskade k = numerik::NullstellenKaskade(s);
 
-    for (std::size_t j = 1; j < k.zeilen.size() && j <= MaxGrad; ++j) {
-        auto& zeile = Nullstellen[j];
-        for (const auto& z : k.zeilen[j]) {
+    // The derivatives' zeros are known as brackets narrowed only as far as the search below them
+    // needed: a point of each bracket stands for its zero.
+    for (int j = 1; j < k.grad && j <= MaxGrad; ++j) {
+        auto& zeile = Nullstellen[static_cast<std::size_t>(j)];
+        for (const auto& z : k.zeilen[static_cast<std::size_t>(j)]) {
             if (zeile[0] >= MaxGrad) break;
             zeile[0] += 1;
-            zeile[static_cast<std::size_t>(zeile[0])] = z.lo;
+            zeile[static_cast<std::size_t>(zeile[0])] = numerik::Schaetzung(z);
         }
     }
     const ZertifiziertesPolynom& f = k.tabelle.front();
@@ -197,7 +273,8 @@ void GleichungsLoeser::NullstellenBerechnen() {
     faktoren.reserve(teile.size());
     for (const auto& t : teile) faktoren.emplace_back(t.first);
     auto& zeile = Nullstellen[0];
-    for (const auto& z : k.zeilen.empty() ? std::vector<numerik::Klammer>{} : k.zeilen[0]) {
+    for (const auto& stelle : k.zeilen[0]) {
+        const numerik::Klammer& z = stelle.k;
         const int i = static_cast<int>(zeile[0]) + 1;
         if (i > MaxGrad) break;
         zeile[0] = i;
@@ -213,7 +290,7 @@ void GleichungsLoeser::NullstellenBerechnen() {
         }
         Vielfachheit[static_cast<std::size_t>(i)] = m;
     }
-    for (const auto& t : k.tabelle) exakteAuswertungen += t.exakteAuswertungen;
+    for (int j = 0; j < k.grad; ++j) exakteAuswertungen += k.tabelle[static_cast<std::size_t>(j)].exakteAuswertungen;
     for (const auto& t : faktoren) exakteAuswertungen += t.exakteAuswertungen;
 }
 

@@ -3,14 +3,20 @@
 // as decimal numbers, and its German texts. The typed numbers are taken as the exact rationals they
 // are; the equation's distinct real zeros are those of its square-free part, found by the numeric
 // kernel (core/numeric): the zeros of derivative n+1 cut the search interval into pieces on which
-// derivative n is monotone, each searched with certified signs down to neighbouring doubles.
+// derivative n is monotone or falls and rises once, each decided with certified signs; the zeros
+// of the equation itself are narrowed down to neighbouring doubles.
 
 #include <gmpxx.h>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace quadrova::numerik {
+struct Kaskade;
+}
 
 namespace quadrova {
 
@@ -37,6 +43,9 @@ enum class Lesung {
 class GleichungsLoeser {
 public:
     GleichungsLoeser();
+    ~GleichungsLoeser();
+    GleichungsLoeser(const GleichungsLoeser&) = delete;
+    GleichungsLoeser& operator=(const GleichungsLoeser&) = delete;
 
     // Empties the zero lists of all derivatives.
     void Init();
@@ -74,9 +83,10 @@ public:
     int grad = 0;
     std::array<std::string, 5> leer;
     // Row 0: count, then the distinct real zeros of the equation ascending, each the double nearest
-    // to the exact zero. Row n >= 1: count, then the zeros (within one double) at which the n-th
-    // derivative of the equation's square-free part changes sign (for a square-free equation: of
-    // the equation's own derivative).
+    // to the exact zero. Row n >= 1: count, then the zeros at which the n-th derivative of the
+    // equation's square-free part changes sign (for a square-free equation: of the equation's own
+    // derivative), each as a point of the bracket that isolates it; a bracket is narrowed only as
+    // far as the search for the zeros of the derivative below needs.
     std::array<std::array<double, MaxGrad + 1>, MaxGrad + 1> Nullstellen{};
     std::array<int, MaxGrad + 1> Vielfachheit{}; // Vielfachheit[i]: multiplicity of zero i of row 0
     std::array<std::array<double, MaxGrad + 3>, MaxGrad + 3> Pnom{};
@@ -89,6 +99,9 @@ public:
 
 private:
     Lesung SetzenExakt(const KoeffWerte& werte);
+
+    // The numeric kernel's tables, kept from one equation to the next (they are large).
+    std::unique_ptr<numerik::Kaskade> kaskade;
 };
 
 } // namespace quadrova

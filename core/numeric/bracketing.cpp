@@ -31,7 +31,8 @@ bool Benachbart(double a, double b) {
     return static_cast<std::uint64_t>(Schluessel(b)) - static_cast<std::uint64_t>(Schluessel(a)) <= 1;
 }
 
-Klammer Eingrenzen(const ZertifiziertesPolynom& f, double a, double b, const Auswertung& wa, const Auswertung& wb) {
+Klammer Eingrenzen(const ZertifiziertesPolynom& f, double a, double b, const Auswertung& wa, const Auswertung& wb,
+                   const std::function<bool(double, const Auswertung&)>& halt) {
     const int sa = wa.vorzeichen;
     double fa = wa.wert;
     double fb = wb.wert;
@@ -51,17 +52,27 @@ Klammer Eingrenzen(const ZertifiziertesPolynom& f, double a, double b, const Aus
     while (breite() > 1) {
         double m = 0;
         if (erster || ohneHalbierung >= 3 || !Vorzeichenwechsel(fa, fb)) {
-            erster = false;
             // Halving the keys: the bracket reaches neighbouring doubles after at most 64 of these,
             // also across many binades (a zero near 1e-300 in [-2; 2]). Across 0 the key midpoint
             // lies near 0 anyway; 0 itself is evaluated exactly and cheaply.
             m = a < 0 && b > 0 ? 0.0
                                : AusSchluessel(static_cast<std::int64_t>(static_cast<std::uint64_t>(ka) + breite() / 2));
+            // From an end at 0 the key midpoint lies near 1e-154; no zero of f is nearer to 0
+            // than about |f(0)| / (|f(0)| + max |f_k|), so the halving starts from there.
+            const double r = f.Nullferne();
+            const double ende = a == 0 ? b : a;
+            if ((a == 0 || b == 0) && r > 0 && r < std::fabs(ende))
+                m = std::copysign(AusSchluessel(static_cast<std::int64_t>(
+                                      (static_cast<std::uint64_t>(Schluessel(r)) + static_cast<std::uint64_t>(Schluessel(std::fabs(ende)))) / 2)),
+                                  ende);
+            erster = false;
             ohneHalbierung = 0;
         } else {
             // Newton from the last point where it is inside the bracket, else false position.
             m = newtonPunkt;
-            if (!(a < m && m < b)) m = a - fa * ((b - a) / (fb - fa));
+            // Newton landing on an end: the zero is within rounding of it, so the next double inside
+            // (the strictness rule below) is the best trial point.
+            if (!(a <= m && m <= b)) m = a - fa * ((b - a) / (fb - fa));
             if (!std::isfinite(m)) m = Mitte(a, b);
         }
         // Strictly inside, so that every step shrinks the bracket.
@@ -86,6 +97,7 @@ Klammer Eingrenzen(const ZertifiziertesPolynom& f, double a, double b, const Aus
             if (behalten > 0) fa /= 2;
             behalten = behalten > 0 ? behalten + 1 : 1;
         }
+        if (halt && halt(m, w)) break;
         // Progress: the bracket halved, or the steps shrink (Newton closing in from one side).
         const double schritt = std::fabs(m - letzterPunkt);
         if (breite() <= breiteMarke / 2 || schritt <= letzterSchritt / 2) {

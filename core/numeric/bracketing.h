@@ -6,6 +6,8 @@
 
 #include "core/numeric/certified_evaluation.h"
 
+#include <functional>
+
 namespace quadrova::numerik {
 
 // [lo; hi] holds the zero; lo == hi when the zero is that double itself.
@@ -31,7 +33,10 @@ bool Benachbart(double a, double b);
 // [a; b], a < b, given the evaluations at the ends (exact non-zero signs that differ).
 // False-position steps (Illinois variant), with a halving of the bracket's doubles whenever they
 // stop shrinking fast: at most about 200 evaluations, usually fewer than ten.
-Klammer Eingrenzen(const ZertifiziertesPolynom& f, double a, double b, const Auswertung& wa, const Auswertung& wb);
+// halt, when given, is told every new trial point m with f's value there; when it answers true
+// the search stops and the bracket narrowed so far (with m as one of its ends) is returned.
+Klammer Eingrenzen(const ZertifiziertesPolynom& f, double a, double b, const Auswertung& wa, const Auswertung& wb,
+                   const std::function<bool(double, const Auswertung&)>& halt = {});
 
 // The end of a bracket of neighbouring doubles nearer to the zero inside: the one where |f| is
 // smaller (the left one when both are equal).

@@ -41,8 +41,15 @@ inline void ZweiProdukt(double a, double b, double& p, double& e) {
 
 } // namespace
 
-ZertifiziertesPolynom::ZertifiziertesPolynom(const std::array<std::int64_t, kMaxGrad + 1>& a, int grad)
-    : ganz(a), n(std::min(grad, kMaxGrad)) {
+ZertifiziertesPolynom::ZertifiziertesPolynom(const std::array<std::int64_t, kMaxGrad + 1>& a, int grad) {
+    Setzen(a, grad);
+}
+
+void ZertifiziertesPolynom::Setzen(const std::array<std::int64_t, kMaxGrad + 1>& a, int grad) {
+    ganz = a;
+    n = std::min(grad, kMaxGrad);
+    exakt.reset();
+    exakteAuswertungen = 0;
     long bits = 0;
     for (int k = 0; k <= n; ++k)
         bits = std::max(bits, static_cast<long>(std::bit_width(static_cast<std::uint64_t>(std::llabs(a[static_cast<std::size_t>(k)])))));
@@ -51,7 +58,17 @@ ZertifiziertesPolynom::ZertifiziertesPolynom(const std::array<std::int64_t, kMax
         const auto uk = static_cast<std::size_t>(k);
         hi[uk] = std::ldexp(static_cast<double>(a[uk]), static_cast<int>(-bits));
         betragHi[uk] = std::fabs(hi[uk]);
+        lo[uk] = rest[uk] = 0; // integers below 2^53 are doubles
     }
+    skala = bits;
+    NullferneSetzen();
+}
+
+void ZertifiziertesPolynom::NullferneSetzen() {
+    double groesster = 0;
+    for (int k = 1; k <= n; ++k) groesster = std::max(groesster, betragHi[static_cast<std::size_t>(k)]);
+    const double a0 = n >= 0 ? betragHi[0] : 0.0;
+    nullferne = a0 > 0 ? a0 / (a0 + groesster) : 0.0;
 }
 
 const GanzPolynom& ZertifiziertesPolynom::Exakt() const {
@@ -68,6 +85,7 @@ ZertifiziertesPolynom::ZertifiziertesPolynom(const GanzPolynom& p) : exakt(p), n
     // and keeps the doubles away from overflow whatever the size of the integers.
     long bits = 0;
     for (int k = 0; k <= n; ++k) bits = std::max(bits, p.Bits(k));
+    skala = bits;
     sicher = true;
     for (int k = 0; k <= n; ++k) {
         const auto uk = static_cast<std::size_t>(k);
@@ -78,6 +96,7 @@ ZertifiziertesPolynom::ZertifiziertesPolynom(const GanzPolynom& p) : exakt(p), n
         // A coefficient far below the largest: its low part could underflow.
         if (p.Bits(k) > 0 && p.Bits(k) + 800 < bits) sicher = false;
     }
+    NullferneSetzen();
 }
 
 Auswertung ZertifiziertesPolynom::Auswerten(double x) const {
@@ -138,7 +157,7 @@ Auswertung ZertifiziertesPolynom::ExaktAuswerten(double x) const {
     ++exakteAuswertungen;
     const int v = Exakt().Vorzeichen(x);
     // The value only steers the next trial point; its sign is the exact one.
-    return {v * std::numeric_limits<double>::min(), 0, v, 0};
+    return {v * std::numeric_limits<double>::min(), 0, v, 0, false};
 }
 
 int ZertifiziertesPolynom::BetragVergleich(double a, double b) const {

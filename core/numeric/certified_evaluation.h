@@ -24,6 +24,7 @@ struct Auswertung {
     double schranke = 0; // |true scaled value - wert| <= schranke (exact sign: schranke = 0)
     int vorzeichen = 0;  // the exact sign
     double ableitung = 0; // approximate value of the derivative (same scaling), to steer Newton steps
+    bool begrenzt = true; // false: the sign was decided exactly, wert only guides the next trial point
 };
 
 class ZertifiziertesPolynom {
@@ -33,8 +34,15 @@ public:
     // From integer coefficients below 2^53 in magnitude (exact as doubles); the exact polynomial is
     // built only when a sign needs it.
     ZertifiziertesPolynom(const std::array<std::int64_t, kMaxGrad + 1>& a, int grad);
+    // The same in place (for a table that is filled again for every equation).
+    void Setzen(const std::array<std::int64_t, kMaxGrad + 1>& a, int grad);
 
     int Grad() const { return n; }
+    // The values are those of p * 2^-Skala().
+    long Skala() const { return skala; }
+    // About the least |x| of a zero, |p(0)| / (|p(0)| + max |p_k|) (Cauchy's bound for 1/x), 0 when
+    // p(0) = 0: where a search from the end 0 of a bracket starts.
+    double Nullferne() const { return nullferne; }
     const GanzPolynom& Exakt() const;
 
     int Vorzeichen(double x) const { return Auswerten(x).vorzeichen; }
@@ -46,12 +54,15 @@ public:
     mutable std::int64_t exakteAuswertungen = 0;
 
 private:
+    void NullferneSetzen();
     Auswertung Kompensiert(double x) const;
     Auswertung ExaktAuswerten(double x) const;
 
     mutable std::optional<GanzPolynom> exakt;
     std::array<std::int64_t, kMaxGrad + 1> ganz{}; // the coefficients, when built from integers
     int n = -1;
+    long skala = 0;
+    double nullferne = 0;
     // coefficient k of p * 2^-skala = hi[k] + lo[k] + (a rest below 2^-104 |hi[k]|)
     std::array<double, kMaxGrad + 1> hi{};
     std::array<double, kMaxGrad + 1> lo{};

@@ -6,6 +6,7 @@
 #include <flint/fmpz_poly_factor.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -152,58 +153,65 @@ GanzPolynom GanzPolynom::Ableitung() const {
 
 namespace {
 
-// Arithmetic modulo the prime 2^31 - 1 (products fit into 64 bits).
-constexpr std::uint64_t kPrim = 2147483647;
+// Arithmetic modulo the Mersenne prime 2^31 - 1: a product of two residues fits into 64 bits and
+// is reduced by folding the bits above 31 onto the low ones (2^31 = 1 modulo the prime).
+constexpr std::uint64_t kPrim = (std::uint64_t{1} << 31) - 1;
 
-std::uint64_t MalMod(std::uint64_t a, std::uint64_t b) {
-    return a * b % kPrim;
+std::uint64_t Reduziert(std::uint64_t x) {
+    x = (x & kPrim) + (x >> 31);
+    x = (x & kPrim) + (x >> 31);
+    return x >= kPrim ? x - kPrim : x;
 }
 
-std::uint64_t InversMod(std::uint64_t a) { // a^(p-2), a != 0
-    std::uint64_t r = 1;
-    for (std::uint64_t e = kPrim - 2; e > 0; e >>= 1) {
-        if (e & 1) r = MalMod(r, a);
-        a = MalMod(a, a);
-    }
-    return r;
-}
-
-// Degree of gcd(a, b) modulo the prime (a, b with their degrees as the sizes, leading entries non-zero).
-int GgtGradMod(std::vector<std::uint64_t> a, std::vector<std::uint64_t> b) {
-    const auto kuerzen = [](std::vector<std::uint64_t>& v) {
-        while (!v.empty() && v.back() == 0) v.pop_back();
-    };
-    kuerzen(a);
-    kuerzen(b);
-    while (!b.empty()) {
-        const std::uint64_t inv = InversMod(b.back());
-        while (a.size() >= b.size()) {
-            const std::uint64_t f = MalMod(a.back(), inv);
-            const std::size_t s = a.size() - b.size();
-            for (std::size_t k = 0; k < b.size(); ++k) a[s + k] = (a[s + k] + kPrim - MalMod(f, b[k])) % kPrim;
-            kuerzen(a);
-            if (a.empty()) break;
+// Degree of gcd(a, b) modulo the prime, a of degree na and b of degree nb with non-zero leading
+// residues. The remainder sequence is built without inverses: a becomes lead(b) a - lead(a) x^s b,
+// which changes the gcd only by a unit factor.
+int GgtGradMod(std::array<std::uint64_t, kMaxGradModular + 1> a, int na, std::array<std::uint64_t, kMaxGradModular + 1> b, int nb) {
+    while (nb >= 0) {
+        while (na >= nb) {
+            const std::uint64_t la = a[static_cast<std::size_t>(na)];
+            const std::uint64_t lb = b[static_cast<std::size_t>(nb)];
+            const auto s = static_cast<std::size_t>(na - nb);
+            for (std::size_t k = 0; k < s; ++k) a[k] = Reduziert(a[k] * lb);
+            for (std::size_t k = 0; k < static_cast<std::size_t>(nb); ++k) a[s + k] = Reduziert(a[s + k] * lb + kPrim - Reduziert(la * b[k]));
+            a[static_cast<std::size_t>(na)] = 0;
+            while (na >= 0 && a[static_cast<std::size_t>(na)] == 0) --na;
+            if (na < 0) break;
         }
         std::swap(a, b);
+        std::swap(na, nb);
     }
-    return static_cast<int>(a.size()) - 1;
+    return na;
 }
 
 } // namespace
 
+bool QuadratfreiModulo(const std::int64_t* a, int n) {
+    if (n <= 1) return true;
+    if (n > kMaxGradModular) return false;
+    std::array<std::uint64_t, kMaxGradModular + 1> r{}, ab{};
+    for (int k = 0; k <= n; ++k) {
+        const std::int64_t m = a[k] % static_cast<std::int64_t>(kPrim);
+        r[static_cast<std::size_t>(k)] = static_cast<std::uint64_t>(m < 0 ? m + static_cast<std::int64_t>(kPrim) : m);
+    }
+    // A common factor h of p and p' over the integers stays a common factor modulo a prime that
+    // does not divide the leading coefficient (h mod prime keeps its degree). So a trivial gcd
+    // modulo such a prime proves p square-free; "not proved" says nothing.
+    if (r[static_cast<std::size_t>(n)] == 0) return false;
+    for (int k = 1; k <= n; ++k) ab[static_cast<std::size_t>(k - 1)] = Reduziert(r[static_cast<std::size_t>(k)] * static_cast<std::uint64_t>(k));
+    return GgtGradMod(r, n, ab, n - 1) == 0;
+}
+
 bool GanzPolynom::IstQuadratfrei() const {
     const slong n = fmpz_poly_degree(d->p);
     if (n <= 1) return true;
-    // A common factor h of p and p' over the integers stays a common factor modulo a prime that
-    // does not divide the leading coefficient (h mod prime keeps its degree). So a trivial gcd
-    // modulo such a prime proves p square-free; otherwise the exact gcd decides. (Written out here
-    // for the small degrees: a general library routine costs more than solving the equation.)
-    if (fmpz_fdiv_ui(fmpz_poly_lead(d->p), kPrim) != 0) {
-        std::vector<std::uint64_t> a(static_cast<std::size_t>(n) + 1), b(static_cast<std::size_t>(n));
-        for (slong k = 0; k <= n; ++k) a[static_cast<std::size_t>(k)] = fmpz_fdiv_ui(fmpz_poly_get_coeff_ptr(d->p, k), kPrim);
-        for (slong k = 1; k <= n; ++k)
-            b[static_cast<std::size_t>(k) - 1] = MalMod(a[static_cast<std::size_t>(k)], static_cast<std::uint64_t>(k));
-        if (GgtGradMod(a, b) == 0) return true;
+    // Written out for the small degrees: a general library routine costs more than solving the
+    // equation. Only when the residues do not prove it does the exact gcd decide.
+    if (n <= kMaxGradModular && fmpz_fdiv_ui(fmpz_poly_lead(d->p), kPrim) != 0) {
+        std::array<std::int64_t, kMaxGradModular + 1> r{};
+        for (slong k = 0; k <= n; ++k)
+            r[static_cast<std::size_t>(k)] = static_cast<std::int64_t>(fmpz_fdiv_ui(fmpz_poly_get_coeff_ptr(d->p, k), kPrim));
+        if (QuadratfreiModulo(r.data(), static_cast<int>(n))) return true;
     }
     fmpz_poly_t ab, g;
     fmpz_poly_init(ab);

@@ -12,6 +12,13 @@
 
 namespace quadrova::numerik {
 
+inline constexpr int kMaxGradModular = 10;
+
+// True when the gcd of sum a[k] x^k (k = 0 ... n, n <= 10) and its derivative is constant modulo
+// a large prime that does not divide a[n]: then the polynomial is square-free over the rationals.
+// False says only that this prime could not prove it (the exact gcd must decide).
+bool QuadratfreiModulo(const std::int64_t* a, int n);
+
 class GanzPolynom {
 public:
     GanzPolynom();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <string>
@@ -73,6 +74,49 @@ TEST(GleichungEinlesen, FieldsShowTheNumbersAsReadWithExponentsAndExactValues) {
     EXPECT_EQ(g.exakt[2], mpq_class(1, 1000000000000));
     EXPECT_EQ(g.exakt[8], mpq_class(1, 10));
     EXPECT_EQ(g.exakt[7], -31000);
+}
+
+// The exact value of a cleaned decimal text, built here with GMP alone: the digits without the
+// point as an integer, times 10^(exponent - digits after the point).
+mpq_class DezimalExakt(const std::string& text) {
+    const std::size_t e = text.find_first_of("eE");
+    const std::string mantisse = text.substr(0, e);
+    const long exponent = e == std::string::npos ? 0 : std::stol(text.substr(e + 1));
+    std::string ziffern;
+    long nachkomma = 0;
+    bool punkt = false;
+    for (char c : mantisse) {
+        if (c == '.') {
+            punkt = true;
+        } else if (c != '+') {
+            ziffern += c;
+            if (punkt && c != '-') ++nachkomma;
+        }
+    }
+    mpz_class zehn;
+    const long k = exponent - nachkomma;
+    mpz_ui_pow_ui(zehn.get_mpz_t(), 10, static_cast<unsigned long>(k < 0 ? -k : k));
+    const mpz_class m(ziffern, 10);
+    mpq_class q = k < 0 ? mpq_class(m, zehn) : mpq_class(m * zehn);
+    q.canonicalize();
+    return q;
+}
+
+// Numbers of up to 18 digits are built from machine integers, longer ones by GMP: both roads give
+// the same rational, also at the edges of the machine integers and of the exponent range.
+TEST(GleichungEinlesen, ExactValuesOfShortAndLongDecimalsAgree) {
+    const std::vector<std::string> texte{
+        "0.1", "-0.000000000000000001", "123456789012345678", "-123456789012345678", "1234567890123456789",
+        "999999999999999999", "9.99999999999999999e18", "1e18", "9e18", "9.3e18", "-9.3e18", "1e-18", "1e-19",
+        "-7.5e-3", "2.5E3", "100e-2", "12345678901234567.8e-18", "922337203685477580.7", "0.5e-17",
+        "000123.4500e2", "-0.0000000000000000000001", "4611686018427387904", "3.0517578125e-05", "1e300",
+        "0.3333333333333333333333", "250000000000000000e-18", "-8e-18", "640e-20",
+    };
+    for (const auto& t : texte) {
+        GleichungsLoeser g;
+        ASSERT_EQ(Lies(g, {"1", t}), Lesung::Ok) << t;
+        EXPECT_EQ(g.exakt[1], DezimalExakt(t)) << t;
+    }
 }
 
 TEST(GleichungEinlesen, ANonNumberNamesItsFieldAndKeepsTheTexts) {
@@ -198,6 +242,28 @@ TEST(NullstellenBerechnen, NoAbsoluteThresholds) {
         g.NullstellenBerechnen(); // a second computation gives the same list
         EXPECT_EQ(referenz::Loesungen(g), erstes) << f.fall;
     }
+}
+
+// Zeros of a derivative's extremum that just reaches or just misses 0: (x - r)^2 - e and
+// (x - r)^2 + e for small e, times integer factors, against the exact reference zeros.
+TEST(NullstellenBerechnen, ExtremaNearZeroAreDecidedExactly) {
+    std::mt19937 zufall(11);
+    referenz::Bilanz b;
+    for (int lauf = 0; lauf < 300; ++lauf) {
+        std::vector<double> wurzeln;
+        const int weitere = static_cast<int>(zufall() % 8);
+        for (int i = 0; i < weitere; ++i) wurzeln.push_back(static_cast<int>(zufall() % 9) - 4);
+        const KoeffWerte p = referenz::AusWurzeln(wurzeln);
+        const double r = static_cast<int>(zufall() % 9) - 4;
+        const double e = std::ldexp(zufall() % 2 ? 1.0 : -1.0, -static_cast<int>(zufall() % 40));
+        const std::array<double, 3> q{r * r - e, -2 * r, 1};
+        KoeffWerte a{};
+        for (std::size_t i = 0; i + 2 < a.size(); ++i)
+            for (std::size_t j = 0; j < q.size(); ++j) a[i + j] += p[i] * q[j];
+        b.Pruefe(referenz::AlsPoly(a), referenz::WahreNullstellen(a), referenz::Loesungen(a));
+    }
+    EXPECT_EQ(b.falscheAntworten, 0);
+    EXPECT_EQ(b.ueber4L, 0);
 }
 
 // Distinct zeros are never merged: x^4 - 2 (100x - 1)^2 has two zeros 1.4e-6 apart near 0.01.
