@@ -44,7 +44,8 @@ void Ergebnis(benchmark::State& state, const char* term) {
 void MitExakt(benchmark::State& state, const char* term) {
     const Lauf l = Analysieren(term);
     for (auto _ : state) {
-        std::string j = quadrova::AlsJson(l.r, quadrova::schema::ExaktJson(l.schema));
+        std::string j =
+            quadrova::AlsJson(l.r, [&l](quadrova::JsonSchreiber& w) { quadrova::schema::ExaktJson(w, l.schema); });
         benchmark::DoNotOptimize(j.data());
     }
 }
