@@ -15,7 +15,7 @@ namespace {
 constexpr int kSchema = 1;
 
 // Room for the text of a long run (a quintic on the approximation road with extras: about 12 kB).
-constexpr std::size_t kPlatz = 16 * 1024;
+constexpr std::size_t kPlatz = std::size_t{16} * 1024;
 
 JsonWort Name(Berichtsweg w) {
     switch (w) {
