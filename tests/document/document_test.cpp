@@ -64,13 +64,13 @@ TEST(Typografie, SaetzeDesBerichts) {
 
 TEST(Inhalt, AbschnitteInDerReihenfolgeDesSchulschemas) {
     const Analyse mitExtras = Analysieren("x^3 - 6x^2", true, true);
-    EXPECT_EQ(Titel(Aufbauen(*mitExtras.st, mitExtras.bericht, {})), ErsteAbschnitte(std::size(kAbschnitte)));
+    EXPECT_EQ(Titel(Aufbauen(*mitExtras.st, *mitExtras.ergebnis, {})), ErsteAbschnitte(std::size(kAbschnitte)));
     const Analyse ohne = Analysieren("x^3 - 6x^2", false, true);
-    EXPECT_EQ(Titel(Aufbauen(*ohne.st, ohne.bericht, {})), ErsteAbschnitte(11));
+    EXPECT_EQ(Titel(Aufbauen(*ohne.st, *ohne.ergebnis, {})), ErsteAbschnitte(11));
     // Approximation declined: the school road stops after the zero sets, as the classic text does;
     // the exact values and intervals hold whichever road the report took.
     const Analyse nein = Analysieren(" xxxxx-9xxxx+23xxx-15xx", false, false);
-    const Dokument d = Aufbauen(*nein.st, nein.bericht, {});
+    const Dokument d = Aufbauen(*nein.st, *nein.ergebnis, {});
     EXPECT_EQ(Titel(d), ErsteAbschnitte(7));
     EXPECT_FALSE(d.skizze);
     EXPECT_EQ(d.abschnitte.back().bloecke.back().zeilen.back(),
@@ -85,7 +85,7 @@ TEST(Inhalt, AbschnitteInDerReihenfolgeDesSchulschemas) {
 TEST(Inhalt, ExakteWerteDesSchulschemas) {
     const Analyse a = Analysieren("x^3 - 3x^2 - 3x + 1", false, true);
     std::string alles;
-    for (const Abschnitt& ab : Aufbauen(*a.st, a.bericht, {}).abschnitte)
+    for (const Abschnitt& ab : Aufbauen(*a.st, *a.ergebnis, {}).abschnitte)
         for (const Block& b : ab.bloecke)
             for (const std::string& z : b.zeilen) alles += z + "\n";
     // The text a reader sees: without the markup (the root's bar, sub- and superscripts).
@@ -181,7 +181,7 @@ TEST(Inhalt, VorzeichenAufDenStreckenStimmenExakt) {
 
 std::vector<Bericht> Berichte(const std::vector<Analyse>& a) {
     std::vector<Bericht> b;
-    for (const Analyse& x : a) b.push_back({x.st.get(), x.bericht});
+    for (const Analyse& x : a) b.push_back({x.st.get(), x.ergebnis.get()});
     return b;
 }
 
