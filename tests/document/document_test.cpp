@@ -20,6 +20,8 @@
 
 #include <cmath>
 #include <set>
+#include <stdexcept>
+#include <string_view>
 
 namespace quadrova::doc {
 namespace {
@@ -78,6 +80,43 @@ TEST(Inhalt, AbschnitteInDerReihenfolgeDesSchulschemas) {
     const Analyse falsch = Analysieren("x^2 + 1", false, true);
     EXPECT_FALSE(falsch.angenommen());
     EXPECT_EQ(falsch.meldungen.back(), "Bitte Funktionsterm korrekt eingeben");
+}
+
+// The document is made of the analysis result: the solver's sentences, the description with the
+// curvature words of school books and the extras with the integral sign follow the model, whatever
+// text the run wrote.
+TEST(Inhalt, AusDemAnalyseergebnis) {
+    const Analyse a = Analysieren("x^3 - 6x^2", true, true);
+    const auto abschnitt = [](const Dokument& d, std::string_view titel) -> const Abschnitt& {
+        for (const Abschnitt& ab : d.abschnitte)
+            if (ab.titel == titel) return ab;
+        throw std::runtime_error("kein Abschnitt " + std::string(titel));
+    };
+    const Dokument d = Aufbauen(*a.st, *a.ergebnis, {});
+    EXPECT_EQ(abschnitt(d, "Beschreibung des Graphen").bloecke[1].zeilen,
+              (std::vector<std::string>{
+                  "beginnt im Anfangspunkt A (\u22121 | \u22127) rechtsgekrümmt und steigend mit der Steigung 15,",
+                  "steigt rechtsgekrümmt zum Nullpunkt und lokalen Hochpunkt B (0 | 0) mit Steigung 0,",
+                  "fällt rechtsgekrümmt zum Wendepunkt C (2 | \u221216) mit Steigung \u221212,",
+                  "fällt linksgekrümmt zum lokalen Tiefpunkt D (4 | \u221232) mit Steigung 0,",
+                  "steigt linksgekrümmt zum Nullpunkt E (6 | 0) mit Steigung 36,",
+                  "und endet schließlich linksgekrümmt und steigend mit der Steigung 63 im Endpunkt F (7 | 49)."}));
+    EXPECT_EQ(abschnitt(d, "Flächen").bloecke[1].zeilen,
+              (std::vector<std::string>{"<i>A</i><sub>oberhalb</sub> = 0",
+                                        "<i>A</i><sub>unterhalb</sub> = \u2212 \u222B<sub>0</sub><sup>6</sup> "
+                                        "<i>f</i>(<i>x</i>) d<i>x</i> = 108",
+                                        "Gesamtinhalt = 108"}));
+
+    Analyseergebnis r = *a.ergebnis;
+    r.schulweg[0].saetze = {"Ein Satz mit x^2 = 0 ."};
+    r.auswertung->extras->tangenten.resize(1);
+    r.auswertung->extras->tangentenschnittQ.reset();
+    const Dokument g = Aufbauen(*a.st, r, {});
+    EXPECT_EQ(abschnitt(g, "Nullstellen").bloecke[0].zeilen,
+              std::vector<std::string>{"Ein Satz mit <i>x</i><sup>2</sup> = 0."});
+    const Abschnitt& tangenten = abschnitt(g, "Tangenten");
+    EXPECT_EQ(tangenten.bloecke.size(), 1u);
+    EXPECT_EQ(tangenten.bloecke[0].zeilen, std::vector<std::string>{"B: y = 0"});
 }
 
 // The exact values of the complete scheme in the document: closed forms beside the decimals (with
