@@ -1,6 +1,6 @@
 #pragma once
 // The result of one analysis run as data: filled by the analysis (both roads), read by the
-// renderers (the classic report text, the JSON output). Plain values, no Qt, no text of the report
+// renderers (the classic report text, the JSON output, the typeset document). Plain values, no Qt, no text of the report
 // except the solver's written reasoning.
 //
 // Numbers are the doubles the analysis computed, unrounded: a renderer applies its own rounding
