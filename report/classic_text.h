@@ -73,10 +73,11 @@ std::string AnfangspunktText(const Beschreibungspunkt& p, const Drehworte& w = k
 std::string InnenpunktText(const Beschreibungspunkt& p, const Drehworte& w = kDrehworte);
 std::string EndpunktText(const Beschreibungspunkt& p, const Drehworte& w = kDrehworte);
 // "B: y = 3x - 2"
-std::string TangentenZeile(const Tangente& t);
+std::string TangentenZeile(const Tangente& g);
 // "Die im Punkte P(z, f(z)) angelegte Tangente schneidet ..."
 std::string TangentenschnittSatz(double q);
 // The lines above the axis, below it, and the total.
-std::array<std::string, 3> FlaechenZeilen(const Zusaetze& z, const Flaechenschreibweise& s = kFlaechenschreibweise);
+std::array<std::string, 3> FlaechenZeilen(const Zusaetze& z,
+                                          const Flaechenschreibweise& sw = kFlaechenschreibweise);
 
 } // namespace quadrova
