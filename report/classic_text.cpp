@@ -232,14 +232,17 @@ std::string EndpunktText(const Beschreibungspunkt& p, const Drehworte& w) {
 std::string BeschreibungText(const Verlaufsbeschreibung& b) {
     std::string d = BeschreibungKopf(b);
     d += kLf1;
-    d += " -  " + AnfangspunktText(b.anfang);
+    d += " -  ";
+    d += AnfangspunktText(b.anfang);
     for (const Beschreibungspunkt& p : b.punkte) {
         d += kLf1;
-        d += " -  " + InnenpunktText(p);
+        d += " -  ";
+        d += InnenpunktText(p);
     }
     d += kLf1;
     // One blank more before the last item: the required layout, pinned by the golden files.
-    d += " -   " + EndpunktText(b.ende);
+    d += " -   ";
+    d += EndpunktText(b.ende);
     return d;
 }
 
