@@ -1,9 +1,6 @@
 #include "document/content.h"
 
-#include "core/calculus.h"
-#include "core/number_text.h"
 #include "core/recording_surface.h"
-#include "core/set_format.h"
 #include "document/formula_html.h"
 #include "document/sign_rows.h"
 #include "report/analysis_driver.h"
@@ -11,7 +8,6 @@
 #include "scheme/complete_scheme.h"
 #include "scheme/scheme_text.h"
 
-#include <cmath>
 
 namespace quadrova::doc {
 
@@ -21,12 +17,6 @@ constexpr const char* kStriche[] = {"", "\u2032", "\u2033", "\u2034"};
 
 std::string F(int i) {
     return std::string("<i>f</i>") + kStriche[i] + "(<i>x</i>)";
-}
-
-IntVec Zeile(const AnalysisState& st, int i) {
-    IntVec c{};
-    for (int j = 0; j <= 6; ++j) c[static_cast<std::size_t>(j)] = RundeGanz(st.Pnom[i][j]);
-    return c;
 }
 
 std::vector<std::string> Zeilen(std::string_view s) {
@@ -79,9 +69,9 @@ std::string Flaechenzeile(const std::string& zeile, Zahlformat z) {
     return h;
 }
 
-void Ableitungen(Dokument& d, const AnalysisState& st) {
+void Ableitungen(Dokument& d, const Analyseergebnis& r) {
     std::vector<std::string> zeilen;
-    for (int i = 1; i <= 3; ++i) zeilen.push_back(F(i) + " = " + TermHtml(Zeile(st, i)));
+    for (int i = 1; i <= 3; ++i) zeilen.push_back(F(i) + " = " + TermHtml(r.ableitungen[static_cast<std::size_t>(i)]));
     d.abschnitte.push_back({kAbschnitte[0], {Liste(zeilen)}});
 }
 
@@ -112,20 +102,18 @@ Analyse Analysieren(const std::string& term, bool extras, bool naeherung) {
 
 Dokument Aufbauen(const AnalysisState& st, const Analyseergebnis& r, Zahlformat z) {
     Dokument d;
-    d.funktion = F(0) + " = " + TermHtml(st.Poly);
-    Ableitungen(d, st);
-    const schema::KomplettesSchema schema = schema::BerechneSchema(st.Poly);
+    d.funktion = F(0) + " = " + TermHtml(r.f);
+    Ableitungen(d, r);
+    const schema::KomplettesSchema schema = schema::BerechneSchema(r.f);
     d.abschnitte.push_back({kAbschnitte[1], {Absatz(SchemaZeilen(schema::SymmetrieText(schema), z))}});
     d.abschnitte.push_back({kAbschnitte[2], {Absatz(SchemaZeilen(schema::GrenzwertText(schema), z))}});
     d.abschnitte.push_back({kAbschnitte[3], {Absatz(SchemaZeilen(schema::YAchsenText(schema), z))}});
 
     // Without the approximation methods the school road ends after the zero sets.
-    const bool vollstaendig = st.SkizzeBereit;
-    const bool genaehert = st.schulfern && vollstaendig;
+    const bool vollstaendig = r.auswertung.has_value();
+    const bool genaehert = r.weg == Berichtsweg::Naeherungsweg && vollstaendig;
     auto naeherung = [&](int i) {
-        return SatzHtml("Mit Näherungsverfahren berechnete Lösungsmenge: " +
-                            Feld2Menge(std::span<const double>(st.Nullstellen[static_cast<std::size_t>(i)])),
-                        z);
+        return SatzHtml("Mit Näherungsverfahren berechnete Lösungsmenge: " + MengeText(Endmenge(r, i)), z);
     };
 
     Abschnitt nullstellen{kAbschnitte[4], {Absatz(Begruendung(r, 0, z))}};

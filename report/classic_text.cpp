@@ -39,16 +39,6 @@ std::string Buchstabe(char c) {
     return std::string(1, c);
 }
 
-// A set as the report writes it: "{a, b}" with rounded members, "ganz R" for every real number.
-std::string Menge(const Nullstellenmenge& m) {
-    if (m.alleReellen) return "ganz R";
-    std::vector<double> feld;
-    feld.reserve(m.werte.size() + 1);
-    feld.push_back(static_cast<double>(m.werte.size()));
-    feld.insert(feld.end(), m.werte.begin(), m.werte.end());
-    return Feld2Menge(feld);
-}
-
 std::string Menge(const KritischeStellen& k) {
     std::vector<double> feld;
     feld.reserve(k.stellen.size() + 1);
@@ -72,7 +62,7 @@ std::string Zusammenfassung(const Mengen& mengen, bool unvollstaendig) {
     if (unvollstaendig) t += "Unvollständige ";
     t += "Zusammenfassung der Nullstellenmengen N(i) der i-Ableitungen (i=0, 1, 2, 3):";
     t += kLf2;
-    for (int i = 0; i <= 3; ++i) t += "N(" + Str(i) + ") = " + Menge(mengen(i)) + kLf1;
+    for (int i = 0; i <= 3; ++i) t += "N(" + Str(i) + ") = " + MengeText(mengen(i)) + kLf1;
     return t;
 }
 
@@ -106,6 +96,15 @@ std::string Auswertungstext(const Auswertung& a) {
 }
 
 } // namespace
+
+std::string MengeText(const Nullstellenmenge& m) {
+    if (m.alleReellen) return "ganz R";
+    std::vector<double> feld;
+    feld.reserve(m.werte.size() + 1);
+    feld.push_back(static_cast<double>(m.werte.size()));
+    feld.insert(feld.end(), m.werte.begin(), m.werte.end());
+    return Feld2Menge(feld);
+}
 
 std::string Schulteil(const Analyseergebnis& r) {
     std::string t = Kopf(r, "schulüblichen Mitteln");

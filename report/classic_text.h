@@ -66,6 +66,8 @@ std::string TangentenschnittText(double q);
 std::string FlaechenText(const Zusaetze& z);
 
 // Pieces of the sections, for a renderer that lays them out itself (the typeset document).
+// A zero set as the report writes it: "{-2, 1, 3}" with rounded members, "ganz R" for 0 = 0.
+std::string MengeText(const Nullstellenmenge& m);
 // The head line of the description: "Der auf das abgeschlossene Intervall [ -1 ; 7 ] eingeschränkte Graph von f".
 std::string BeschreibungKopf(const Verlaufsbeschreibung& b);
 // The items of the description without the report's dashes: the start point, each inner point, the end point.
