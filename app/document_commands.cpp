@@ -20,7 +20,7 @@ quadrova::doc::Ausgabeoptionen optionen(const MenuBar1& m) {
 }
 
 std::vector<quadrova::doc::Bericht> bericht(const HauptFenster& f) {
-    return {{&f.state(), f.ausgabeText()}};
+    return {{&f.state(), &f.ergebnis()}};
 }
 
 void speichern(HauptFenster& f, const MenuBar1& m, const QString& art) {

@@ -355,7 +355,7 @@ bool HauptFenster::frage(const std::string& message, const std::string& action, 
 }
 
 void HauptFenster::starteAnalyse() {
-    quadrova::Start(m_state, *this);
+    quadrova::Start(m_state, *this, m_ergebnis);
     m_klassischerBericht = m_ausgabeF->toPlainText();
     if (m_exaktKasten->isChecked()) exaktUmschalten(true);
     emit analyseBeendet();

@@ -5,6 +5,7 @@
 
 #include "core/analysis_state.h"
 #include "core/surface.h"
+#include "report/analysis_result.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -34,6 +35,8 @@ public:
     // The analysis state, shared with the secondary windows.
     quadrova::AnalysisState& state() { return m_state; }
     const quadrova::AnalysisState& state() const { return m_state; }
+    // The result of the last run, as data (what the typeset document is made of).
+    const quadrova::Analyseergebnis& ergebnis() const { return m_ergebnis; }
 
     // Surface over the real controls.
     std::string eingabeText() const override;
@@ -137,6 +140,7 @@ private:
     void exaktUmschalten(bool an);
 
     quadrova::AnalysisState m_state;
+    quadrova::Analyseergebnis m_ergebnis;
     bool m_beendet = false; // the program is quitting: the close event needs no question
 
     QPlainTextEdit* m_ausgabeF = nullptr;

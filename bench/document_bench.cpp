@@ -92,7 +92,7 @@ void PdfImProzess(benchmark::State& state) {
     static QGuiApplication app(argc, argv);
     const quadrova::doc::Analyse a = quadrova::doc::Analysieren(kBeispiel6, true, true);
     for (auto _ : state) {
-        const QByteArray pdf = quadrova::doc::PdfDokument({{a.st.get(), a.bericht}}, {});
+        const QByteArray pdf = quadrova::doc::PdfDokument({{a.st.get(), a.ergebnis.get()}}, {});
         benchmark::DoNotOptimize(pdf.constData());
     }
 }

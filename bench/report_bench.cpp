@@ -4,7 +4,6 @@
 #include "core/analysis_state.h"
 #include "core/recording_surface.h"
 #include "report/analysis_driver.h"
-#include "report/analysis_json.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,25 +22,6 @@ void GanzerLauf(benchmark::State& state, const char* term) {
     }
     if (ui.ausgabe.empty() || !st.SkizzeBereit) state.SkipWithError("kein fertiger Bericht");
 }
-
-// What --json adds to a whole run: the result written as JSON.
-void JsonAusgabe(benchmark::State& state, const char* term) {
-    quadrova::AnalysisState st;
-    quadrova::RecordingSurface ui;
-    quadrova::Analyseergebnis r;
-    ui.antwort = true;
-    ui.eingabe = term;
-    st.ExtrasAktiviert = true;
-    quadrova::Start(st, ui, r);
-    for (auto _ : state) {
-        std::string j = quadrova::AlsJson(r);
-        benchmark::DoNotOptimize(j.data());
-    }
-}
-
-BENCHMARK_CAPTURE(JsonAusgabe, Beispiel2, " 3xxxx-36xxx+138xx-180x");
-BENCHMARK_CAPTURE(JsonAusgabe, Beispiel6, "xxxxx-5xxxx+3xxx+17xx-28x+12");
-BENCHMARK_CAPTURE(JsonAusgabe, Beispiel9, " xxxxx-9xxxx+31xxx-51xx+40x-12");
 
 BENCHMARK_CAPTURE(GanzerLauf, Beispiel1, " xxxxx + xxx + x");
 BENCHMARK_CAPTURE(GanzerLauf, Beispiel2, " 3xxxx-36xxx+138xx-180x");

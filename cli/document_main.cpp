@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
 
     std::vector<quadrova::doc::Bericht> berichte;
     berichte.reserve(analysen.size());
-    for (const auto& a : analysen) berichte.push_back({a.st.get(), a.bericht});
+    for (const auto& a : analysen) berichte.push_back({a.st.get(), a.ergebnis.get()});
     quadrova::doc::Ausgabeoptionen o;
     o.komma = !aufruf.dezimalpunkt;
     o.platz = aufruf.platz;

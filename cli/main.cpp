@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
         // The exact values stand beside the analysis result: they come from the exact library.
         std::string text;
         try {
-            text = quadrova::AlsJson(ergebnis, quadrova::schema::ExaktJson(quadrova::schema::BerechneSchema(st.Poly)));
+            const quadrova::schema::KomplettesSchema schema = quadrova::schema::BerechneSchema(st.Poly);
+            text = quadrova::AlsJson(ergebnis, [&schema](quadrova::JsonSchreiber& w) { quadrova::schema::ExaktJson(w, schema); });
         } catch (const std::exception& e) {
             Schreibe(stderr, std::string("Interner Fehler: ") + e.what() + "\n");
             return 1;

@@ -5,6 +5,7 @@
 
 #include "core/analysis_state.h"
 #include "document/text_format.h"
+#include "report/analysis_result.h"
 
 #include <memory>
 #include <string>
@@ -40,6 +41,7 @@ struct Dokument {
 // One run of the analysis as the main window's start command does it, without a window.
 struct Analyse {
     std::unique_ptr<AnalysisState> st = std::make_unique<AnalysisState>();
+    std::unique_ptr<Analyseergebnis> ergebnis = std::make_unique<Analyseergebnis>();
     std::string bericht;                // the classic report text
     std::vector<std::string> meldungen; // message boxes of the run (the rejection of the term)
     bool angenommen() const { return !bericht.empty(); }
@@ -47,8 +49,8 @@ struct Analyse {
 
 Analyse Analysieren(const std::string& term, bool extras, bool naeherung);
 
-// The document of a finished analysis: st and the report text it produced.
-Dokument Aufbauen(const AnalysisState& st, const std::string& bericht, Zahlformat z);
+// The document of a finished analysis: st and the result of the same run.
+Dokument Aufbauen(const AnalysisState& st, const Analyseergebnis& r, Zahlformat z);
 
 // The sections the document can have, in the order of the school scheme.
 inline constexpr const char* kAbschnitte[] = {"Ableitungen",

@@ -3,6 +3,7 @@
 // printer; for one analysis or as a worksheet of several.
 
 #include "core/analysis_state.h"
+#include "report/analysis_result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,10 +20,10 @@ struct Ausgabeoptionen {
     std::string datum;  // "12.12.2026"; empty: today
 };
 
-// A finished analysis and the report text it produced.
+// A finished analysis: its state and its result.
 struct Bericht {
     const AnalysisState* st = nullptr;
-    std::string text;
+    const Analyseergebnis* ergebnis = nullptr;
 };
 
 std::string HtmlDokument(const std::vector<Bericht>& b, const Ausgabeoptionen& o);

@@ -1,19 +1,23 @@
 #include "report/analysis_json.h"
 
-#include <nlohmann/json.hpp>
+#include "core/json_writer.h"
 
 #include <array>
+#include <initializer_list>
+#include <string_view>
 
 namespace quadrova {
 
 namespace {
 
-// Members keep the order in which they are written: schema first, then the run as the report reads.
-using json = nlohmann::ordered_json;
+// Members are written in the order the report reads: schema first, then the run.
 
 constexpr int kSchema = 1;
 
-const char* Name(Berichtsweg w) {
+// Room for the text of a long run (a quintic on the approximation road with extras: about 12 kB).
+constexpr std::size_t kPlatz = std::size_t{16} * 1024;
+
+JsonWort Name(Berichtsweg w) {
     switch (w) {
     case Berichtsweg::Schulweg:
         return "schulweg";
@@ -25,176 +29,243 @@ const char* Name(Berichtsweg w) {
     return "";
 }
 
-const char* Name(Verfahren v) {
-    static constexpr std::array<const char*, 11> kNamen = {
+JsonWort Name(Verfahren v) {
+    static constexpr std::array<JsonWort, 11> kNamen = {
         "ausklammern_von_x",        "teilersuche",     "polynomdivision", "lineare_gleichung",
         "pq_formel",                "biquadratische_substitution",        "dritte_binomische_formel",
         "reine_gleichung",          "bisektion",       "teilungsstelle",  "geradenformel"};
     return kNamen.at(static_cast<std::size_t>(v));
 }
 
-json Arten(Punktart a) {
+void Arten(JsonSchreiber& w, Punktart a) {
+    static constexpr JsonWort kNull = "nullpunkt";
+    const auto liste = [&w](std::initializer_list<JsonWort> arten) { w.Werte(arten); };
     switch (a) {
     case Punktart::Keine:
-        return json::array();
+        return liste({});
     case Punktart::Wendepunkt:
-        return {"wendepunkt"};
+        return liste({"wendepunkt"});
     case Punktart::Sattelpunkt:
-        return {"sattelpunkt"};
+        return liste({"sattelpunkt"});
     case Punktart::Nullpunkt:
-        return {"nullpunkt"};
+        return liste({kNull});
     case Punktart::NullUndWendepunkt:
-        return {"nullpunkt", "wendepunkt"};
+        return liste({kNull, "wendepunkt"});
     case Punktart::NullUndSattelpunkt:
-        return {"nullpunkt", "sattelpunkt"};
+        return liste({kNull, "sattelpunkt"});
     case Punktart::Hochpunkt:
-        return {"hochpunkt"};
+        return liste({"hochpunkt"});
     case Punktart::Tiefpunkt:
-        return {"tiefpunkt"};
+        return liste({"tiefpunkt"});
     case Punktart::NullUndHochpunkt:
-        return {"nullpunkt", "hochpunkt"};
+        return liste({kNull, "hochpunkt"});
     case Punktart::NullUndTiefpunkt:
-        return {"nullpunkt", "tiefpunkt"};
+        return liste({kNull, "tiefpunkt"});
     }
-    return json::array();
+    liste({});
 }
 
 // Ascending powers up to the degree; the zero polynomial is the empty array.
-json Koeffizienten(const IntVec& a) {
+void Koeffizienten(JsonSchreiber& w, const IntVec& a) {
     std::size_t n = a.size();
     while (n > 0 && a[n - 1] == 0) --n;
-    return json(std::vector<std::int64_t>(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(n)));
+    w.ArrayAnfang();
+    for (std::size_t k = 0; k < n; ++k) w.Wert(static_cast<std::int64_t>(a[k]));
+    w.ArrayEnde();
 }
 
-json Loesungen(const Nullstellenmenge& m) {
-    json l = json::array();
+void Loesungen(JsonSchreiber& w, const Nullstellenmenge& m) {
+    w.ArrayAnfang();
     for (std::size_t k = 0; k < m.werte.size(); ++k) {
-        const Fundweg& w = m.wege[k];
-        json vorstufen = json::array();
-        for (std::size_t s = 0; s < w.vorstufenAnzahl; ++s) vorstufen.push_back(Name(w.vorstufen[s]));
-        l.push_back({{"wert", m.werte[k]}, {"verfahren", Name(w.verfahren)}, {"vorstufen", std::move(vorstufen)}});
+        const Fundweg& weg = m.wege[k];
+        w.ObjektAnfang();
+        w.Feld("wert", m.werte[k]);
+        w.Feld("verfahren", Name(weg.verfahren));
+        w.Schluessel("vorstufen").ArrayAnfang();
+        for (std::size_t s = 0; s < weg.vorstufenAnzahl; ++s) w.Wert(Name(weg.vorstufen[s]));
+        w.ArrayEnde();
+        w.ObjektEnde();
     }
-    return l;
+    w.ArrayEnde();
 }
 
-json Menge(const Nullstellenmenge& m, int i) {
-    return {{"ableitung", i},
-            {"werte", m.werte},
-            {"alle_reellen", m.alleReellen},
-            {"vollstaendig", m.vollstaendig}};
+void Menge(JsonSchreiber& w, const Nullstellenmenge& m, int i) {
+    w.ObjektAnfang();
+    w.Feld("ableitung", i);
+    w.Schluessel("werte").Werte(m.werte);
+    w.Feld("alle_reellen", m.alleReellen);
+    w.Feld("vollstaendig", m.vollstaendig);
+    w.ObjektEnde();
 }
 
-json Intervall(double links, double rechts) {
-    return {{"links", links}, {"rechts", rechts}};
+void Intervall(JsonSchreiber& w, double links, double rechts) {
+    w.ObjektAnfang();
+    w.Feld("links", links);
+    w.Feld("rechts", rechts);
+    w.ObjektEnde();
 }
 
-json Kritisch(const KritischeStellen& k) {
-    json stellen = json::array();
+void Kritisch(JsonSchreiber& w, const KritischeStellen& k) {
+    w.ObjektAnfang();
+    w.Schluessel("stellen").ArrayAnfang();
     for (const KritischeStelle& s : k.stellen) {
-        json null = json::array();
-        for (char c : s.marken) null.push_back(c - '0');
-        stellen.push_back({{"x", s.x}, {"nullstelle_von", std::move(null)}, {"arten", Arten(s.art)}});
+        w.ObjektAnfang();
+        w.Feld("x", s.x);
+        w.Schluessel("nullstelle_von").ArrayAnfang();
+        for (char c : s.marken) w.Wert(c - '0');
+        w.ArrayEnde();
+        Arten(w.Schluessel("arten"), s.art);
+        w.ObjektEnde();
     }
-    return {{"stellen", std::move(stellen)}, {"intervall", Intervall(k.xlinks, k.xrechts)}};
+    w.ArrayEnde();
+    Intervall(w.Schluessel("intervall"), k.xlinks, k.xrechts);
+    w.ObjektEnde();
 }
 
-json Punkt(const Beschreibungspunkt& p) {
-    return {{"buchstabe", std::string(1, p.buchstabe)},
-            {"x", p.x},
-            {"y", p.y},
-            {"steigung", p.steigung},
-            {"richtung", p.richtung == Richtung::Steigend ? "steigend" : "fallend"},
-            {"drehung", p.drehung == Drehung::Rechts ? "rechts" : "links"},
-            {"arten", Arten(p.art)}};
+void Punkt(JsonSchreiber& w, const Beschreibungspunkt& p) {
+    w.ObjektAnfang();
+    w.Feld("buchstabe", std::string_view(&p.buchstabe, 1));
+    w.Feld("x", p.x);
+    w.Feld("y", p.y);
+    w.Feld("steigung", p.steigung);
+    w.Feld("richtung", p.richtung == Richtung::Steigend ? JsonWort("steigend") : JsonWort("fallend"));
+    w.Feld("drehung", p.drehung == Drehung::Rechts ? JsonWort("rechts") : JsonWort("links"));
+    Arten(w.Schluessel("arten"), p.art);
+    w.ObjektEnde();
 }
 
-json Zusatz(const Zusaetze& z) {
-    json tangenten = json::array();
-    for (const Tangente& t : z.tangenten)
-        tangenten.push_back(
-            {{"buchstabe", std::string(1, t.buchstabe)}, {"x", t.x}, {"y", t.y}, {"m", t.m}, {"b", t.b}});
-    json stuecke = json::array();
-    for (const Flaechenstueck& s : z.flaechen)
-        stuecke.push_back({{"von", s.x1}, {"bis", s.x2}, {"oberhalb", s.oberhalb}, {"integral", s.integral}});
-    json e = {{"tangenten", std::move(tangenten)},
-              {"flaechen",
-               {{"stuecke", std::move(stuecke)},
-                {"oberhalb", z.oberhalb},
-                {"unterhalb", z.unterhalb},
-                {"gesamt", z.oberhalb + z.unterhalb}}}};
-    if (z.tangentenschnittQ) e["tangentenschnitt"] = {{"q", *z.tangentenschnittQ}};
-    return e;
+void Zusatz(JsonSchreiber& w, const Zusaetze& z) {
+    w.ObjektAnfang();
+    w.Schluessel("tangenten").ArrayAnfang();
+    for (const Tangente& t : z.tangenten) {
+        w.ObjektAnfang();
+        w.Feld("buchstabe", std::string_view(&t.buchstabe, 1));
+        w.Feld("x", t.x);
+        w.Feld("y", t.y);
+        w.Feld("m", t.m);
+        w.Feld("b", t.b);
+        w.ObjektEnde();
+    }
+    w.ArrayEnde();
+    w.Schluessel("flaechen").ObjektAnfang();
+    w.Schluessel("stuecke").ArrayAnfang();
+    for (const Flaechenstueck& s : z.flaechen) {
+        w.ObjektAnfang();
+        w.Feld("von", s.x1);
+        w.Feld("bis", s.x2);
+        w.Feld("oberhalb", s.oberhalb);
+        w.Feld("integral", s.integral);
+        w.ObjektEnde();
+    }
+    w.ArrayEnde();
+    w.Feld("oberhalb", z.oberhalb);
+    w.Feld("unterhalb", z.unterhalb);
+    w.Feld("gesamt", z.oberhalb + z.unterhalb);
+    w.ObjektEnde();
+    if (z.tangentenschnittQ) {
+        w.Schluessel("tangentenschnitt").ObjektAnfang();
+        w.Feld("q", *z.tangentenschnittQ);
+        w.ObjektEnde();
+    }
+    w.ObjektEnde();
 }
 
-void Auswertungsteil(const Auswertung& a, json& j) {
-    j["kritische_stellen"] = Kritisch(a.kritisch);
-    static constexpr std::array<const char*, 3> kFunktionen = {"f", "f'", "f''"};
-    json zeilen = json::array();
-    for (std::size_t i = 0; i <= 2; ++i)
-        zeilen.push_back({{"funktion", kFunktionen[i]},
-                          {"an_stellen", a.vorzeichen.anStellen[i]},
-                          {"auf_strecken", a.vorzeichen.aufStrecken[i]}});
-    j["vorzeichentabelle"] = {{"spalten", a.vorzeichen.spalten}, {"zeilen", std::move(zeilen)}};
-    j["wertetabelle"] = {{"spalten", a.werte.spalten}, {"f", a.werte.f}, {"f_strich", a.werte.fStrich}};
-    json punkte = json::array();
-    for (const Beschreibungspunkt& p : a.beschreibung.punkte) punkte.push_back(Punkt(p));
-    j["beschreibung"] = {{"intervall", Intervall(a.beschreibung.xlinks, a.beschreibung.xrechts)},
-                         {"anfangspunkt", Punkt(a.beschreibung.anfang)},
-                         {"punkte", std::move(punkte)},
-                         {"endpunkt", Punkt(a.beschreibung.ende)}};
-    if (a.extras) j["extras"] = Zusatz(*a.extras);
+void Auswertungsteil(JsonSchreiber& w, const Auswertung& a) {
+    Kritisch(w.Schluessel("kritische_stellen"), a.kritisch);
+    static constexpr std::array<JsonWort, 3> kFunktionen = {"f", "f'", "f''"};
+    w.Schluessel("vorzeichentabelle").ObjektAnfang();
+    w.Schluessel("spalten").Werte(a.vorzeichen.spalten);
+    w.Schluessel("zeilen").ArrayAnfang();
+    for (std::size_t i = 0; i <= 2; ++i) {
+        w.ObjektAnfang();
+        w.Feld("funktion", kFunktionen[i]);
+        w.Schluessel("an_stellen").Werte(a.vorzeichen.anStellen[i]);
+        w.Schluessel("auf_strecken").Werte(a.vorzeichen.aufStrecken[i]);
+        w.ObjektEnde();
+    }
+    w.ArrayEnde();
+    w.ObjektEnde();
+    w.Schluessel("wertetabelle").ObjektAnfang();
+    w.Schluessel("spalten").Werte(a.werte.spalten);
+    w.Schluessel("f").Werte(a.werte.f);
+    w.Schluessel("f_strich").Werte(a.werte.fStrich);
+    w.ObjektEnde();
+    w.Schluessel("beschreibung").ObjektAnfang();
+    Intervall(w.Schluessel("intervall"), a.beschreibung.xlinks, a.beschreibung.xrechts);
+    Punkt(w.Schluessel("anfangspunkt"), a.beschreibung.anfang);
+    w.Schluessel("punkte").ArrayAnfang();
+    for (const Beschreibungspunkt& p : a.beschreibung.punkte) Punkt(w, p);
+    w.ArrayEnde();
+    Punkt(w.Schluessel("endpunkt"), a.beschreibung.ende);
+    w.ObjektEnde();
+    if (a.extras) Zusatz(w.Schluessel("extras"), *a.extras);
 }
 
 } // namespace
 
-std::string AlsJson(const Analyseergebnis& r, const std::optional<nlohmann::ordered_json>& exakt) {
-    json j;
-    j["schema"] = kSchema;
-    j["grad"] = r.grad;
-    j["weg"] = Name(r.weg);
-    json ableitungen = json::array();
-    for (const IntVec& a : r.ableitungen) ableitungen.push_back(Koeffizienten(a));
-    j["ableitungen"] = std::move(ableitungen);
+std::string AlsJson(const Analyseergebnis& r, const ExaktSchreiber& exakt) {
+    JsonSchreiber w(kPlatz);
+    w.ObjektAnfang();
+    w.Feld("schema", kSchema);
+    w.Feld("grad", r.grad);
+    w.Feld("weg", Name(r.weg));
+    w.Schluessel("ableitungen").ArrayAnfang();
+    for (const IntVec& a : r.ableitungen) Koeffizienten(w, a);
+    w.ArrayEnde();
 
-    json schulweg = json::array();
+    w.Schluessel("schulweg").ArrayAnfang();
     for (std::size_t i = 0; i <= 3; ++i) {
         const Schulgleichung& g = r.schulweg[i];
-        schulweg.push_back({{"ableitung", i},
-                            {"loesungen", Loesungen(g.menge)},
-                            {"alle_reellen", g.menge.alleReellen},
-                            {"vollstaendig", g.menge.vollstaendig},
-                            {"saetze", g.saetze}});
+        w.ObjektAnfang();
+        w.Feld("ableitung", i);
+        Loesungen(w.Schluessel("loesungen"), g.menge);
+        w.Feld("alle_reellen", g.menge.alleReellen);
+        w.Feld("vollstaendig", g.menge.vollstaendig);
+        w.Schluessel("saetze").Werte(g.saetze);
+        w.ObjektEnde();
     }
-    j["schulweg"] = std::move(schulweg);
+    w.ArrayEnde();
 
     if (r.naeherung) {
-        json nullstellen = json::array();
-        for (std::size_t i = 0; i <= 3; ++i)
-            nullstellen.push_back({{"ableitung", i}, {"loesungen", Loesungen(r.naeherung->nullstellen[i])}});
-        j["naeherung"] = {{"erkannt", Kritisch(r.naeherung->erkannt)}, {"nullstellen", std::move(nullstellen)}};
+        w.Schluessel("naeherung").ObjektAnfang();
+        Kritisch(w.Schluessel("erkannt"), r.naeherung->erkannt);
+        w.Schluessel("nullstellen").ArrayAnfang();
+        for (std::size_t i = 0; i <= 3; ++i) {
+            w.ObjektAnfang();
+            w.Feld("ableitung", i);
+            Loesungen(w.Schluessel("loesungen"), r.naeherung->nullstellen[i]);
+            w.ObjektEnde();
+        }
+        w.ArrayEnde();
+        w.ObjektEnde();
     }
 
-    json mengen = json::array();
-    for (int i = 0; i <= 3; ++i) mengen.push_back(Menge(Endmenge(r, i), i));
-    j["nullstellenmengen"] = std::move(mengen);
+    w.Schluessel("nullstellenmengen").ArrayAnfang();
+    for (int i = 0; i <= 3; ++i) Menge(w, Endmenge(r, i), i);
+    w.ArrayEnde();
 
-    if (r.auswertung) Auswertungsteil(*r.auswertung, j);
-    if (exakt) j["exakt"] = *exakt;
-    return j.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (r.auswertung) Auswertungsteil(w, *r.auswertung);
+    if (exakt) exakt(w.Schluessel("exakt"));
+    w.ObjektEnde();
+    return w.Fertig();
 }
 
 std::string FehlerAlsJson(const std::vector<std::string>& meldungen) {
-    json zeilen = json::array();
+    JsonSchreiber w;
+    w.ObjektAnfang();
+    w.Schluessel("fehler").ArrayAnfang();
     for (const std::string& m : meldungen) {
         std::size_t anfang = 0;
         for (;;) {
             const std::size_t ende = m.find_first_of("\n\f", anfang);
-            zeilen.push_back(m.substr(anfang, ende - anfang));
+            w.Wert(std::string_view(m).substr(anfang, ende - anfang));
             if (ende == std::string::npos) break;
             anfang = ende + 1;
         }
     }
-    return json{{"fehler", std::move(zeilen)}}.dump(-1, ' ', false, json::error_handler_t::replace);
+    w.ArrayEnde();
+    w.ObjektEnde();
+    return w.Fertig();
 }
 
 } // namespace quadrova

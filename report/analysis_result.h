@@ -1,7 +1,7 @@
 #pragma once
 // The result of one analysis run as data: filled by the analysis (both roads), read by the
-// renderers (the classic report text, the JSON output). Plain values, no Qt, no text of the report
-// except the solver's written reasoning.
+// renderers (the classic report text, the JSON output, the typeset document). Plain values, no
+// Qt, no text of the report except the solver's written reasoning.
 //
 // Numbers are the doubles the analysis computed, unrounded: a renderer applies its own rounding
 // (the classic text rounds descriptions with Runden and cells with Norm).

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace quadrova {
@@ -38,16 +39,6 @@ std::string Buchstabe(char c) {
     return std::string(1, c);
 }
 
-// A set as the report writes it: "{a, b}" with rounded members, "ganz R" for every real number.
-std::string Menge(const Nullstellenmenge& m) {
-    if (m.alleReellen) return "ganz R";
-    std::vector<double> feld;
-    feld.reserve(m.werte.size() + 1);
-    feld.push_back(static_cast<double>(m.werte.size()));
-    feld.insert(feld.end(), m.werte.begin(), m.werte.end());
-    return Feld2Menge(feld);
-}
-
 std::string Menge(const KritischeStellen& k) {
     std::vector<double> feld;
     feld.reserve(k.stellen.size() + 1);
@@ -71,7 +62,7 @@ std::string Zusammenfassung(const Mengen& mengen, bool unvollstaendig) {
     if (unvollstaendig) t += "Unvollständige ";
     t += "Zusammenfassung der Nullstellenmengen N(i) der i-Ableitungen (i=0, 1, 2, 3):";
     t += kLf2;
-    for (int i = 0; i <= 3; ++i) t += "N(" + Str(i) + ") = " + Menge(mengen(i)) + kLf1;
+    for (int i = 0; i <= 3; ++i) t += "N(" + Str(i) + ") = " + MengeText(mengen(i)) + kLf1;
     return t;
 }
 
@@ -105,6 +96,15 @@ std::string Auswertungstext(const Auswertung& a) {
 }
 
 } // namespace
+
+std::string MengeText(const Nullstellenmenge& m) {
+    if (m.alleReellen) return "ganz R";
+    std::vector<double> feld;
+    feld.reserve(m.werte.size() + 1);
+    feld.push_back(static_cast<double>(m.werte.size()));
+    feld.insert(feld.end(), m.werte.begin(), m.werte.end());
+    return Feld2Menge(feld);
+}
 
 std::string Schulteil(const Analyseergebnis& r) {
     std::string t = Kopf(r, "schulüblichen Mitteln");
@@ -144,7 +144,7 @@ std::string KlassischerText(const Analyseergebnis& r) {
         break;
     case Berichtsweg::SchulwegUnvollstaendig:
         t += kLf2;
-        t += "Wegen der Unvollständigkeit der Ergebnisse erfolgt keine Beschreibung des Kurvenverlaufs.";
+        t += kKeineBeschreibung;
         break;
     case Berichtsweg::Naeherungsweg:
         if (r.naeherung) t += ErkanntTeil(r.naeherung->erkannt);
@@ -187,43 +187,61 @@ std::string WertetabelleText(const Wertetafel& w) {
     return t;
 }
 
-std::string WorthuelseText(const Beschreibungspunkt& p) {
-    std::string w = p.richtung == Richtung::Fallend ? "fällt " : "steigt ";
-    // "linkksdrehend" is the program's wording for a stretch turning left; the golden files pin it.
-    w += p.drehung == Drehung::Rechts ? "rechtsdrehend " : "linkksdrehend ";
-    w += "zum ";
-    w += kArtWorte[static_cast<std::size_t>(p.art)];
-    return w;
+std::string WorthuelseText(const Beschreibungspunkt& p, const Drehworte& w) {
+    std::string t = p.richtung == Richtung::Fallend ? "fällt " : "steigt ";
+    t += p.drehung == Drehung::Rechts ? w.rechts : w.linksZumPunkt;
+    t += " zum ";
+    t += kArtWorte[static_cast<std::size_t>(p.art)];
+    return t;
 }
 
 // The start and end point write "( x | y )" with a blank inside both brackets, the inner points
 // "(x | y )" with none after the opening one: the required wording, pinned by the golden files.
-std::string RandLinksText(const Beschreibungspunkt& p) {
+std::string RandLinksText(const Beschreibungspunkt& p, const Drehworte& w) {
     return "beginnt im Anfangspunkt " + Buchstabe(p.buchstabe) + " ( " + Str(p.x) + " | " + Str(Runden(p.y)) +
-           " ) " + (p.drehung == Drehung::Links ? "linksdrehend " : "rechtsdrehend ") + "und " +
+           " ) " + std::string(p.drehung == Drehung::Links ? w.links : w.rechts) + " und " +
            (p.richtung == Richtung::Fallend ? "fallend " : "steigend ") + "mit der Steigung " +
            Str(Runden(p.steigung)) + " ,";
 }
 
-std::string RandRechtsText(const Beschreibungspunkt& p) {
-    return "endet schließlich " + std::string(p.drehung == Drehung::Links ? "linksdrehend " : "rechtsdrehend ") +
-           "und " + (p.richtung == Richtung::Steigend ? "steigend " : "fallend ") + "mit der Steigung " +
+std::string RandRechtsText(const Beschreibungspunkt& p, const Drehworte& w) {
+    return "endet schließlich " + std::string(p.drehung == Drehung::Links ? w.links : w.rechts) + " und " + (p.richtung == Richtung::Steigend ? "steigend " : "fallend ") + "mit der Steigung " +
            Str(Runden(p.steigung)) + " im Endpunkt " + Buchstabe(p.buchstabe) + " ( " + Str(p.x) + " | " +
            Str(Runden(p.y)) + " ) .";
 }
 
+std::string BeschreibungKopf(const Verlaufsbeschreibung& b) {
+    return "Der auf das abgeschlossene Intervall [ " + Str(b.xlinks) + " ; " + Str(b.xrechts) +
+           " ] eingeschränkte Graph von f";
+}
+
+std::string AnfangspunktText(const Beschreibungspunkt& p, const Drehworte& w) {
+    return RandLinksText(p, w);
+}
+
+std::string InnenpunktText(const Beschreibungspunkt& p, const Drehworte& w) {
+    return WorthuelseText(p, w) + Buchstabe(p.buchstabe) + " (" + Str(p.x) + " | " + Str(Runden(p.y)) +
+           " ) mit Steigung " + Str(Runden(p.steigung)) + " ,";
+}
+
+std::string EndpunktText(const Beschreibungspunkt& p, const Drehworte& w) {
+    return "und " + RandRechtsText(p, w);
+}
+
 std::string BeschreibungText(const Verlaufsbeschreibung& b) {
-    std::string d = "Der auf das abgeschlossene Intervall [ " + Str(b.xlinks) + " ; " + Str(b.xrechts) +
-                    " ] eingeschränkte Graph von f";
+    std::string d = BeschreibungKopf(b);
     d += kLf1;
-    d += " -  " + RandLinksText(b.anfang);
+    d += " -  ";
+    d += AnfangspunktText(b.anfang);
     for (const Beschreibungspunkt& p : b.punkte) {
         d += kLf1;
-        d += " -  " + WorthuelseText(p) + Buchstabe(p.buchstabe) + " (" + Str(p.x) + " | " + Str(Runden(p.y)) +
-             " ) mit Steigung " + Str(Runden(p.steigung)) + " ,";
+        d += " -  ";
+        d += InnenpunktText(p);
     }
     d += kLf1;
-    d += " -   und " + RandRechtsText(b.ende);
+    // One blank more before the last item: the required layout, pinned by the golden files.
+    d += " -   ";
+    d += EndpunktText(b.ende);
     return d;
 }
 
@@ -231,45 +249,53 @@ std::string TangentenText(const std::vector<Tangente>& tangenten) {
     std::string text = kLf2;
     text += "Gleichungen der in den kritischen Punkten angelegten Tangenten";
     text += kLf2;
-    for (const Tangente& g : tangenten) {
-        std::string line = "   ";
-        line += g.buchstabe;
-        line += ": y = ";
-        if (!IstNull(g.m)) {
-            if (g.m == 1) {
-                line += "x ";
-            } else if (g.m == -1) {
-                line += "- x ";
-            } else {
-                line += Str(g.m) + "x ";
-            }
-        }
-        if (!IstNull(g.b)) {
-            if (g.b > 0 && !IstNull(g.m)) line += "+ ";
-            if (g.b < 0) line += "- ";
-            line += Str(std::fabs(g.b));
-        }
-        if (IstNull(g.m) && IstNull(g.b)) line += " 0";
-        text += line + kLf1;
-    }
+    for (const Tangente& g : tangenten) text += "   " + TangentenZeile(g) + kLf1;
     return text;
 }
 
+std::string TangentenZeile(const Tangente& g) {
+    std::string line(1, g.buchstabe);
+    line += ": y = ";
+    if (!IstNull(g.m)) {
+        if (g.m == 1) {
+            line += "x ";
+        } else if (g.m == -1) {
+            line += "- x ";
+        } else {
+            line += Str(g.m) + "x ";
+        }
+    }
+    if (!IstNull(g.b)) {
+        if (g.b > 0 && !IstNull(g.m)) line += "+ ";
+        if (g.b < 0) line += "- ";
+        line += Str(std::fabs(g.b));
+    }
+    if (IstNull(g.m) && IstNull(g.b)) line += " 0";
+    return line;
+}
+
 std::string TangentenschnittText(double q) {
+    return kLf1 + TangentenschnittSatz(q) + kLf1;
+}
+
+std::string TangentenschnittSatz(double q) {
     std::string t;
     if (q > 0) t = "- " + Str(q);
     if (q < 0) t = "+ " + Str(-q);
     // "an der Stelle  x" with two blanks is the required wording (pinned by the golden files).
-    return kLf1 + std::string("Die im Punkte P(z, f(z)) angelegte Tangente schneidet den Graphen an der Stelle  x = -2z ") +
-           t + "." + kLf1;
+    return "Die im Punkte P(z, f(z)) angelegte Tangente schneidet den Graphen an der Stelle  x = -2z " + t + ".";
 }
 
-std::string FlaechenText(const Zusaetze& z) {
-    std::string oben = "   A_oberhalb  = ";
-    std::string unten = "   A_unterhalb = ";
+std::array<std::string, 3> FlaechenZeilen(const Zusaetze& z, const Flaechenschreibweise& sw) {
+    std::string oben(sw.oberhalb);
+    std::string unten(sw.unterhalb);
     const char* plus = "";
     for (const Flaechenstueck& s : z.flaechen) {
-        const std::string integral = " Int(f," + Str(s.x1) + "," + Str(s.x2) + ") ";
+        std::string integral(sw.integralAnfang);
+        integral += Str(s.x1);
+        integral += sw.integralMitte;
+        integral += Str(s.x2);
+        integral += sw.integralEnde;
         if (s.oberhalb) {
             oben += plus;
             oben += integral;
@@ -281,16 +307,19 @@ std::string FlaechenText(const Zusaetze& z) {
     }
     if (!IstNull(z.oberhalb)) oben += " = ";
     if (!IstNull(z.unterhalb)) unten += " = ";
-    oben += Str(z.oberhalb) + kLf1;
-    unten += Str(z.unterhalb) + kLf1;
+    oben += Str(z.oberhalb);
+    unten += Str(z.unterhalb);
+    return {std::move(oben), std::move(unten), std::string(sw.gesamt) + Str(z.oberhalb + z.unterhalb)};
+}
 
+std::string FlaechenText(const Zusaetze& z) {
+    const std::array<std::string, 3> zeilen = FlaechenZeilen(z);
     std::string text = kLf2;
-    text += "Inhalt der zwischen Kurve und x-Achse eingeschlossenen Fläche";
+    text += kFlaechenKopf;
     text += kLf2;
-    text += oben;
-    text += unten;
-    // "Gesamtinhalt=" without a blank before "=" is the required wording.
-    text += "   Gesamtinhalt= " + Str(z.oberhalb + z.unterhalb);
+    text += zeilen[0] + kLf1;
+    text += zeilen[1] + kLf1;
+    text += zeilen[2];
     return text;
 }
 

@@ -4,15 +4,18 @@ namespace quadrova::schema {
 
 namespace {
 
-nlohmann::ordered_json Zahl(const ExakteZahl& z) {
-    nlohmann::ordered_json j;
-    j["wert"] = z.wert;
-    j["formel"] = z.formel ? nlohmann::ordered_json(*z.formel) : nlohmann::ordered_json(nullptr);
-    j["anzeige"] = z.anzeige;
-    return j;
+void Zahl(JsonSchreiber& w, const ExakteZahl& z) {
+    w.ObjektAnfang();
+    w.Feld("wert", z.wert);
+    if (z.formel)
+        w.Feld("formel", *z.formel);
+    else
+        w.Feld("formel", nullptr);
+    w.Feld("anzeige", z.anzeige);
+    w.ObjektEnde();
 }
 
-const char* Art(PunktArt a) {
+JsonWort Art(PunktArt a) {
     switch (a) {
     case PunktArt::Hochpunkt: return "Hochpunkt";
     case PunktArt::Tiefpunkt: return "Tiefpunkt";
@@ -24,27 +27,27 @@ const char* Art(PunktArt a) {
 
 } // namespace
 
-nlohmann::ordered_json ExaktJson(const KomplettesSchema& s) {
-    nlohmann::ordered_json nullstellen = nlohmann::ordered_json::array();
+void ExaktJson(JsonSchreiber& w, const KomplettesSchema& s) {
+    w.ObjektAnfang();
+    w.Schluessel("nullstellen").ArrayAnfang();
     for (const auto& n : s.nullstellen) {
-        nlohmann::ordered_json j;
-        j["ableitung"] = n.ableitung;
-        j["vielfachheit"] = n.vielfachheit;
-        j["x"] = Zahl(n.x);
-        nullstellen.push_back(std::move(j));
+        w.ObjektAnfang();
+        w.Feld("ableitung", n.ableitung);
+        w.Feld("vielfachheit", n.vielfachheit);
+        Zahl(w.Schluessel("x"), n.x);
+        w.ObjektEnde();
     }
-    nlohmann::ordered_json punkte = nlohmann::ordered_json::array();
+    w.ArrayEnde();
+    w.Schluessel("punkte").ArrayAnfang();
     for (const auto& p : s.punkte) {
-        nlohmann::ordered_json j;
-        j["art"] = Art(p.art);
-        j["x"] = Zahl(p.x);
-        j["y"] = Zahl(p.y);
-        punkte.push_back(std::move(j));
+        w.ObjektAnfang();
+        w.Feld("art", Art(p.art));
+        Zahl(w.Schluessel("x"), p.x);
+        Zahl(w.Schluessel("y"), p.y);
+        w.ObjektEnde();
     }
-    nlohmann::ordered_json exakt;
-    exakt["nullstellen"] = std::move(nullstellen);
-    exakt["punkte"] = std::move(punkte);
-    return exakt;
+    w.ArrayEnde();
+    w.ObjektEnde();
 }
 
 } // namespace quadrova::schema

@@ -7,12 +7,12 @@
 //   }
 // "formel" is null where no closed form in real radicals exists, and "anzeige" is then the decimal text.
 
+#include "core/json_writer.h"
 #include "scheme/complete_scheme.h"
-
-#include <nlohmann/json.hpp>
 
 namespace quadrova::schema {
 
-nlohmann::ordered_json ExaktJson(const KomplettesSchema& s);
+// Writes the object above as the next value of w.
+void ExaktJson(JsonSchreiber& w, const KomplettesSchema& s);
 
 } // namespace quadrova::schema

@@ -3,6 +3,8 @@
 #include "app/dialog_hook.h"
 #include "app/main_window.h"
 #include "app/menus.h"
+#include "document/content.h"
+#include "document/outputs.h"
 #include "tests/app/dialog_fixture.h"
 #include "tests/support/file_size_limit.h"
 
@@ -66,6 +68,19 @@ TEST_F(DokumentTest, PdfUndHtmlMitSkizzeUndDezimalzeichen) {
     const QByteArray punkt = lies(ordner.filePath(QStringLiteral("bericht.html")));
     EXPECT_TRUE(punkt.contains("1.532089"));
     EXPECT_FALSE(punkt.contains("1,532089"));
+}
+
+// The document is that of the last run (its result as data), with the exact values shown or not.
+TEST_F(DokumentTest, DokumentDesLetztenLaufs) {
+    antwort = true;
+    w.EingabeF()->setText(QStringLiteral("x^3-3x+1"));
+    w.Startknopf()->click();
+    w.BeispileKnopf(6)->click();
+    const std::string term = w.EingabeF()->text().toStdString();
+    m->FileHtml->trigger();
+    const quadrova::doc::Analyse a = quadrova::doc::Analysieren(term, w.extrasAktiviert(), true);
+    EXPECT_EQ(lies(ordner.filePath(QStringLiteral("bericht.html"))).toStdString(),
+              quadrova::doc::HtmlDokument({{a.st.get(), a.ergebnis.get()}}, {}));
 }
 
 // A full disk, imitated by a file size limit that holds even for the administrator.

@@ -20,6 +20,8 @@
 
 #include <cmath>
 #include <set>
+#include <stdexcept>
+#include <string_view>
 
 namespace quadrova::doc {
 namespace {
@@ -64,13 +66,13 @@ TEST(Typografie, SaetzeDesBerichts) {
 
 TEST(Inhalt, AbschnitteInDerReihenfolgeDesSchulschemas) {
     const Analyse mitExtras = Analysieren("x^3 - 6x^2", true, true);
-    EXPECT_EQ(Titel(Aufbauen(*mitExtras.st, mitExtras.bericht, {})), ErsteAbschnitte(std::size(kAbschnitte)));
+    EXPECT_EQ(Titel(Aufbauen(*mitExtras.st, *mitExtras.ergebnis, {})), ErsteAbschnitte(std::size(kAbschnitte)));
     const Analyse ohne = Analysieren("x^3 - 6x^2", false, true);
-    EXPECT_EQ(Titel(Aufbauen(*ohne.st, ohne.bericht, {})), ErsteAbschnitte(11));
+    EXPECT_EQ(Titel(Aufbauen(*ohne.st, *ohne.ergebnis, {})), ErsteAbschnitte(11));
     // Approximation declined: the school road stops after the zero sets, as the classic text does;
     // the exact values and intervals hold whichever road the report took.
     const Analyse nein = Analysieren(" xxxxx-9xxxx+23xxx-15xx", false, false);
-    const Dokument d = Aufbauen(*nein.st, nein.bericht, {});
+    const Dokument d = Aufbauen(*nein.st, *nein.ergebnis, {});
     EXPECT_EQ(Titel(d), ErsteAbschnitte(7));
     EXPECT_FALSE(d.skizze);
     EXPECT_EQ(d.abschnitte.back().bloecke.back().zeilen.back(),
@@ -80,12 +82,49 @@ TEST(Inhalt, AbschnitteInDerReihenfolgeDesSchulschemas) {
     EXPECT_EQ(falsch.meldungen.back(), "Bitte Funktionsterm korrekt eingeben");
 }
 
+// The document is made of the analysis result: the solver's sentences, the description with the
+// curvature words of school books and the extras with the integral sign follow the model, whatever
+// text the run wrote.
+TEST(Inhalt, AusDemAnalyseergebnis) {
+    const Analyse a = Analysieren("x^3 - 6x^2", true, true);
+    const auto abschnitt = [](const Dokument& d, std::string_view titel) -> const Abschnitt& {
+        for (const Abschnitt& ab : d.abschnitte)
+            if (ab.titel == titel) return ab;
+        throw std::runtime_error("kein Abschnitt " + std::string(titel));
+    };
+    const Dokument d = Aufbauen(*a.st, *a.ergebnis, {});
+    EXPECT_EQ(abschnitt(d, "Beschreibung des Graphen").bloecke[1].zeilen,
+              (std::vector<std::string>{
+                  "beginnt im Anfangspunkt A (\u22121 | \u22127) rechtsgekrümmt und steigend mit der Steigung 15,",
+                  "steigt rechtsgekrümmt zum Nullpunkt und lokalen Hochpunkt B (0 | 0) mit Steigung 0,",
+                  "fällt rechtsgekrümmt zum Wendepunkt C (2 | \u221216) mit Steigung \u221212,",
+                  "fällt linksgekrümmt zum lokalen Tiefpunkt D (4 | \u221232) mit Steigung 0,",
+                  "steigt linksgekrümmt zum Nullpunkt E (6 | 0) mit Steigung 36,",
+                  "und endet schließlich linksgekrümmt und steigend mit der Steigung 63 im Endpunkt F (7 | 49)."}));
+    EXPECT_EQ(abschnitt(d, "Flächen").bloecke[1].zeilen,
+              (std::vector<std::string>{"<i>A</i><sub>oberhalb</sub> = 0",
+                                        "<i>A</i><sub>unterhalb</sub> = \u2212 \u222B<sub>0</sub><sup>6</sup> "
+                                        "<i>f</i>(<i>x</i>) d<i>x</i> = 108",
+                                        "Gesamtinhalt = 108"}));
+
+    Analyseergebnis r = *a.ergebnis;
+    r.schulweg[0].saetze = {"Ein Satz mit x^2 = 0 ."};
+    r.auswertung->extras->tangenten.resize(1);
+    r.auswertung->extras->tangentenschnittQ.reset();
+    const Dokument g = Aufbauen(*a.st, r, {});
+    EXPECT_EQ(abschnitt(g, "Nullstellen").bloecke[0].zeilen,
+              std::vector<std::string>{"Ein Satz mit <i>x</i><sup>2</sup> = 0."});
+    const Abschnitt& tangenten = abschnitt(g, "Tangenten");
+    EXPECT_EQ(tangenten.bloecke.size(), 1u);
+    EXPECT_EQ(tangenten.bloecke[0].zeilen, std::vector<std::string>{"B: y = 0"});
+}
+
 // The exact values of the complete scheme in the document: closed forms beside the decimals (with
 // the decimal comma), intervals with exact bounds, the y-intercept with its subscript.
 TEST(Inhalt, ExakteWerteDesSchulschemas) {
     const Analyse a = Analysieren("x^3 - 3x^2 - 3x + 1", false, true);
     std::string alles;
-    for (const Abschnitt& ab : Aufbauen(*a.st, a.bericht, {}).abschnitte)
+    for (const Abschnitt& ab : Aufbauen(*a.st, *a.ergebnis, {}).abschnitte)
         for (const Block& b : ab.bloecke)
             for (const std::string& z : b.zeilen) alles += z + "\n";
     // The text a reader sees: without the markup (the root's bar, sub- and superscripts).
@@ -185,7 +224,7 @@ TEST(Inhalt, VorzeichenAufDenStreckenStimmenExakt) {
 
 std::vector<Bericht> Berichte(const std::vector<Analyse>& a) {
     std::vector<Bericht> b;
-    for (const Analyse& x : a) b.push_back({x.st.get(), x.bericht});
+    for (const Analyse& x : a) b.push_back({x.st.get(), x.ergebnis.get()});
     return b;
 }
 

@@ -215,11 +215,17 @@ TEST(Schema, PunkteUndNullstellenMitVielfachheit) {
 namespace quadrova::schema {
 namespace {
 
+nlohmann::ordered_json Exakt(const KomplettesSchema& s) {
+    JsonSchreiber w;
+    ExaktJson(w, s);
+    return nlohmann::ordered_json::parse(w.Fertig());
+}
+
 // The "exakt" member in the shape other programs rely on: key order, numbers as JSON numbers with
 // every digit of the double, null formula and decimal display where no closed form exists.
 TEST(ExaktJson, FormUndWerte) {
     // x (x^2 - 2)^2: a double zero at ±√2.
-    const auto j = ExaktJson(BerechneSchema(Poly{0, 4, 0, -4, 0, 1}));
+    const auto j = Exakt(BerechneSchema(Poly{0, 4, 0, -4, 0, 1}));
     ASSERT_EQ(j["nullstellen"].size(), 12u); // 3 zeros of f, 4 of f', 3 of f'', 2 of f'''
     EXPECT_EQ(j["nullstellen"][2].dump(),
               R"j({"ableitung":0,"vielfachheit":2,"x":{"wert":1.4142135623730951,"formel":"sqrt(2)","anzeige":"√2"}})j");
@@ -232,7 +238,7 @@ TEST(ExaktJson, FormUndWerte) {
         EXPECT_EQ(x->Naeherung(), n["x"]["wert"].get<double>());
     }
 
-    const auto ohne = ExaktJson(BerechneSchema(Poly{1, -3, 0, 1}));
+    const auto ohne = Exakt(BerechneSchema(Poly{1, -3, 0, 1}));
     const auto& z = ohne["nullstellen"][0]["x"];
     EXPECT_TRUE(z["formel"].is_null());
     EXPECT_EQ(z["anzeige"], "\u22121.87939");
