@@ -3,9 +3,10 @@
 // overlap, the light grid, the axes with arrowheads and their names x and y.
 
 #include "sketch/plot_view.h"
-#include "sketch/sketch_renderer.h"
+#include "sketch/sketch_style.h"
 
 #include <QFont>
+#include <vector>
 
 struct SketchTeilung {
     double xSchritt = 1, ySchritt = 1;

@@ -7,23 +7,14 @@
 #include "core/analysis_state.h"
 #include "sketch/plot_view.h"
 #include "sketch/sketch_points.h"
+#include "sketch/sketch_style.h"
 
-#include <QColor>
 #include <QPolygonF>
 #include <QRectF>
 #include <QSize>
-#include <QString>
 #include <vector>
 
 class QPainter;
-class QPalette;
-
-struct SketchFarben {
-    QColor grund, achsen, gitter, text, kurve, ableitung1, ableitung2, punkt, randpunkt, tangente, flaeche;
-
-    static SketchFarben hell();                          // print and export
-    static SketchFarben ausPalette(const QPalette& pal); // the window, readable in dark mode
-};
 
 struct SketchOptionen {
     bool gitter = true;
@@ -33,11 +24,6 @@ struct SketchOptionen {
     bool extras = false;        // tangents at the critical points, areas between graph and x-axis
     double schriftPixel = 13;   // label font size in device-independent pixels
     SketchFarben farben = SketchFarben::hell();
-};
-
-struct SketchText {
-    QString text;
-    QRectF rahmen;
 };
 
 // What one painting put where, in the painter's coordinates.
