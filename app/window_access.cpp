@@ -6,6 +6,7 @@
 #include "interpolation/interpolation_window.h"
 #include "sketch/sketch_window.h"
 #include "standard_task/standard_task_window.h"
+#include "steckbrief/steckbrief_window.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -57,7 +58,7 @@ void verbinden(HauptFenster& haupt) {
     QObject::connect(&haupt, &HauptFenster::interpolationGewuenscht, &haupt, [] { fensterZeigen(intFenster()); });
     QObject::connect(&haupt, &HauptFenster::gleichungsLoeserGewuenscht, &haupt, [] { fensterZeigen(gleichungsF()); });
     QObject::connect(&haupt, &HauptFenster::standardaufgabeGewuenscht, &haupt, [] { fensterZeigen(aufgF()); });
-    QObject::connect(&haupt, &HauptFenster::steckbriefGewuenscht, &haupt, [] { steckbriefZeigen(); });
+    QObject::connect(&haupt, &HauptFenster::steckbriefGewuenscht, &haupt, [] { fensterZeigen(steckbriefFenster()); });
     QObject::connect(&haupt, &HauptFenster::skizzeGewuenscht, &haupt, [] {
         GrafikFenster& skizze = grafikFenster();
         fensterZeigen(skizze);
@@ -86,8 +87,10 @@ void verbinden(HauptFenster& haupt, IntFenster& interpolation) {
     QObject::connect(&interpolation, &IntFenster::termExportiert, &haupt, &HauptFenster::termUntersuchen);
 }
 
-void fensterBeimEndeLoeschen(QWidget* w) {
-    angemeldet(w);
+// The found polynomial goes into the input field and the analysis runs, as with the interpolation
+// window's export.
+void verbinden(HauptFenster& haupt, SteckbriefFenster& steckbrief) {
+    QObject::connect(&steckbrief, &SteckbriefFenster::kurvenuntersuchung, &haupt, &HauptFenster::termUntersuchen);
 }
 
 HauptFenster& hauptFenster() {
@@ -124,5 +127,14 @@ GleichungsF& gleichungsF() {
 
 AufgF& aufgF() {
     static AufgF* fenster = angemeldet(new AufgF);
+    return *fenster;
+}
+
+SteckbriefFenster& steckbriefFenster() {
+    static SteckbriefFenster* fenster = [] {
+        auto* w = angemeldet(new SteckbriefFenster);
+        verbinden(hauptFenster(), *w);
+        return w;
+    }();
     return *fenster;
 }

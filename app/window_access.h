@@ -19,21 +19,16 @@ AufgF& aufgF();
 // The connections the access points make, for windows built elsewhere (tests): the main window's
 // requests open the program's secondary windows; the sketch follows haupt's analyses and its
 // projector zoom (labels and the zoom keys), and its quit ends the program through haupt; the
-// interpolation window's export is analysed by haupt.
+// interpolation window's export and the Steckbrief's found polynomial are analysed by haupt.
 void verbinden(HauptFenster& haupt);
 void verbinden(HauptFenster& haupt, GrafikFenster& skizze);
 void verbinden(HauptFenster& haupt, IntFenster& interpolation);
+void verbinden(HauptFenster& haupt, SteckbriefFenster& steckbrief);
 
-// The window "Steckbrief"; its hand-over runs the main window's analysis. app/steckbrief_link.cpp
+// The window "Steckbrief".
 SteckbriefFenster& steckbriefFenster();
-void steckbriefZeigen();
 
 // Shows a window of the program in front; on its first showing no larger than the screen's free
 // area (nor smaller than the window allows).
 class QWidget;
 void fensterZeigen(QWidget& w);
-
-// Registers a window created by an access point so that it is destroyed while the application
-// object still exists (widgets must not outlive it).
-class QWidget;
-void fensterBeimEndeLoeschen(QWidget* w); // app/window_access.cpp
