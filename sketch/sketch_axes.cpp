@@ -107,13 +107,13 @@ SketchTeilung TeilungBerechnen(const Abbildung& a, const QFont& schrift, const s
 }
 
 void GitterZeichnen(QPainter& g, const Abbildung& a, const SketchTeilung& t, const QColor& farbe) {
-    QPen stift(farbe, 1);
-    stift.setCosmetic(true);
+    QPen feder(farbe, 1);
+    feder.setCosmetic(true);
     g.save();
     // Grid lines are axis-parallel: without antialiasing they stay one crisp device pixel wide and
     // cost a fraction of the time.
     g.setRenderHint(QPainter::Antialiasing, false);
-    g.setPen(stift);
+    g.setPen(feder);
     for (double w : t.xWerte) g.drawLine(QPointF(a.px(w), a.y0), QPointF(a.px(w), a.y0 + a.hoehe));
     for (double w : t.yWerte) g.drawLine(QPointF(a.x0, a.py(w)), QPointF(a.x0 + a.breite, a.py(w)));
     g.restore();
@@ -124,8 +124,8 @@ void AchsenZeichnen(QPainter& g, const Abbildung& a, const SketchTeilung& t, con
     const double em = QFontMetricsF(schrift).height();
     // As with the curve, lines follow large labels only a little way.
     const double pfeil = std::clamp(em * 0.7, 6.0, 16.0);
-    QPen stift(farben.achsen, std::clamp(em / 12, 1.0, 2.0));
-    g.setPen(stift);
+    QPen feder(farben.achsen, std::clamp(em / 12, 1.0, 2.0));
+    g.setPen(feder);
     g.setBrush(farben.achsen);
     const double rechts = a.x0 + a.breite - 2;
     const double oben = a.y0 + 2;
