@@ -55,7 +55,9 @@ TEST(Solve, RejectedInputsAndUsageErrors) {
         const Lauf l = Loese(f.args);
         EXPECT_EQ(l.status, f.status) << (f.args.empty() ? "" : f.args.back());
         EXPECT_EQ(l.out, f.out);
-        if (f.status == 2) EXPECT_NE(l.err.find("Aufruf: quadrova-solve"), std::string::npos);
+        if (f.status == 2) {
+            EXPECT_NE(l.err.find("Aufruf: quadrova-solve"), std::string::npos);
+        }
     }
     EXPECT_EQ(Loese({"1", "--", "--"}).err, "Der Koeffizient von x^1 ist keine Zahl: »--«\n");
     const Lauf hilfe = Loese({"--help"});

@@ -49,7 +49,9 @@ TEST(ZahlLesen, ExactDigitsAndExponent) {
     for (const auto& f : faelle) {
         const auto z = ZahlLesen(f.text);
         ASSERT_TRUE(z) << f.text;
-        if (f.ziffern[0] != '\0') EXPECT_EQ(z->negativ, f.negativ) << f.text;
+        if (f.ziffern[0] != '\0') {
+            EXPECT_EQ(z->negativ, f.negativ) << f.text;
+        }
         EXPECT_EQ(z->ziffern, f.ziffern) << f.text;
         EXPECT_EQ(z->exponent, f.exponent) << f.text;
         EXPECT_EQ(z->wert, f.wert) << f.text;
