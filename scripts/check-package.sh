@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Lists the Debian package built by `make package` and checks that it holds what a desktop needs:
-# the programs and command-line tools, the desktop entry, the icon and the metainfo (validated as installed), and that
-# it declares its dependencies.
+# the programs and command-line tools, the desktop entry, the icon and the metainfo (validated as
+# installed), and that it declares its dependencies.
 #   scripts/check-package.sh [BUILD_DIR]      (default build/release)
 set -euo pipefail
 
