@@ -17,22 +17,19 @@ bool Bewerten(const Term& t, qqbar_t res) {
         qqbar_set_fmpz(res, z.v);
         return true;
     }
-    case Term::Art::Summe: {
-        qqbar_zero(res);
-        Qqbar u;
-        for (const auto& teil : t.teile) {
-            if (!Bewerten(*teil, u.v)) return false;
-            qqbar_add(res, res, u.v);
-        }
-        return true;
-    }
+    case Term::Art::Summe:
     case Term::Art::Produkt: {
-        Fmpz c(t.zahl);
-        qqbar_set_fmpz(res, c.v);
+        const bool summe = t.art == Term::Art::Summe;
+        if (summe) qqbar_zero(res);
+        else {
+            Fmpz c(t.zahl);
+            qqbar_set_fmpz(res, c.v);
+        }
         Qqbar u;
         for (const auto& teil : t.teile) {
             if (!Bewerten(*teil, u.v)) return false;
-            qqbar_mul(res, res, u.v);
+            if (summe) qqbar_add(res, res, u.v);
+            else qqbar_mul(res, res, u.v);
         }
         return true;
     }
