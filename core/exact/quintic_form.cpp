@@ -37,16 +37,22 @@ namespace {
 
 using Acb = Halter<acb_struct, acb_init, acb_clear>;
 
-template <slong N>
-struct AcbVektor {
-    acb_ptr v = _acb_vec_init(N);
-    AcbVektor() = default;
-    ~AcbVektor() { _acb_vec_clear(v, N); }
-    AcbVektor(const AcbVektor&) = delete;
-    AcbVektor& operator=(const AcbVektor&) = delete;
-    AcbVektor(AcbVektor&&) = delete;
-    AcbVektor& operator=(AcbVektor&&) = delete;
+// N library values in one block, as the libraries' vector functions take them; like Halter for one.
+template <typename S, S* (*Anlegen)(slong), void (*Freigeben)(S*, slong), slong N>
+struct Feld {
+    S* v = Anlegen(N);
+    Feld() = default;
+    ~Feld() { Freigeben(v, N); }
+    Feld(const Feld&) = delete;
+    Feld& operator=(const Feld&) = delete;
+    Feld(Feld&&) = delete;
+    Feld& operator=(Feld&&) = delete;
 };
+
+template <slong N>
+using AcbVektor = Feld<acb_struct, _acb_vec_init, _acb_vec_clear, N>;
+template <slong N>
+using QqbarVektor = Feld<qqbar_struct, _qqbar_vec_init, _qqbar_vec_clear, N>;
 
 using Ordnung = std::array<int, 5>; // indices into the zeros as the isolation returns them
 
@@ -207,23 +213,20 @@ bool Resolventen(const fmpz_poly_t monisch, Potenzen& out) {
         }
         if (!GanzesProdukt<4>(gross.v, q, prec)) continue;
         // Each R_j is the exact zero of Q whose enclosure alone meets its ball.
-        std::array<Qqbar, 4> nullstellen;
-        qqbar_struct feld[4];
-        for (auto& z : feld) qqbar_init(&z);
-        qqbar_roots_fmpz_poly(feld, q.v, 0);
+        QqbarVektor<4> nullstellen;
+        qqbar_roots_fmpz_poly(nullstellen.v, q.v, 0);
         bool fertig = true;
         for (int j = 0; j < 4 && fertig; ++j) {
             int treffer = -1;
             for (int i = 0; i < 4; ++i) {
-                qqbar_get_acb(w.v, feld + i, prec);
+                qqbar_get_acb(w.v, nullstellen.v + i, prec);
                 if (!acb_overlaps(w.v, gross.v + j)) continue;
-                if (treffer >= 0 && !qqbar_equal(feld + treffer, feld + i)) fertig = false;
+                if (treffer >= 0 && !qqbar_equal(nullstellen.v + treffer, nullstellen.v + i)) fertig = false;
                 treffer = i;
             }
             if (treffer < 0) fertig = false;
-            else qqbar_set(out.r[static_cast<std::size_t>(j)].v, feld + treffer);
+            else qqbar_set(out.r[static_cast<std::size_t>(j)].v, nullstellen.v + treffer);
         }
-        for (auto& z : feld) qqbar_clear(&z);
         if (fertig) return true;
     }
     return false;
