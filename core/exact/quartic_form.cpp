@@ -112,18 +112,11 @@ Reduziert Reduziere(const std::vector<mpz_class>& m) {
 // A cheap first look before the exact check: the form is real and its enclosure meets x's.
 bool NaheBei(const TermPtr& t, const qqbar_t x) {
     constexpr slong kPrec = 128;
-    arb_t v;
-    arb_t xv;
-    arb_init(v);
-    arb_init(xv);
-    bool nahe = Einschliessen(*t, v, kPrec) == Reell::Ja;
-    if (nahe) {
-        qqbar_get_arb(xv, x, kPrec);
-        nahe = arb_overlaps(v, xv) != 0;
-    }
-    arb_clear(v);
-    arb_clear(xv);
-    return nahe;
+    Arb v;
+    if (Einschliessen(*t, v.v, kPrec) != Reell::Ja) return false;
+    Arb xv;
+    qqbar_get_arb(xv.v, x, kPrec);
+    return arb_overlaps(v.v, xv.v) != 0;
 }
 
 // Rational S = n/d: σ = s√D/d with s^2 D = n d, and -S - 2p - 2εq/σ = A + B√D is a quadratic

@@ -97,28 +97,22 @@ void Dyadisch(arf_t x, const mpz_class& m, slong e) {
 // instead of in each of them.
 bool Newton(const fmpz_poly_t p, const fmpz_poly_t ableitung, arb_t ball) {
     constexpr slong kZiel = QQBAR_DEFAULT_PREC + 8;
-    arb_t m;
-    arb_t wert;
-    arb_t steigung;
-    arb_init(m);
-    arb_init(wert);
-    arb_init(steigung);
+    Arb m;
+    Arb wert;
+    Arb steigung;
     bool ok = false;
     for (slong prec = 64; prec <= 8 * kZiel; prec *= 2) {
         for (int schritt = 0; schritt < 4 && !ok; ++schritt) {
-            arb_get_mid_arb(m, ball);
-            arb_fmpz_poly_evaluate_arb(wert, p, m, prec);
-            arb_fmpz_poly_evaluate_arb(steigung, ableitung, ball, prec);
-            arb_div(wert, wert, steigung, prec);
-            arb_sub(wert, m, wert, prec);
-            if (!arb_intersection(ball, ball, wert, prec)) break;
+            arb_get_mid_arb(m.v, ball);
+            arb_fmpz_poly_evaluate_arb(wert.v, p, m.v, prec);
+            arb_fmpz_poly_evaluate_arb(steigung.v, ableitung, ball, prec);
+            arb_div(wert.v, wert.v, steigung.v, prec);
+            arb_sub(wert.v, m.v, wert.v, prec);
+            if (!arb_intersection(ball, ball, wert.v, prec)) break;
             ok = arb_rel_accuracy_bits(ball) >= kZiel;
         }
         if (ok) break;
     }
-    arb_clear(m);
-    arb_clear(wert);
-    arb_clear(steigung);
     return ok;
 }
 
@@ -131,8 +125,7 @@ bool Einschliessung(const fmpz_poly_t p, const fmpz_poly_t ableitung, mpz_class 
     arf_t b;
     arf_init(a);
     arf_init(b);
-    arb_t d;
-    arb_init(d);
+    Arb d;
     mag_t schranke;
     mag_init(schranke);
     Dyadisch(a, lo, e);
@@ -143,10 +136,10 @@ bool Einschliessung(const fmpz_poly_t p, const fmpz_poly_t ableitung, mpz_class 
         Dyadisch(a, lo, e);
         Dyadisch(b, hi, e);
         arb_set_interval_arf(ball, a, b, prec);
-        arb_fmpz_poly_evaluate_arb(d, ableitung, ball, prec);
-        arf_get_mag(schranke, arb_midref(d));
+        arb_fmpz_poly_evaluate_arb(d.v, ableitung, ball, prec);
+        arf_get_mag(schranke, arb_midref(d.v));
         mag_mul_2exp_si(schranke, schranke, -3);
-        if (!arb_contains_zero(d) && mag_cmp(arb_radref(d), schranke) < 0) {
+        if (!arb_contains_zero(d.v) && mag_cmp(arb_radref(d.v), schranke) < 0) {
             arb_get_lbound_arf(a, ball, prec);
             arb_get_ubound_arf(b, ball, prec);
             ok = VorzeichenBei(p, a) * VorzeichenBei(p, b) < 0 && Newton(p, ableitung, ball);
@@ -166,7 +159,6 @@ bool Einschliessung(const fmpz_poly_t p, const fmpz_poly_t ableitung, mpz_class 
     mag_clear(schranke);
     arf_clear(a);
     arf_clear(b);
-    arb_clear(d);
     return ok;
 }
 
@@ -195,19 +187,14 @@ bool ReelleWurzeln(const fmpz_poly_t p, std::vector<Algebraisch>& out) {
             // (c/2^j, (c + 1)/2^j)·2^k, mirrored for the negative side
             const mpz_class lo = seite > 0 ? mpz_class(s.c) : mpz_class(-(s.c + 1));
             const mpz_class hi = seite > 0 ? mpz_class(s.c + 1) : mpz_class(-s.c);
-            arb_t ball;
-            arb_init(ball);
-            const bool ok = Einschliessung(p, ableitung.v, lo, hi, k - static_cast<slong>(s.j), ball);
-            if (ok) {
-                gefunden.emplace_back();
-                qqbar_struct* z = gefunden.back().daten().q;
-                fmpz_poly_set(QQBAR_POLY(z), p);
-                if (fmpz_sgn(QQBAR_COEFFS(z) + n) < 0) fmpz_poly_neg(QQBAR_POLY(z), QQBAR_POLY(z));
-                arb_set(acb_realref(QQBAR_ENCLOSURE(z)), ball);
-                arb_zero(acb_imagref(QQBAR_ENCLOSURE(z)));
-            }
-            arb_clear(ball);
-            if (!ok) return false;
+            Arb ball;
+            if (!Einschliessung(p, ableitung.v, lo, hi, k - static_cast<slong>(s.j), ball.v)) return false;
+            gefunden.emplace_back();
+            qqbar_struct* z = gefunden.back().daten().q;
+            fmpz_poly_set(QQBAR_POLY(z), p);
+            if (fmpz_sgn(QQBAR_COEFFS(z) + n) < 0) fmpz_poly_neg(QQBAR_POLY(z), QQBAR_POLY(z));
+            arb_set(acb_realref(QQBAR_ENCLOSURE(z)), ball.v);
+            arb_zero(acb_imagref(QQBAR_ENCLOSURE(z)));
         }
     }
     for (auto& g : gefunden) out.push_back(std::move(g));
