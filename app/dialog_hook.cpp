@@ -63,26 +63,29 @@ bool stelleFrage(QWidget* parent, const QString& message, const QString& action,
     return box.clickedButton() == ja;
 }
 
-QString waehleDatei(QWidget* parent, const QString& vorschlag) {
-    QFileDialog dialog(parent, QStringLiteral("Beschreibung Speichern"));
+// A save dialog for one kind of file (its filter, then "Alle Dateien"); empty when cancelled.
+QString waehleSpeicherort(QWidget* parent, const QString& titel, const QString& filter, const QString& endung,
+                          const QString& vorschlag) {
+    QFileDialog dialog(parent, titel);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({QStringLiteral("Textdatei (*.txt)"), QStringLiteral("Alle Dateien (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setNameFilters({filter, QStringLiteral("Alle Dateien (*)")});
+    dialog.setDefaultSuffix(endung);
     dialog.selectFile(vorschlag);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
 }
 
+QString waehleDatei(QWidget* parent, const QString& vorschlag) {
+    return waehleSpeicherort(parent, QStringLiteral("Beschreibung Speichern"),
+                             QStringLiteral("Textdatei (*.txt)"), QStringLiteral("txt"), vorschlag);
+}
+
 QString waehleDokumentDatei(QWidget* parent, const QString& vorschlag, const QString& art) {
-    const bool pdf = art == QStringLiteral("pdf");
-    QFileDialog dialog(parent, pdf ? QStringLiteral("Als PDF speichern") : QStringLiteral("Als HTML speichern"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({pdf ? QStringLiteral("PDF-Dokument (*.pdf)") : QStringLiteral("HTML-Seite (*.html *.htm)"),
-                           QStringLiteral("Alle Dateien (*)")});
-    dialog.setDefaultSuffix(art);
-    dialog.selectFile(vorschlag);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
+    if (art == QStringLiteral("pdf"))
+        return waehleSpeicherort(parent, QStringLiteral("Als PDF speichern"),
+                                 QStringLiteral("PDF-Dokument (*.pdf)"), art, vorschlag);
+    return waehleSpeicherort(parent, QStringLiteral("Als HTML speichern"),
+                             QStringLiteral("HTML-Seite (*.html *.htm)"), art, vorschlag);
 }
 
 void druckeMitDialog(QWidget* parent, QPrinter& drucker, bool vorschau, const std::function<void(QPrinter*)>& malen) {

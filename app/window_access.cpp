@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,6 +36,13 @@ void alleFensterLoeschen() {
 template <typename Fenster> Fenster* angemeldet(Fenster* w) {
     if (fensterListe().empty()) qAddPostRoutine(alleFensterLoeschen);
     fensterListe().emplace_back(w);
+    return w;
+}
+
+// A secondary window built with the arguments, registered and connected to the main window.
+template <typename Fenster, typename... Argumente> Fenster* verbunden(Argumente&&... argumente) {
+    auto* w = angemeldet(new Fenster(std::forward<Argumente>(argumente)...));
+    verbinden(hauptFenster(), *w);
     return w;
 }
 
@@ -103,20 +111,12 @@ HauptFenster& hauptFenster() {
 }
 
 GrafikFenster& grafikFenster() {
-    static GrafikFenster* fenster = [] {
-        auto* w = angemeldet(new GrafikFenster(hauptFenster().state()));
-        verbinden(hauptFenster(), *w);
-        return w;
-    }();
+    static GrafikFenster* fenster = verbunden<GrafikFenster>(hauptFenster().state());
     return *fenster;
 }
 
 IntFenster& intFenster() {
-    static IntFenster* fenster = [] {
-        auto* w = angemeldet(new IntFenster);
-        verbinden(hauptFenster(), *w);
-        return w;
-    }();
+    static IntFenster* fenster = verbunden<IntFenster>();
     return *fenster;
 }
 
@@ -131,10 +131,6 @@ AufgF& aufgF() {
 }
 
 SteckbriefFenster& steckbriefFenster() {
-    static SteckbriefFenster* fenster = [] {
-        auto* w = angemeldet(new SteckbriefFenster);
-        verbinden(hauptFenster(), *w);
-        return w;
-    }();
+    static SteckbriefFenster* fenster = verbunden<SteckbriefFenster>();
     return *fenster;
 }

@@ -6,6 +6,7 @@
 //   exit    0 document written, 1 a term was rejected (the others' document is still written),
 //           2 usage or write error
 
+#include "cli/cli_output.h"
 #include "cli/options.h"
 #include "document/content.h"
 #include "document/outputs.h"
@@ -17,9 +18,7 @@
 
 namespace {
 
-void Schreibe(std::FILE* f, std::string_view s) {
-    std::fwrite(s.data(), 1, s.size(), f);
-}
+using quadrova::cli::Schreibe;
 
 // stderr belongs to the rejected terms: Qt's notes about the environment (no runtime folder and
 // the like) stay out of it; only its critical errors pass.
@@ -32,11 +31,8 @@ void QtMeldung(QtMsgType art, const QMessageLogContext& /*ort*/, const QString& 
 int main(int argc, char** argv) {
     using quadrova::cli::Format;
     const auto gelesen = quadrova::cli::Lesen(argc, argv);
-    if (const auto* abbruch = std::get_if<quadrova::cli::Abbruch>(&gelesen)) {
-        Schreibe(stdout, abbruch->out);
-        Schreibe(stderr, abbruch->err);
-        return abbruch->code;
-    }
+    if (const auto* abbruch = std::get_if<quadrova::cli::Abbruch>(&gelesen))
+        return quadrova::cli::Beenden(*abbruch);
     const auto& aufruf = *std::get_if<quadrova::cli::Aufruf>(&gelesen);
     const bool pdf = aufruf.format == Format::Pdf;
     if (pdf && !aufruf.datei && isatty(STDOUT_FILENO) != 0) {
@@ -75,15 +71,5 @@ int main(int argc, char** argv) {
     o.platz = aufruf.platz;
     const std::string daten = pdf ? quadrova::doc::PdfDokument(berichte, o).toStdString()
                                   : quadrova::doc::HtmlDokument(berichte, o);
-
-    if (!aufruf.datei) {
-        Schreibe(stdout, daten);
-    } else {
-        std::string grund;
-        if (!quadrova::cli::AtomarSchreiben(*aufruf.datei, daten, grund)) {
-            Schreibe(stderr, "quadrova-report: " + *aufruf.datei + " lässt sich nicht schreiben: " + grund + "\n");
-            return 2;
-        }
-    }
-    return abgelehnt ? 1 : 0;
+    return quadrova::cli::Ausgeben(aufruf, daten, abgelehnt ? 1 : 0);
 }

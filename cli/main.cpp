@@ -34,12 +34,6 @@ namespace {
 
 using quadrova::cli::Schreibe;
 
-int Beenden(const quadrova::cli::Abbruch& a) {
-    Schreibe(stdout, a.out);
-    Schreibe(stderr, a.err);
-    return a.code;
-}
-
 // Replaces this process by quadrova-document from the same folder, with the same arguments.
 int Dokumentwerkzeug(char** argv) {
     std::string pfad(PATH_MAX, '\0');
@@ -52,24 +46,13 @@ int Dokumentwerkzeug(char** argv) {
     return 2;
 }
 
-// The output goes to stdout, or with -o into the file, complete or not at all.
-int Ausgeben(const quadrova::cli::Aufruf& aufruf, const std::string& text, int code) {
-    if (!aufruf.datei) {
-        Schreibe(stdout, text);
-        return code;
-    }
-    std::string grund;
-    if (quadrova::cli::AtomarSchreiben(*aufruf.datei, text, grund)) return code;
-    Schreibe(stderr, "quadrova-report: " + *aufruf.datei + " lässt sich nicht schreiben: " + grund + "\n");
-    return 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     using quadrova::cli::Format;
     const auto gelesen = quadrova::cli::Lesen(argc, argv);
-    if (const auto* abbruch = std::get_if<quadrova::cli::Abbruch>(&gelesen)) return Beenden(*abbruch);
+    if (const auto* abbruch = std::get_if<quadrova::cli::Abbruch>(&gelesen))
+        return quadrova::cli::Beenden(*abbruch);
     const auto& aufruf = *std::get_if<quadrova::cli::Aufruf>(&gelesen);
     if (aufruf.format == Format::Html || aufruf.format == Format::Pdf) return Dokumentwerkzeug(argv);
     const bool json = aufruf.format == Format::Json;
@@ -89,7 +72,7 @@ int main(int argc, char** argv) {
                 zeilen.push_back(grund);
                 zeilen.emplace_back(quadrova::kBitteKorrekt);
             }
-            return Ausgeben(aufruf, quadrova::FehlerAlsJson(zeilen) + "\n", 1);
+            return quadrova::cli::Ausgeben(aufruf, quadrova::FehlerAlsJson(zeilen) + "\n", 1);
         }
         for (const std::string& m : ui.meldungen) Schreibe(stderr, m + "\n");
         // The exact values stand beside the analysis result: they come from the exact library.
@@ -101,7 +84,7 @@ int main(int argc, char** argv) {
             Schreibe(stderr, std::string("Interner Fehler: ") + e.what() + "\n");
             return 1;
         }
-        return Ausgeben(aufruf, text + "\n", 0);
+        return quadrova::cli::Ausgeben(aufruf, text + "\n", 0);
     }
     for (const std::string& m : ui.meldungen) Schreibe(stderr, m + "\n");
     for (const std::string& grund : ui.ablehnungen)
@@ -109,5 +92,5 @@ int main(int argc, char** argv) {
     if (ui.ausgabe.empty()) return 1;
     if (aufruf.vollstaendig)
         ui.ausgabe = quadrova::schema::MitSchema(ui.ausgabe, quadrova::schema::BerechneSchema(st.Poly));
-    return Ausgeben(aufruf, ui.ausgabe + "\n", 0);
+    return quadrova::cli::Ausgeben(aufruf, ui.ausgabe + "\n", 0);
 }

@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include "cli/cli_output.h"
 #include "core/build_config.h"
 
 #include <cerrno>
@@ -126,6 +127,23 @@ bool AtomarSchreiben(const std::string& pfad, const std::string& daten, std::str
     }
     if (!ok) std::remove(vorlage.c_str());
     return ok;
+}
+
+int Beenden(const Abbruch& a) {
+    Schreibe(stdout, a.out);
+    Schreibe(stderr, a.err);
+    return a.code;
+}
+
+int Ausgeben(const Aufruf& aufruf, const std::string& daten, int code) {
+    if (!aufruf.datei) {
+        Schreibe(stdout, daten);
+        return code;
+    }
+    std::string grund;
+    if (AtomarSchreiben(*aufruf.datei, daten, grund)) return code;
+    Schreibe(stderr, "quadrova-report: " + *aufruf.datei + " lässt sich nicht schreiben: " + grund + "\n");
+    return 2;
 }
 
 } // namespace quadrova::cli

@@ -37,4 +37,11 @@ Abbruch Aufruffehler(const std::string& grund);
 // either complete or untouched; false with the system's reason otherwise.
 bool AtomarSchreiben(const std::string& pfad, const std::string& daten, std::string& grund);
 
+// Prints the help, version or usage error and gives its exit code.
+int Beenden(const Abbruch& a);
+
+// The output goes to stdout, or with -o into the file, complete or not at all: code, or 2 with a
+// message when the file cannot be written.
+int Ausgeben(const Aufruf& aufruf, const std::string& daten, int code);
+
 } // namespace quadrova::cli

@@ -135,10 +135,11 @@ Dokument Aufbauen(const AnalysisState& st, const Analyseergebnis& r, Zahlformat 
     d.abschnitte.push_back(std::move(punkte));
     d.abschnitte.push_back({kAbschnitte[6], {Absatz(SchemaZeilen(schema::MonotonieText(schema), z)),
                                              Absatz(SchemaZeilen(schema::KruemmungText(schema), z))}});
-    if (!vollstaendig) {
+    if (!r.auswertung) {
         d.abschnitte.back().bloecke.push_back(Absatz({SatzHtml(kKeineBeschreibung, z)}));
         return d;
     }
+    const Auswertung& auswertung = *r.auswertung;
     const Vorzeichen v = VorzeichenBestimmen(st);
     Block vt;
     vt.art = Block::Art::Tabelle;
@@ -151,21 +152,19 @@ Dokument Aufbauen(const AnalysisState& st, const Analyseergebnis& r, Zahlformat 
     wt.tabelle = WerteTabelle(st, v, z);
     d.abschnitte.push_back({kAbschnitte[8], {wt}});
 
-    if (r.auswertung) {
-        const Verlaufsbeschreibung& b = r.auswertung->beschreibung;
-        std::vector<std::string> punkte{SatzHtml(AnfangspunktText(b.anfang, kKruemmungsworte), z)};
-        for (const Beschreibungspunkt& p : b.punkte) punkte.push_back(SatzHtml(InnenpunktText(p, kKruemmungsworte), z));
-        punkte.push_back(SatzHtml(EndpunktText(b.ende, kKruemmungsworte), z));
-        d.abschnitte.push_back({kAbschnitte[9], {Absatz({SatzHtml(BeschreibungKopf(b), z)}), Liste(punkte)}});
-    }
+    const Verlaufsbeschreibung& b = auswertung.beschreibung;
+    std::vector<std::string> verlauf{SatzHtml(AnfangspunktText(b.anfang, kKruemmungsworte), z)};
+    for (const Beschreibungspunkt& p : b.punkte) verlauf.push_back(SatzHtml(InnenpunktText(p, kKruemmungsworte), z));
+    verlauf.push_back(SatzHtml(EndpunktText(b.ende, kKruemmungsworte), z));
+    d.abschnitte.push_back({kAbschnitte[9], {Absatz({SatzHtml(BeschreibungKopf(b), z)}), Liste(verlauf)}});
 
     Block skizze;
     skizze.art = Block::Art::Skizze;
     d.abschnitte.push_back({kAbschnitte[10], {skizze}});
     d.skizze = true;
 
-    if (!r.auswertung || !r.auswertung->extras) return d;
-    const Zusaetze& extras = *r.auswertung->extras;
+    if (!auswertung.extras) return d;
+    const Zusaetze& extras = *auswertung.extras;
     Abschnitt t{kAbschnitte[11], {}};
     std::vector<std::string> gleichungen;
     for (const Tangente& g : extras.tangenten) gleichungen.push_back(SatzHtml(TangentenZeile(g), z));

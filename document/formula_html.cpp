@@ -175,10 +175,7 @@ private:
         const bool allein = (i == 0 || !Buchstabe(m_s[i - 1])) && (i + 1 == m_s.size() || !Buchstabe(m_s[i + 1]));
         ++i;
         if (c == U'x' && allein) return "<i>x</i>";
-        if (c == U'<') return "&lt;";
-        if (c == U'>') return "&gt;";
-        if (c == U'&') return "&amp;";
-        return Kodieren(c);
+        return Html(Kodieren(c));
     }
 
     std::u32string m_s;

@@ -107,9 +107,13 @@ std::string Abschnitte(const Dokument& d, int nummer, const SkizzenHtml& skizze)
     return h;
 }
 
+// The date and the program under the title.
+std::string Erstellt(const Kopf& k) {
+    return "<p class=\"kopf\">" + k.datum + "<br/>\nerstellt mit Quadrova</p>\n";
+}
+
 std::string KopfHtml(const Kopf& k, const std::string& funktion) {
-    return "<h1>" + k.titel + "</h1>\n<p class=\"funktion\">" + funktion + "</p>\n<p class=\"kopf\">" + k.datum +
-           "<br/>\nerstellt mit Quadrova</p>\n";
+    return "<h1>" + k.titel + "</h1>\n<p class=\"funktion\">" + funktion + "</p>\n" + Erstellt(k);
 }
 
 } // namespace
@@ -120,7 +124,7 @@ std::string DokumentKoerper(const Dokument& d, const Kopf& k, int nummer, const 
 
 std::vector<std::string> ArbeitsblattTeile(const std::vector<Dokument>& d, const Kopf& k, bool platz,
                                            const SkizzenHtml& skizze) {
-    std::string h = "<h1>" + k.titel + "</h1>\n<p class=\"kopf\">" + k.datum + "<br/>\nerstellt mit Quadrova</p>\n";
+    std::string h = "<h1>" + k.titel + "</h1>\n" + Erstellt(k);
     h += "<h2>Aufgaben</h2>\n";
     for (std::size_t i = 0; i < d.size(); ++i) {
         h += "<p class=\"aufgabe\"><b>" + Str(static_cast<int>(i + 1)) + ".</b> Untersuche die Funktion <i>f</i> mit " +

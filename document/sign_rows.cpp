@@ -1,15 +1,11 @@
 #include "document/sign_rows.h"
 
 #include "core/calculus.h"
-#include "report/critical_points.h"
+#include "report/sign_table.h"
 
 namespace quadrova::doc {
 
 namespace {
-
-int Signum(double v) {
-    return (v > 0) - (v < 0);
-}
 
 const char* Vorzeichenzelle(int s) {
     return s > 0 ? "+" : s < 0 ? "\u2212" : "0";
@@ -21,23 +17,14 @@ constexpr const char* kZeilenkopf[] = {"<i>f</i>(<i>x</i>)", "<i>f</i>\u2032(<i>
 } // namespace
 
 Vorzeichen VorzeichenBestimmen(const AnalysisState& st) {
+    // The report's sign table, without its columns at the interval ends: every zero of f, f', f''
+    // is a critical point, so the stretches outside the outermost points carry the sign of the ends.
+    const Vorzeichentafel t = VorzeichenErmitteln(st);
     Vorzeichen v;
-    const int n = KritischAnzahl(st);
-    for (int k = 1; k <= n; ++k) v.stellen.push_back(st.Kritisch[static_cast<std::size_t>(k)]);
-    for (int i = 0; i <= 2; ++i) {
-        auto& strecke = v.strecke[static_cast<std::size_t>(i)];
-        auto& stelle = v.stelle[static_cast<std::size_t>(i)];
-        // Every zero of f, f', f'' is a critical point, so one value inside a stretch gives the
-        // sign of the whole stretch; the interval ends lie outside the outermost points.
-        for (int k = 0; k <= n; ++k) {
-            const double x = k == 0   ? st.xlinks
-                             : k == n ? st.xrechts
-                                      : (v.stellen[static_cast<std::size_t>(k - 1)] + v.stellen[static_cast<std::size_t>(k)]) / 2;
-            strecke.push_back(Signum(fn(st, i, x)));
-        }
-        // A known zero is 0 without evaluating: the computed value at an irrational zero is only near 0.
-        for (int k = 1; k <= n; ++k)
-            stelle.push_back(IstMarkiert(st, k, i) ? 0 : Signum(fn(st, i, v.stellen[static_cast<std::size_t>(k - 1)])));
+    v.stellen.assign(t.spalten.begin() + 1, t.spalten.end() - 1);
+    for (std::size_t i = 0; i <= 2; ++i) {
+        v.strecke[i] = t.aufStrecken[i];
+        v.stelle[i].assign(t.anStellen[i].begin() + 1, t.anStellen[i].end() - 1);
     }
     return v;
 }

@@ -103,8 +103,9 @@ std::string SkizzeSvg(const AnalysisState& st, const std::string& titel) {
             const std::size_t q = kopf.find('"', p + std::string_view(attr).size());
             kopf.erase(p, q + 1 - p);
         }
-        const auto zahl = [](double v) { return Zahl(std::round(v * 100) / 100, Zahlformat{false}); };
-        kopf.insert(4, " width=\"" + zahl(f.m.cm.width()) + "cm\" height=\"" + zahl(f.m.cm.height()) + "cm\"");
+        const Zahlformat punkt{false};
+        kopf.insert(4, " width=\"" + Cm(f.m.cm.width(), punkt) + "cm\" height=\"" +
+                           Cm(f.m.cm.height(), punkt) + "cm\"");
         s.replace(0, ende, kopf);
     }
     return s;

@@ -205,7 +205,8 @@ std::string RandLinksText(const Beschreibungspunkt& p, const Drehworte& w) {
 }
 
 std::string RandRechtsText(const Beschreibungspunkt& p, const Drehworte& w) {
-    return "endet schließlich " + std::string(p.drehung == Drehung::Links ? w.links : w.rechts) + " und " + (p.richtung == Richtung::Steigend ? "steigend " : "fallend ") + "mit der Steigung " +
+    return "endet schließlich " + std::string(p.drehung == Drehung::Links ? w.links : w.rechts) + " und " +
+           (p.richtung == Richtung::Steigend ? "steigend " : "fallend ") + "mit der Steigung " +
            Str(Runden(p.steigung)) + " im Endpunkt " + Buchstabe(p.buchstabe) + " ( " + Str(p.x) + " | " +
            Str(Runden(p.y)) + " ) .";
 }
