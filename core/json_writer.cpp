@@ -1,13 +1,75 @@
 #include "core/json_writer.h"
 
+#include <array>
 #include <cassert>
+#include <charconv>
 #include <utility>
 
 namespace quadrova {
 
-JsonSchreiber::JsonSchreiber(std::size_t platz)
-    : zeichenkette_(Baum::string_t{}),
-      serializer_(nlohmann::detail::output_adapter<char, std::string>(text_), ' ', Baum::error_handler_t::replace) {
+namespace {
+
+// The length of the well-formed UTF-8 sequence that starts at s[i], or 0: the bounds of the
+// Unicode standard's table of well-formed sequences, which nlohmann's decoder checks too (no
+// overlong forms, no surrogates, nothing above U+10FFFF).
+std::size_t Utf8Laenge(std::string_view s, std::size_t i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    const auto folge = [&](std::size_t k, unsigned lo, unsigned hi) { return i + k < s.size() && b(k) >= lo && b(k) <= hi; };
+    const unsigned c = b(0);
+    if (c >= 0xc2 && c <= 0xdf) return folge(1, 0x80, 0xbf) ? 2 : 0;
+    if (c >= 0xe0 && c <= 0xef) {
+        const unsigned lo = c == 0xe0 ? 0xa0 : 0x80;
+        const unsigned hi = c == 0xed ? 0x9f : 0xbf;
+        return folge(1, lo, hi) && folge(2, 0x80, 0xbf) ? 3 : 0;
+    }
+    if (c >= 0xf0 && c <= 0xf4) {
+        const unsigned lo = c == 0xf0 ? 0x90 : 0x80;
+        const unsigned hi = c == 0xf4 ? 0x8f : 0xbf;
+        return folge(1, lo, hi) && folge(2, 0x80, 0xbf) && folge(3, 0x80, 0xbf) ? 4 : 0;
+    }
+    return 0;
+}
+
+// Appends s as a JSON string the way nlohmann escapes it without ensure_ascii: the two-character
+// escapes, \u00xx in lower-case hex for the other control characters, everything else as it
+// stands. False (and nothing appended) when s is not well-formed UTF-8.
+bool GueltigAnhaengen(std::string& text, std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) continue;
+        const std::size_t n = Utf8Laenge(s, i);
+        if (n == 0) return false;
+        i += n - 1;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    text += '"';
+    std::size_t frei = 0; // start of the run of characters that are copied as they stand
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        text.append(s.data() + frei, i - frei);
+        frei = i + 1;
+        switch (c) {
+        case '"': text += "\\\""; break;
+        case '\\': text += "\\\\"; break;
+        case '\b': text += "\\b"; break;
+        case '\f': text += "\\f"; break;
+        case '\n': text += "\\n"; break;
+        case '\r': text += "\\r"; break;
+        case '\t': text += "\\t"; break;
+        default:
+            text += "\\u00";
+            text += kHex[c >> 4];
+            text += kHex[c & 0xf];
+        }
+    }
+    text.append(s.data() + frei, s.size() - frei);
+    text += '"';
+    return true;
+}
+
+} // namespace
+
+JsonSchreiber::JsonSchreiber(std::size_t platz) {
     text_.reserve(platz);
     hatEintrag_.reserve(8);
 }
@@ -27,7 +89,7 @@ void JsonSchreiber::Vor() {
 
 void JsonSchreiber::Blatt(const Baum& wert) {
     Vor();
-    serializer_.dump(wert, false, false, 0);
+    text_ += wert.dump(-1, ' ', false, Baum::error_handler_t::replace);
 }
 
 void JsonSchreiber::ObjektAnfang() {
@@ -63,8 +125,8 @@ JsonSchreiber& JsonSchreiber::Schluessel(JsonWort name) {
 }
 
 void JsonSchreiber::Wert(std::string_view s) {
-    zeichenkette_.get_ref<Baum::string_t&>().assign(s);
-    Blatt(zeichenkette_);
+    Vor();
+    if (!GueltigAnhaengen(text_, s)) text_ += Baum(s).dump(-1, ' ', false, Baum::error_handler_t::replace);
 }
 
 void JsonSchreiber::Wert(JsonWort w) {
@@ -77,8 +139,18 @@ void JsonSchreiber::Wert(JsonWort w) {
 void JsonSchreiber::Wert(double x) { Blatt(Baum(x)); }
 void JsonSchreiber::Wert(bool b) { Blatt(Baum(b)); }
 void JsonSchreiber::Wert(std::nullptr_t) { Blatt(Baum(nullptr)); }
-void JsonSchreiber::Ganz(std::int64_t n) { Blatt(Baum(n)); }
-void JsonSchreiber::Natuerlich(std::uint64_t n) { Blatt(Baum(n)); }
+// Whole numbers in plain decimal, as nlohmann writes them.
+void JsonSchreiber::Ganz(std::int64_t n) {
+    Vor();
+    std::array<char, 24> puffer{};
+    text_.append(puffer.data(), std::to_chars(puffer.data(), puffer.data() + puffer.size(), n).ptr);
+}
+
+void JsonSchreiber::Natuerlich(std::uint64_t n) {
+    Vor();
+    std::array<char, 24> puffer{};
+    text_.append(puffer.data(), std::to_chars(puffer.data(), puffer.data() + puffer.size(), n).ptr);
+}
 
 std::string JsonSchreiber::Fertig() {
     assert(hatEintrag_.empty() && !nachSchluessel_);
