@@ -1,5 +1,7 @@
 #include "core/json_writer.h"
 
+#include "core/utf8.h"
+
 #include <array>
 #include <cassert>
 #include <charconv>
@@ -9,34 +11,13 @@ namespace quadrova {
 
 namespace {
 
-// The length of the well-formed UTF-8 sequence that starts at s[i], or 0: the bounds of the
-// Unicode standard's table of well-formed sequences, which nlohmann's decoder checks too (no
-// overlong forms, no surrogates, nothing above U+10FFFF).
-std::size_t Utf8Laenge(std::string_view s, std::size_t i) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
-    const auto folge = [&](std::size_t k, unsigned lo, unsigned hi) { return i + k < s.size() && b(k) >= lo && b(k) <= hi; };
-    const unsigned c = b(0);
-    if (c >= 0xc2 && c <= 0xdf) return folge(1, 0x80, 0xbf) ? 2 : 0;
-    if (c >= 0xe0 && c <= 0xef) {
-        const unsigned lo = c == 0xe0 ? 0xa0 : 0x80;
-        const unsigned hi = c == 0xed ? 0x9f : 0xbf;
-        return folge(1, lo, hi) && folge(2, 0x80, 0xbf) ? 3 : 0;
-    }
-    if (c >= 0xf0 && c <= 0xf4) {
-        const unsigned lo = c == 0xf0 ? 0x90 : 0x80;
-        const unsigned hi = c == 0xf4 ? 0x8f : 0xbf;
-        return folge(1, lo, hi) && folge(2, 0x80, 0xbf) && folge(3, 0x80, 0xbf) ? 4 : 0;
-    }
-    return 0;
-}
-
 // Appends s as a JSON string the way nlohmann escapes it without ensure_ascii: the two-character
 // escapes, \u00xx in lower-case hex for the other control characters, everything else as it
 // stands. False (and nothing appended) when s is not well-formed UTF-8.
 bool GueltigAnhaengen(std::string& text, std::string_view s) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (static_cast<unsigned char>(s[i]) < 0x80) continue;
-        const std::size_t n = Utf8Laenge(s, i);
+        const std::size_t n = Utf8Lesen(s, i).laenge;
         if (n == 0) return false;
         i += n - 1;
     }
