@@ -12,6 +12,7 @@
 #include "core/build_config.h"
 #include "report/analysis_driver.h"
 #include "report/approximation.h"
+#include "report/classic_text.h"
 #include "scheme/complete_scheme.h"
 #include "scheme/scheme_text.h"
 
@@ -328,34 +329,32 @@ void HauptFenster::oeffnen() {
     }
 }
 
-std::string HauptFenster::eingabeText() const {
-    return utf8(m_eingabeF->text());
-}
-void HauptFenster::setEingabeText(const std::string& text) {
-    m_eingabeF->setText(qs(text));
-}
-std::string HauptFenster::ausgabeText() const {
-    return utf8(m_ausgabeF->toPlainText());
-}
-void HauptFenster::setAusgabeText(const std::string& text) {
-    m_ausgabeF->setPlainText(qs(text));
-}
-void HauptFenster::meldung(const std::string& text) {
-    DialogHook::meldung(this, qs(text));
-}
-
-void HauptFenster::eingabeAblehnen(const std::string& grund) {
-    DialogHook::meldung(this, qs(grund) + QChar(12) + qs(std::string(quadrova::kBitteKorrekt)));
-    m_eingabeF->setFocus();
-    m_eingabeF->selectAll();
-}
-
-bool HauptFenster::frage(const std::string& message, const std::string& action, const std::string& cancel) {
-    return DialogHook::frage(this, qs(message), qs(action), qs(cancel));
+// Shows the result of a run: the report in AusgabeF, the messages of internal errors from index
+// ab on, and a rejection with the field's text selected for correcting.
+void HauptFenster::ergebnisZeigen(std::size_t ab) {
+    const quadrova::Analyseergebnis& r = m_ergebnis;
+    if (!r.kanonisch.empty()) m_eingabeF->setText(qs(r.kanonisch));
+    m_ausgabeF->setPlainText(r.eingelesen ? qs(quadrova::KlassischerText(r)) : QString());
+    for (std::size_t i = ab; i < r.meldungen.size(); ++i) DialogHook::meldung(this, qs(r.meldungen[i]));
+    if (!r.eingelesen) {
+        DialogHook::meldung(this, qs(r.ablehnung) + QChar(12) + qs(std::string(quadrova::kBitteKorrekt)));
+        m_eingabeF->setFocus();
+        m_eingabeF->selectAll();
+    }
 }
 
 void HauptFenster::starteAnalyse() {
-    quadrova::Start(m_state, *this, m_ergebnis);
+    m_ausgabeF->clear();
+    m_ergebnis = quadrova::Analysieren(m_state, utf8(m_eingabeF->text()), {.extras = m_state.ExtrasAktiviert});
+    ergebnisZeigen(0);
+    if (m_ergebnis.frageOffen) {
+        // The incomplete report stays in view while the question is open.
+        const auto& f = quadrova::kNaeherungsfrage;
+        const std::size_t bisher = m_ergebnis.meldungen.size();
+        const bool ja = DialogHook::frage(this, qs(std::string(f.text)), qs(std::string(f.ja)), qs(std::string(f.nein)));
+        quadrova::Fortsetzen(m_state, m_ergebnis, ja);
+        if (ja) ergebnisZeigen(bisher);
+    }
     m_klassischerBericht = m_ausgabeF->toPlainText();
     if (m_exaktKasten->isChecked()) exaktUmschalten(true);
     emit analyseBeendet();
@@ -484,7 +483,10 @@ void HauptFenster::ZeichneKnopf_GotFocus() {
     if (DialogHook::leertasteGedrueckt() && m_state.SkizzeBereit) emit skizzeZeichnen();
 }
 
+// The hidden button: the approximation path once more on the last term read (nothing before one).
 void HauptFenster::BevelButton7_Action() {
-    quadrova::Start2(m_state, *this);
+    if (!m_ergebnis.eingelesen) return;
+    quadrova::Start2(m_state, m_ergebnis);
+    m_ausgabeF->setPlainText(qs(quadrova::KlassischerText(m_ergebnis)));
     emit analyseBeendet();
 }

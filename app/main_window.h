@@ -4,7 +4,6 @@
 // other window: it asks for them through its signals, and app/ connects those (window_access.h).
 
 #include "core/analysis_state.h"
-#include "core/surface.h"
 #include "report/analysis_result.h"
 
 #include <QFont>
@@ -22,7 +21,7 @@ class QPushButton;
 class QFrame;
 class Schriftzoom;
 
-class HauptFenster : public QMainWindow, public quadrova::Surface {
+class HauptFenster : public QMainWindow {
     Q_OBJECT
 public:
     // The inner size the window opens with where the screen has room for it.
@@ -37,15 +36,6 @@ public:
     const quadrova::AnalysisState& state() const { return m_state; }
     // The result of the last run, as data (what the typeset document is made of).
     const quadrova::Analyseergebnis& ergebnis() const { return m_ergebnis; }
-
-    // Surface over the real controls.
-    std::string eingabeText() const override;
-    void setEingabeText(const std::string& text) override;
-    std::string ausgabeText() const override;
-    void setAusgabeText(const std::string& text) override;
-    void meldung(const std::string& text) override;
-    void eingabeAblehnen(const std::string& grund) override;
-    bool frage(const std::string& message, const std::string& action, const std::string& cancel) override;
 
     // Runs the analysis of the term in EingabeF (start button, Return, examples) and then
     // signals analyseBeendet.
@@ -117,6 +107,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void ergebnisZeigen(std::size_t ab);
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

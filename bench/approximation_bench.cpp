@@ -2,8 +2,8 @@
 // this road with the question answered yes.
 
 #include "core/calculus.h"
-#include "core/recording_surface.h"
 #include "report/analysis_driver.h"
+#include "report/classic_text.h"
 #include "report/approximation.h"
 
 #include <benchmark/benchmark.h>
@@ -51,10 +51,11 @@ BENCHMARK(BM_ErrechneNullstellenGrosseNullstellen);
 void BM_Start2Beispiel6Extras(benchmark::State& state) {
     AnalysisState& st = Zustand(kBeispiel6);
     st.ExtrasAktiviert = true;
-    RecordingSurface ui;
     for (auto _ : state) {
-        Start2(st, ui);
-        benchmark::DoNotOptimize(ui.ausgabe.data());
+        quadrova::Analyseergebnis r;
+        Start2(st, r);
+        std::string bericht = quadrova::Naeherungsteil(r);
+        benchmark::DoNotOptimize(bericht.data());
     }
 }
 BENCHMARK(BM_Start2Beispiel6Extras);
@@ -62,13 +63,11 @@ BENCHMARK(BM_Start2Beispiel6Extras);
 // Parse to finished report, extras on, the question answered yes.
 void GanzerLauf(benchmark::State& state, const char* term) {
     static AnalysisState st;
-    RecordingSurface ui;
-    ui.antwort = true;
-    st.ExtrasAktiviert = true;
     for (auto _ : state) {
-        ui.eingabe = term;
-        Start(st, ui);
-        benchmark::DoNotOptimize(ui.ausgabe.data());
+        quadrova::Analyseergebnis r = quadrova::Analysieren(st, term, {.extras = true});
+        quadrova::Fortsetzen(st, r, true);
+        std::string bericht = quadrova::KlassischerText(r);
+        benchmark::DoNotOptimize(bericht.data());
     }
 }
 BENCHMARK_CAPTURE(GanzerLauf, Beispiel6, "xxxxx-5xxxx+3xxx+17xx-28x+12");

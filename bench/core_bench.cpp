@@ -1,7 +1,6 @@
 // Parsing the longest texts the input field accepts, and the divisor list of a number with many
 // divisors.
 #include "core/int_helpers.h"
-#include "core/recording_surface.h"
 #include "core/term_parser.h"
 
 #include <benchmark/benchmark.h>
@@ -13,11 +12,10 @@ namespace {
 void parseText(benchmark::State& state, const std::string& text) {
     quadrova::AnalysisState st;
     quadrova::init(st);
-    quadrova::RecordingSurface ui;
     for (auto _ : state) {
         st.wzaehler = 0;
         bool ok = false;
-        quadrova::String2Poly(st, ui, text, ok);
+        quadrova::String2Poly(st, text, ok);
         benchmark::DoNotOptimize(ok);
     }
     state.SetLabel(std::to_string(text.size()) + " characters");

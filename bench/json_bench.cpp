@@ -3,7 +3,6 @@
 // report benchmark's example terms with extras on and the approximation question answered yes.
 
 #include "core/analysis_state.h"
-#include "core/recording_surface.h"
 #include "report/analysis_driver.h"
 #include "report/analysis_json.h"
 #include "scheme/complete_scheme.h"
@@ -23,12 +22,9 @@ struct Lauf {
 
 Lauf Analysieren(const char* term) {
     quadrova::AnalysisState st;
-    quadrova::RecordingSurface ui;
     Lauf l;
-    ui.antwort = true;
-    ui.eingabe = term;
-    st.ExtrasAktiviert = true;
-    quadrova::Start(st, ui, l.r);
+    l.r = quadrova::Analysieren(st, term, {.extras = true});
+    quadrova::Fortsetzen(st, l.r, true);
     l.schema = quadrova::schema::BerechneSchema(st.Poly);
     return l;
 }

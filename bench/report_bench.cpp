@@ -2,8 +2,8 @@
 // the main window's example terms (the approximation-road ones with the question answered yes).
 
 #include "core/analysis_state.h"
-#include "core/recording_surface.h"
 #include "report/analysis_driver.h"
+#include "report/classic_text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,16 +11,14 @@ namespace {
 
 void GanzerLauf(benchmark::State& state, const char* term) {
     quadrova::AnalysisState st; // one state for every run, as the main window keeps it
-    quadrova::RecordingSurface ui;
-    ui.antwort = true;
-    st.ExtrasAktiviert = true;
+    std::string bericht;
     for (auto _ : state) {
-        ui.eingabe = term;
-        ui.fragen.clear();
-        quadrova::Start(st, ui);
-        benchmark::DoNotOptimize(ui.ausgabe.data());
+        quadrova::Analyseergebnis r = quadrova::Analysieren(st, term, {.extras = true});
+        quadrova::Fortsetzen(st, r, true);
+        bericht = quadrova::KlassischerText(r);
+        benchmark::DoNotOptimize(bericht.data());
     }
-    if (ui.ausgabe.empty() || !st.SkizzeBereit) state.SkipWithError("kein fertiger Bericht");
+    if (bericht.empty() || !st.SkizzeBereit) state.SkipWithError("kein fertiger Bericht");
 }
 
 BENCHMARK_CAPTURE(GanzerLauf, Beispiel1, " xxxxx + xxx + x");

@@ -2,7 +2,7 @@
 // it within 16 ms for 60 frames per second), the picture at the classic canvas size, and the PNG
 // export of A5 at 300 dpi (budget 300 ms).
 #include "bench/gui_bench_app.h"
-#include "core/recording_surface.h"
+#include "report/analysis_driver.h"
 #include "report/analysis_driver.h"
 #include "sketch/plot_view.h"
 #include "sketch/sketch_canvas.h"
@@ -18,10 +18,8 @@ namespace {
 
 quadrova::AnalysisState analysiere(const char* term) {
     quadrova::AnalysisState st;
-    quadrova::RecordingSurface ui;
-    ui.eingabe = term;
-    ui.antwort = true;
-    quadrova::Start(st, ui);
+    quadrova::Analyseergebnis r = quadrova::Analysieren(st, term);
+    quadrova::Fortsetzen(st, r, true);
     return st;
 }
 

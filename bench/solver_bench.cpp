@@ -1,7 +1,6 @@
 // Time of one school-solver call on equations whose absolute term has many divisors.
 
 #include "core/analysis_state.h"
-#include "core/recording_surface.h"
 #include "solver/school_solver.h"
 
 #include <benchmark/benchmark.h>
@@ -13,12 +12,11 @@ using quadrova::IntVec;
 void Loese(benchmark::State& state, IntVec zeile) {
     quadrova::AnalysisState st;
     quadrova::init(st);
-    quadrova::RecordingSurface ui;
     for (auto _ : state) {
         IntVec a = zeile;
         quadrova::SolArray lsg{};
         std::string text;
-        quadrova::Loesung012345(st, ui, a, lsg, text);
+        quadrova::Loesung012345(st, a, lsg, text);
         benchmark::DoNotOptimize(text);
     }
 }

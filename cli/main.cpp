@@ -13,8 +13,8 @@
 
 #include "cli/cli_output.h"
 #include "cli/options.h"
-#include "core/recording_surface.h"
 #include "report/analysis_driver.h"
+#include "report/classic_text.h"
 #include "scheme/complete_scheme.h"
 #include "scheme/scheme_text.h"
 #include "scheme/exact_json.h"
@@ -58,23 +58,18 @@ int main(int argc, char** argv) {
     const bool json = aufruf.format == Format::Json;
 
     quadrova::AnalysisState st;
-    quadrova::RecordingSurface ui;
-    ui.eingabe = aufruf.terme.front();
-    ui.antwort = aufruf.naeherung;
-    st.ExtrasAktiviert = aufruf.extras;
-    quadrova::Analyseergebnis ergebnis;
-    quadrova::Start(st, ui, ergebnis);
+    quadrova::Analyseergebnis ergebnis = quadrova::Analysieren(st, aufruf.terme.front(), {.extras = aufruf.extras});
+    // The question the window asks is answered by the flag.
+    quadrova::Fortsetzen(st, ergebnis, aufruf.naeherung);
 
     if (json) {
         if (!ergebnis.eingelesen) {
-            std::vector<std::string> zeilen = ui.meldungen;
-            for (const std::string& grund : ui.ablehnungen) {
-                zeilen.push_back(grund);
-                zeilen.emplace_back(quadrova::kBitteKorrekt);
-            }
+            std::vector<std::string> zeilen = ergebnis.meldungen;
+            zeilen.push_back(ergebnis.ablehnung);
+            zeilen.emplace_back(quadrova::kBitteKorrekt);
             return quadrova::cli::Ausgeben(aufruf, quadrova::FehlerAlsJson(zeilen) + "\n", 1);
         }
-        for (const std::string& m : ui.meldungen) Schreibe(stderr, m + "\n");
+        for (const std::string& m : ergebnis.meldungen) Schreibe(stderr, m + "\n");
         // The exact values stand beside the analysis result: they come from the exact library.
         std::string text;
         try {
@@ -86,11 +81,13 @@ int main(int argc, char** argv) {
         }
         return quadrova::cli::Ausgeben(aufruf, text + "\n", 0);
     }
-    for (const std::string& m : ui.meldungen) Schreibe(stderr, m + "\n");
-    for (const std::string& grund : ui.ablehnungen)
-        Schreibe(stderr, grund + "\n" + std::string(quadrova::kBitteKorrekt) + "\n");
-    if (ui.ausgabe.empty()) return 1;
+    for (const std::string& m : ergebnis.meldungen) Schreibe(stderr, m + "\n");
+    if (!ergebnis.eingelesen) {
+        Schreibe(stderr, ergebnis.ablehnung + "\n" + std::string(quadrova::kBitteKorrekt) + "\n");
+        return 1;
+    }
+    std::string bericht = quadrova::KlassischerText(ergebnis);
     if (aufruf.vollstaendig)
-        ui.ausgabe = quadrova::schema::MitSchema(ui.ausgabe, quadrova::schema::BerechneSchema(st.Poly));
-    return quadrova::cli::Ausgeben(aufruf, ui.ausgabe + "\n", 0);
+        bericht = quadrova::schema::MitSchema(bericht, quadrova::schema::BerechneSchema(st.Poly));
+    return quadrova::cli::Ausgeben(aufruf, bericht + "\n", 0);
 }

@@ -16,13 +16,14 @@ void init(AnalysisState& st) {
     st.schulfern = false;
     st.wzaehler = 0;
     st.Ablehnungsgrund.clear();
+    st.Kanonisch.clear();
+    st.Meldungen.clear();
     for (int i = 0; i <= 6; ++i) {
         for (int j = 0; j <= 6; ++j) {
             st.Pnom[i][j] = 0;
             st.Nullstellen[i][j] = 0;
         }
     }
-    st.Gelaber.clear();
     st.SkizzeBereit = false;
 }
 

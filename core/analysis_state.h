@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quadrova {
 
@@ -67,9 +68,6 @@ struct AnalysisState {
     bool schulfern = false;
     // Passes of the term reader's normalising loop, reset by init: beyond 500 the term is rejected.
     int wzaehler = 0;
-    // The report text up to the zero-set summary (and, when the approximation path takes over, up to
-    // its separator line): written by the driver, continued by Start2.
-    std::string Gelaber;
     // Type marks of the critical points (same positions as Kritisch), written by KStellenMarkieren.
     std::array<std::string, 31> KTyp;
     // Ranges of f for the sketch, written by MaxMinBerechnen after the report: maxf/minf over the
@@ -94,6 +92,11 @@ struct AnalysisState {
     // Why the typed term was rejected: the reason of the first failing check of the last parse
     // (empty while none failed).
     std::string Ablehnungsgrund;
+    // The canonical term the input field shows after a parse (written when the coefficients were read).
+    std::string Kanonisch;
+    // Messages of internal errors ("Schwerer Fehler in der Prozedur …"): the run goes on, the
+    // caller shows them.
+    std::vector<std::string> Meldungen;
     // Scratch of the school solver: the way each member of the solution array of the equation
     // being solved was found (same positions as that array), and the reduction steps taken so far.
     std::array<Fundweg, 7> LsgWeg{};

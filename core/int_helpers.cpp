@@ -111,8 +111,8 @@ int Grad(const IntVec& v) {
     return -1;
 }
 
-void Fehler(Surface& ui, const std::string& s) {
-    ui.meldung("Schwerer Fehler in der Prozedur " + s);
+void Fehler(AnalysisState& st, const std::string& s) {
+    st.Meldungen.push_back("Schwerer Fehler in der Prozedur " + s);
 }
 
 } // namespace quadrova

@@ -2,7 +2,6 @@
 // Integer, array and sign helpers shared by the solver, the report and the interpolation.
 
 #include "core/analysis_state.h"
-#include "core/surface.h"
 
 #include <cstdint>
 #include <span>
@@ -37,7 +36,7 @@ int signum(double x);
 bool IstNull(double x);    // |x| < toleranz::kNull = 0.0001
 int Grad(const IntVec& v); // -1 for the zero vector
 
-// Shows "Schwerer Fehler in der Prozedur " + s; the run goes on.
-void Fehler(Surface& ui, const std::string& s);
+// Records "Schwerer Fehler in der Prozedur " + s for the caller to show; the run goes on.
+void Fehler(AnalysisState& st, const std::string& s);
 
 } // namespace quadrova

@@ -285,7 +285,7 @@ std::string ZeichenReduzieren(std::string_view s, std::string_view a, std::strin
     return fertig;
 }
 
-void String2Poly(AnalysisState& st, Surface& ui, const std::string& eingabe, bool& ok) {
+void String2Poly(AnalysisState& st, const std::string& eingabe, bool& ok) {
     ok = true;
     st.Ablehnungsgrund.clear();
     std::array<std::int64_t, 6> koeff{};
@@ -350,11 +350,11 @@ void String2Poly(AnalysisState& st, Surface& ui, const std::string& eingabe, boo
         st.Poly[k] = koeff[k];
         if (koeff[k] != 0) st.PGrad = k;
     }
-    ui.setEingabeText(Koeff2Term(st.Poly));
+    st.Kanonisch = Koeff2Term(st.Poly);
 }
 
-void Einlesen(AnalysisState& st, Surface& ui, bool& ok) {
-    String2Poly(st, ui, ui.eingabeText(), ok);
+void Einlesen(AnalysisState& st, const std::string& eingabe, bool& ok) {
+    String2Poly(st, eingabe, ok);
     if (!ok) return;
     for (int j = 0; j <= 5; ++j) st.Pnom[0][j] = static_cast<double>(st.Poly[j]);
     if (st.Poly[3] == 0 && st.Poly[4] == 0 && st.Poly[5] == 0) Ablehnen(st, ok, kGrundGradEinlesen);

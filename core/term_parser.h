@@ -2,20 +2,20 @@
 // The term parser: the typed term becomes the integer coefficient vector Poly of f.
 
 #include "core/analysis_state.h"
-#include "core/surface.h"
 
 #include <string>
 #include <string_view>
 
 namespace quadrova {
 
-// Reads EingabeF, parses it, fills Pnom row 0 and checks that the degree lies between 3 and 5.
+// Parses the text of EingabeF, fills Pnom row 0 and checks that the degree lies between 3 and 5.
 // Shows nothing: on a rejection st.Ablehnungsgrund says why, and the caller shows it.
-void Einlesen(AnalysisState& st, Surface& ui, bool& ok);
+void Einlesen(AnalysisState& st, const std::string& eingabe, bool& ok);
 
-// The parser proper. On success writes Poly, PGrad and the canonical term into EingabeF; on
-// failure st.Ablehnungsgrund holds the reason of the first failing check.
-void String2Poly(AnalysisState& st, Surface& ui, const std::string& eingabe, bool& ok);
+// The parser proper. On success writes Poly, PGrad and the canonical term for EingabeF
+// (st.Kanonisch, which the caller puts into the field); on failure st.Ablehnungsgrund holds the
+// reason of the first failing check.
+void String2Poly(AnalysisState& st, const std::string& eingabe, bool& ok);
 
 // s without every character outside "0123456789+-x*^". String2Poly rejects every other character
 // except blanks, tabs and no-break spaces before it calls this, so only those are dropped there.

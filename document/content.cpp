@@ -1,6 +1,5 @@
 #include "document/content.h"
 
-#include "core/recording_surface.h"
 #include "document/formula_html.h"
 #include "document/sign_rows.h"
 #include "report/analysis_driver.h"
@@ -86,15 +85,14 @@ std::vector<std::string> SchemaZeilen(const std::string& text, Zahlformat z) {
 
 Analyse Analysieren(const std::string& term, bool extras, bool naeherung) {
     Analyse a;
-    RecordingSurface ui;
-    ui.eingabe = term;
-    ui.antwort = naeherung;
-    a.st->ExtrasAktiviert = extras;
-    Start(*a.st, ui, *a.ergebnis);
-    a.bericht = ui.ausgabe;
-    a.meldungen = ui.meldungen;
-    for (const std::string& grund : ui.ablehnungen) {
-        a.meldungen.push_back(grund);
+    *a.ergebnis = quadrova::Analysieren(*a.st, term, {.extras = extras});
+    Fortsetzen(*a.st, *a.ergebnis, naeherung);
+    const Analyseergebnis& r = *a.ergebnis;
+    a.meldungen = r.meldungen;
+    if (r.eingelesen) {
+        a.bericht = KlassischerText(r);
+    } else {
+        a.meldungen.push_back(r.ablehnung);
         a.meldungen.emplace_back(kBitteKorrekt);
     }
     return a;

@@ -1,9 +1,9 @@
 // The whole analysis on an arbitrary typed term, with the extras on, once with each answer to the
-// question about approximation methods, through the surface the window uses.
+// question about approximation methods, and the report written from each result.
 
 #include "core/analysis_state.h"
-#include "core/recording_surface.h"
 #include "report/analysis_driver.h"
+#include "report/classic_text.h"
 
 #include <cstdint>
 #include <string>
@@ -12,12 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     for (const bool answer : {true, false}) {
         quadrova::AnalysisState st;
-        st.ExtrasAktiviert = true;
-        quadrova::RecordingSurface ui;
-        ui.eingabe = text;
-        ui.antwort = answer;
-        quadrova::Start(st, ui);
-        if (!answer && ui.fragen.empty()) {
+        quadrova::Analyseergebnis r = quadrova::Analysieren(st, text, {.extras = true});
+        const bool question = r.frageOffen;
+        quadrova::Fortsetzen(st, r, answer);
+        if (r.eingelesen) (void)quadrova::KlassischerText(r);
+        if (!answer && !question) {
             break; // without the question both runs are the same
         }
     }

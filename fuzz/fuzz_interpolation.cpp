@@ -3,7 +3,6 @@
 // export goes on into the analysis of the exported term, as the export button does.
 
 #include "core/analysis_state.h"
-#include "core/recording_surface.h"
 #include "fuzz_fields.h"
 #include "interpolation/interpolation_run.h"
 #include "report/analysis_driver.h"
@@ -27,9 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto anzeige = ip::Interpolation(d, e);
     if (anzeige && anzeige->exportMoeglich) {
         quadrova::AnalysisState st;
-        quadrova::RecordingSurface ui;
-        ui.eingabe = ip::ExportTerm(d.pkoeff);
-        quadrova::Start(st, ui);
+        quadrova::Analyseergebnis r = quadrova::Analysieren(st, ip::ExportTerm(d.pkoeff));
+        quadrova::Fortsetzen(st, r, true);
     }
     return 0;
 }

@@ -4,7 +4,6 @@
 
 #include "core/analysis_state.h"
 #include "core/number_text.h"
-#include "core/recording_surface.h"
 #include "report/analysis_driver.h"
 
 #include <array>
@@ -39,12 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const bool answer : {true, false}) {
         quadrova::AnalysisState st;
-        st.ExtrasAktiviert = true;
-        quadrova::RecordingSurface ui;
-        ui.eingabe = term;
-        ui.antwort = answer;
-        quadrova::Start(st, ui);
-        if (!answer && ui.fragen.empty()) {
+        quadrova::Analyseergebnis r = quadrova::Analysieren(st, term, {.extras = true});
+        const bool question = r.frageOffen;
+        quadrova::Fortsetzen(st, r, answer);
+        if (!answer && !question) {
             break;
         }
     }

@@ -5,7 +5,6 @@
 #include "core/number_text.h"
 #include "core/set_format.h"
 #include "core/term_parser.h"
-#include "report/classic_text.h"
 #include "report/report_completion.h"
 #include "solver/school_solver.h"
 
@@ -43,23 +42,17 @@ Nullstellenmenge Schulmenge(const AnalysisState& st, const SolArray& lsg) {
 
 } // namespace
 
-void Start(AnalysisState& st, Surface& ui) {
+Analyseergebnis Analysieren(AnalysisState& st, std::string_view term, const Analyseoptionen& optionen) {
     Analyseergebnis r;
-    Start(st, ui, r);
-}
-
-void Start(AnalysisState& st, Surface& ui, Analyseergebnis& r) {
-    r = {};
     SolArray lsg{};
     init(st);
-    ui.setAusgabeText("");
+    st.ExtrasAktiviert = optionen.extras;
     bool ok = true;
-    Einlesen(st, ui, ok);
+    Einlesen(st, std::string(term), ok);
+    r.kanonisch = st.Kanonisch;
     if (!ok) {
-        // The field keeps the text (as typed, or canonical after a degree error) to be corrected.
-        ui.setAusgabeText("");
-        ui.eingabeAblehnen(st.Ablehnungsgrund);
-        return;
+        r.ablehnung = st.Ablehnungsgrund;
+        return r;
     }
     Ableiten(st);
     r.eingelesen = true;
@@ -72,20 +65,26 @@ void Start(AnalysisState& st, Surface& ui, Analyseergebnis& r) {
         // The solver shifts its row in place when it factors out x: it works on a copy.
         IntVec arbeitszeile = zeile;
         std::string saetze;
-        Loesung012345(st, ui, arbeitszeile, lsg, saetze);
+        Loesung012345(st, arbeitszeile, lsg, saetze);
         Lsg2Nullst(st, static_cast<int>(i), lsg);
         r.schulweg[i].menge = Schulmenge(st, lsg);
         r.schulweg[i].saetze = Saetze(saetze);
     }
+    r.schulfern = st.schulfern;
     r.weg = st.schulfern ? Berichtsweg::SchulwegUnvollstaendig : Berichtsweg::Schulweg;
-    st.Gelaber = Schulteil(r);
+    if (st.schulfern)
+        r.frageOffen = true;
+    else
+        SchulwegAbschliessen(st, r);
+    r.meldungen = st.Meldungen;
+    return r;
+}
 
-    if (!st.schulfern) {
-        SchulwegAbschliessen(st, ui, r);
-        return;
-    }
-    ui.setAusgabeText(KlassischerText(r));
-    NaeherungAnbieten(st, ui, r);
+void Fortsetzen(AnalysisState& st, Analyseergebnis& r, bool naeherungGewuenscht) {
+    if (!r.frageOffen) return;
+    r.frageOffen = false;
+    if (naeherungGewuenscht) NaeherungDurchfuehren(st, r);
+    r.meldungen = st.Meldungen;
 }
 
 } // namespace quadrova

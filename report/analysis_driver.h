@@ -1,17 +1,44 @@
 #pragma once
-// One curve analysis from the typed term to the finished report in the output area.
+// One curve analysis from the typed term to its result. The analysis writes no text and knows no
+// window: the caller renders the result (report/classic_text.h, report/analysis_json.h, the
+// document) and, when the school methods stayed incomplete, asks the approximation question
+// itself — the window with a message box, the command line by its flag — and hands the answer to
+// Fortsetzen.
+//
+//   Analyseergebnis r = Analysieren(st, term, {.extras = true});
+//   if (r.frageOffen) Fortsetzen(st, r, Nachfragen(kNaeherungsfrage));
+//   zeigen(KlassischerText(r));
 
 #include "core/analysis_state.h"
-#include "core/surface.h"
 #include "report/analysis_result.h"
+
+#include <string>
+#include <string_view>
 
 namespace quadrova {
 
-// Runs the analysis of the term in the input field (the start button, Return, the examples and the
-// interpolation export all end here).
-void Start(AnalysisState& st, Surface& ui);
+struct Analyseoptionen {
+    bool extras = false; // tangents and areas ("Tangenten und Flächen")
+};
 
-// The same, and the result as data in r (r.eingelesen stays false when the term is rejected).
-void Start(AnalysisState& st, Surface& ui, Analyseergebnis& r);
+// The approximation question: its message (the line feed between its two sentences is a form
+// feed, where the message box splits main text and informative text) and its two buttons.
+struct Naeherungsfrage {
+    std::string_view text, ja, nein;
+};
+inline constexpr Naeherungsfrage kNaeherungsfrage = {
+    "Nicht alle auftretenden Gleichungen können mit schulischen Mitteln gelöst werden.\f"
+    "Soll mit Hilfe approximativer Methoden eine vollständige Kurvenuntersuchung erfolgen?",
+    "Ja, auch Näherungsverfahren benutzen", "Nein danke"};
+
+// The request that follows the reason of every rejection of the typed term.
+inline constexpr std::string_view kBitteKorrekt = "Bitte Funktionsterm korrekt eingeben";
+
+// Analyses the typed term in the working memory st (which the sketch reads afterwards).
+Analyseergebnis Analysieren(AnalysisState& st, std::string_view term, const Analyseoptionen& optionen = {});
+
+// The answer to the approximation question: yes runs the approximation path, no leaves the
+// report without a description. Does nothing unless r.frageOffen.
+void Fortsetzen(AnalysisState& st, Analyseergebnis& r, bool naeherungGewuenscht);
 
 } // namespace quadrova

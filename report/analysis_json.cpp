@@ -228,7 +228,7 @@ std::string AlsJson(const Analyseergebnis& r, const ExaktSchreiber& exakt) {
 
     if (r.naeherung) {
         w.Schluessel("naeherung").ObjektAnfang();
-        Kritisch(w.Schluessel("erkannt"), r.naeherung->erkannt);
+        if (r.naeherung->erkannt) Kritisch(w.Schluessel("erkannt"), *r.naeherung->erkannt);
         w.Schluessel("nullstellen").ArrayAnfang();
         for (std::size_t i = 0; i <= 3; ++i) {
             w.ObjektAnfang();

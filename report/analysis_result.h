@@ -6,6 +6,10 @@
 // Numbers are the doubles the analysis computed, unrounded: a renderer applies its own rounding
 // (the classic text rounds descriptions with Runden and cells with Norm).
 //
+// The analysis writes no text and knows no window: Analysieren (report/analysis_driver.h) returns
+// this value, and the caller shows it through a renderer and asks the approximation question
+// when frageOffen says so.
+//
 // Adding a result: give it a member here (an std::optional when only some runs have it), fill it
 // where the analysis computes it (report/analysis_driver.cpp, report/report_completion.cpp,
 // report/approximation.cpp), and write it in report/analysis_json.cpp and docs/json-schema.md
@@ -141,12 +145,24 @@ struct Auswertung {
 
 // The approximation path: zeros by bisection, and what the school road had found before.
 struct Naeherung {
-    KritischeStellen erkannt; // critical points the school road recognised, their interval
+    // Critical points the school road recognised and their interval; absent when the approximation
+    // was started by hand after a finished run (the hidden button), which asks no question.
+    std::optional<KritischeStellen> erkannt;
     std::array<Nullstellenmenge, 4> nullstellen;
 };
 
 struct Analyseergebnis {
-    bool eingelesen = false; // false: the term was rejected, nothing else is set
+    bool eingelesen = false; // false: the term was rejected; only kanonisch and ablehnung are set
+    // The text the input field shows afterwards: the canonical term once the coefficients were
+    // read (also after a degree rejection); empty when the field keeps the text as typed.
+    std::string kanonisch;
+    std::string ablehnung;              // why the term was rejected
+    std::vector<std::string> meldungen; // internal errors of the run; it went on regardless
+    // The school methods stayed incomplete and the approximation question awaits its answer
+    // (Fortsetzen).
+    bool frageOffen = false;
+    // Some equation stayed open with school methods.
+    bool schulfern = false;
     IntVec f{};
     std::array<IntVec, 4> ableitungen{}; // f, f', f'', f''' (element 0 is f again)
     int grad = 0;

@@ -4,7 +4,6 @@
 #include "core/int_helpers.h"
 #include "core/number_text.h"
 #include "core/tolerances.h"
-#include "report/classic_text.h"
 #include "report/critical_points.h"
 #include "report/report_completion.h"
 #include "solver/solver_steps.h"
@@ -139,7 +138,7 @@ void KritischeStellenBestimmen2(AnalysisState& st) {
     IntervallBestimmen(st, 1.1);
 }
 
-void Start2(AnalysisState& st, Surface& ui, Analyseergebnis& r) {
+void Start2(AnalysisState& st, Analyseergebnis& r) {
     Init2(st);
     Ableiten(st);
     r.f = st.Poly;
@@ -162,14 +161,10 @@ void Start2(AnalysisState& st, Surface& ui, Analyseergebnis& r) {
     Vorzeichen(st);
     r.auswertung = Auswerten(st);
 
-    ui.setAusgabeText(st.Gelaber + Naeherungsteil(r));
+    r.weg = Berichtsweg::Naeherungsweg;
     MaxMinBerechnen(st);
     st.SkizzeBereit = true;
 }
 
-void Start2(AnalysisState& st, Surface& ui) {
-    Analyseergebnis r;
-    Start2(st, ui, r);
-}
 
 } // namespace quadrova

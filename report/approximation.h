@@ -3,17 +3,16 @@
 // school road under a second heading.
 
 #include "core/analysis_state.h"
-#include "core/surface.h"
 #include "report/analysis_result.h"
 
 #include <array>
 
 namespace quadrova {
 
-// Continues the report from st.Gelaber, writes the output area and unlocks the sketch; the zero
-// sets and the sections of the approximation path go into r.
-void Start2(AnalysisState& st, Surface& ui, Analyseergebnis& r);
-void Start2(AnalysisState& st, Surface& ui);
+// The approximation path on the polynomial in st: its zero sets and sections go into r, and the
+// sketch is unlocked. r keeps the school road it continues (the hidden button "Start2" runs it
+// again after a finished run).
+void Start2(AnalysisState& st, Analyseergebnis& r);
 
 // How each member of the rows of Nullstellen was found on the approximation path.
 using NaeherungsWege = std::array<std::array<Verfahren, 7>, 7>;

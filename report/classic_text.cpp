@@ -114,7 +114,7 @@ std::string Schulteil(const Analyseergebnis& r) {
         t += "Bestimmung der Nullstellen:";
         for (const std::string& satz : r.schulweg[static_cast<std::size_t>(i)].saetze) t += kLf1 + satz;
     }
-    const bool unvollstaendig = r.weg != Berichtsweg::Schulweg;
+    const bool unvollstaendig = r.schulfern;
     t += Zusammenfassung([&](int i) -> const Nullstellenmenge& { return r.schulweg[static_cast<std::size_t>(i)].menge; },
                          unvollstaendig);
     return t;
@@ -147,7 +147,7 @@ std::string KlassischerText(const Analyseergebnis& r) {
         t += kKeineBeschreibung;
         break;
     case Berichtsweg::Naeherungsweg:
-        if (r.naeherung) t += ErkanntTeil(r.naeherung->erkannt);
+        if (r.naeherung && r.naeherung->erkannt) t += ErkanntTeil(*r.naeherung->erkannt);
         t += Naeherungsteil(r);
         break;
     }

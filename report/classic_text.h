@@ -44,7 +44,7 @@ inline constexpr Flaechenschreibweise kFlaechenschreibweise{"   A_oberhalb  = ",
 // with the closing sentence that no description follows).
 std::string KlassischerText(const Analyseergebnis& r);
 
-// The school part up to the zero-set summary (what the analysis keeps in Gelaber).
+// The school part up to the zero-set summary.
 std::string Schulteil(const Analyseergebnis& r);
 
 // The lines that close the school part when the approximation path takes over.

@@ -1,7 +1,6 @@
 #include "report/report_completion.h"
 
 #include "report/approximation.h"
-#include "report/classic_text.h"
 #include "report/critical_points.h"
 #include "report/curve_description.h"
 #include "report/extras.h"
@@ -23,30 +22,20 @@ Auswertung Auswerten(AnalysisState& st) {
     return a;
 }
 
-void SchulwegAbschliessen(AnalysisState& st, Surface& ui, Analyseergebnis& r) {
+void SchulwegAbschliessen(AnalysisState& st, Analyseergebnis& r) {
     KritischeStellenBestimmen(st);
     Vorzeichen(st);
     r.auswertung = Auswerten(st);
-    ui.setAusgabeText(KlassischerText(r));
     MaxMinBerechnen(st);
     st.SkizzeBereit = true;
 }
 
-void NaeherungAnbieten(AnalysisState& st, Surface& ui, Analyseergebnis& r) {
-    const std::string frage =
-        std::string("Nicht alle auftretenden Gleichungen können mit schulischen Mitteln "
-                    "gelöst werden.") +
-        '\f' +
-        "Soll mit Hilfe approximativer Methoden eine vollständige "
-        "Kurvenuntersuchung erfolgen?";
-    if (!ui.frage(frage, "Ja, auch Näherungsverfahren benutzen", "Nein danke")) return;
-
+void NaeherungDurchfuehren(AnalysisState& st, Analyseergebnis& r) {
     KritischeStellenBestimmen(st);
     r.weg = Berichtsweg::Naeherungsweg;
     r.naeherung.emplace();
     r.naeherung->erkannt = KritischeStellenAuslesen(st);
-    st.Gelaber += ErkanntTeil(r.naeherung->erkannt);
-    Start2(st, ui, r);
+    Start2(st, r);
 }
 
 } // namespace quadrova

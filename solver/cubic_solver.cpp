@@ -60,7 +60,7 @@ void ReineKubische(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& tex
 
 } // namespace
 
-void Nullfaktorschritt(AnalysisState& st, Surface& ui, int d, IntVec& a, SolArray& lsg, std::string& text) {
+void Nullfaktorschritt(AnalysisState& st, int d, IntVec& a, SolArray& lsg, std::string& text) {
     const Variante& v = kVarianten[static_cast<std::size_t>(d)];
     text += st.leer[1] + "Die Gleichung " + Koeff2Gl(a) +
             " hat erkennbar 0 als Lösung und ist durch (ggf. mehrfaches) Ausklammern von x zu vereinfachen.";
@@ -72,13 +72,13 @@ void Nullfaktorschritt(AnalysisState& st, Surface& ui, int d, IntVec& a, SolArra
         a[static_cast<std::size_t>(d - stufe) + 1] = 0;
         if (a[0] != 0 || stufe == d - 1) {
             const Vorstufe schritt(st, Verfahren::AusklammernVonX);
-            LoeserFuerGrad(d - stufe)(st, ui, a, lsg, text);
+            LoeserFuerGrad(d - stufe)(st, a, lsg, text);
             return;
         }
     }
 }
 
-void Teilerschritt(AnalysisState& st, Surface& ui, int d, IntVec& a, SolArray& lsg, std::string& text) {
+void Teilerschritt(AnalysisState& st, int d, IntVec& a, SolArray& lsg, std::string& text) {
     const Variante& v = kVarianten[static_cast<std::size_t>(d)];
     if (!ImSchulbereich(a)) return ZuGross(st, a, text);
     // The integer zeros of a are those of a / g, so the divisors of the reduced absolute term are shown.
@@ -109,25 +109,25 @@ void Teilerschritt(AnalysisState& st, Surface& ui, int d, IntVec& a, SolArray& l
             " ausklammern." + st.leer[1];
     text += v.divisionssatz + Koeff2Gl(quotient) + " .";
     const Vorstufe schritt(st, Verfahren::Polynomdivision);
-    LoeserFuerGrad(d - 1)(st, ui, quotient, lsg, text);
+    LoeserFuerGrad(d - 1)(st, quotient, lsg, text);
 }
 
-int Typ3(Surface& ui, const IntVec& a) {
+int Typ3(AnalysisState& st, const IntVec& a) {
     if (a[3] == 0) {
-        Fehler(ui, "Typ3");
+        Fehler(st, "Typ3");
         return 0;
     }
     return a[1] == 0 && a[2] == 0 ? 5 : 6;
 }
 
-void Loesung3(AnalysisState& st, Surface& ui, IntVec& a, SolArray& lsg, std::string& text) {
-    if (a[0] == 0) return Nullfaktorschritt(st, ui, 3, a, lsg, text);
-    switch (Typ3(ui, a)) {
+void Loesung3(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text) {
+    if (a[0] == 0) return Nullfaktorschritt(st, 3, a, lsg, text);
+    switch (Typ3(st, a)) {
     case 5:
         ReineKubische(st, a, lsg, text);
         break;
     case 6:
-        Teilerschritt(st, ui, 3, a, lsg, text);
+        Teilerschritt(st, 3, a, lsg, text);
         break;
     default:
         break;

@@ -8,7 +8,7 @@
 
 namespace quadrova {
 
-void Loesung0(AnalysisState& st, Surface& /*ui*/, IntVec& a, SolArray& lsg, std::string& text) {
+void Loesung0(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text) {
     if (a[0] != 0) {
         // " = 0  ist" with two blanks (here and below) is the required wording.
         text += st.leer[1] + "Die Gleichung " + Str(a[0]) + " = 0  ist unerfüllbar.";
@@ -20,7 +20,7 @@ void Loesung0(AnalysisState& st, Surface& /*ui*/, IntVec& a, SolArray& lsg, std:
     st.lkomplett = false;
 }
 
-void Loesung1(AnalysisState& st, Surface& /*ui*/, IntVec& a, SolArray& lsg, std::string& text) {
+void Loesung1(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text) {
     // -a0 taken in double: the same value as the integer negation, which would overflow for the
     // smallest 64-bit number; a zero stays +0.
     const double minusA0 = a[0] == 0 ? 0.0 : -static_cast<double>(a[0]);
@@ -29,7 +29,7 @@ void Loesung1(AnalysisState& st, Surface& /*ui*/, IntVec& a, SolArray& lsg, std:
     text += st.leer[1] + "Die Gleichung " + Koeff2Gl(a) + " hat die Lösung " + Str(x) + " .";
 }
 
-void Loesung2(AnalysisState& st, Surface& /*ui*/, IntVec& a, SolArray& lsg, std::string& text) {
+void Loesung2(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text) {
     const double p = static_cast<double>(a[1]) / static_cast<double>(a[2]);
     const double q = static_cast<double>(a[0]) / static_cast<double>(a[2]);
     const double d = (p * p) / 4 - q;

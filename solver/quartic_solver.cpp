@@ -25,9 +25,9 @@ std::int64_t ganzeWurzel(std::uint64_t n) {
 
 } // namespace
 
-int Typ4(Surface& ui, const IntVec& a) {
+int Typ4(AnalysisState& st, const IntVec& a) {
     if (a[4] == 0) {
-        Fehler(ui, "Typ4");
+        Fehler(st, "Typ4");
         return 0;
     }
     if (a[1] == 0 && a[2] == 0 && a[3] == 0) {
@@ -38,22 +38,22 @@ int Typ4(Surface& ui, const IntVec& a) {
     return 4;
 }
 
-void Loesung4(AnalysisState& st, Surface& ui, IntVec& a, SolArray& lsg, std::string& text) {
-    if (a[0] == 0) return Nullfaktorschritt(st, ui, 4, a, lsg, text);
-    switch (Typ4(ui, a)) {
+void Loesung4(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text) {
+    if (a[0] == 0) return Nullfaktorschritt(st, 4, a, lsg, text);
+    switch (Typ4(st, a)) {
     case 1:
         // The two blanks before "kann" are the required wording (pinned by the golden files).
         text += st.leer[1] + "Die Gleichung " + Koeff2Gl(a) +
                 "  kann keine Lösung haben, da der Ausdruck links vom Gleichheitszeichen stets positiv ist.";
         break;
     case 2:
-        Loesung42(st, ui, a, lsg, text);
+        Loesung42(st, a, lsg, text);
         break;
     case 3:
-        Loesung43(st, ui, a, lsg, text);
+        Loesung43(st, a, lsg, text);
         break;
     case 4:
-        Teilerschritt(st, ui, 4, a, lsg, text);
+        Teilerschritt(st, 4, a, lsg, text);
         break;
     default:
         break;
@@ -62,7 +62,7 @@ void Loesung4(AnalysisState& st, Surface& ui, IntVec& a, SolArray& lsg, std::str
 
 // a4 x^4 + a0 with opposite signs is (s4 x^2 + s0)(s4 x^2 - s0), s4 = sqrt|a4|, s0 = sqrt|a0|; only
 // the second factor has zeros, x = +-sqrt(s0 / s4).
-void Loesung42(AnalysisState& st, Surface& /*ui*/, IntVec& a, SolArray& lsg, std::string& text) {
+void Loesung42(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text) {
     const double s4 = std::sqrt(std::fabs(static_cast<double>(a[4])));
     const double s0 = std::sqrt(std::fabs(static_cast<double>(a[0])));
     const double r = Einrasten(a, std::sqrt(s0 / s4));
@@ -80,7 +80,7 @@ void Loesung42(AnalysisState& st, Surface& /*ui*/, IntVec& a, SolArray& lsg, std
 }
 
 // a4 x^4 + a2 x^2 + a0 = 0: z = x^2 turns it into a quadratic in z; every positive z gives +-sqrt(z).
-void Loesung43(AnalysisState& st, Surface& /*ui*/, IntVec& a, SolArray& lsg, std::string& text) {
+void Loesung43(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text) {
     const double p = static_cast<double>(a[2]) / static_cast<double>(a[4]);
     const double q = static_cast<double>(a[0]) / static_cast<double>(a[4]);
     const double d = (p * p) / 4 - q;

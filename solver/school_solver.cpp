@@ -40,11 +40,11 @@ Loeser LoeserFuerGrad(int d) {
     return d >= 1 && d <= 5 ? kNachGrad[static_cast<std::size_t>(d)] : Loesung0;
 }
 
-void Loesung012345(AnalysisState& st, Surface& ui, IntVec& a, SolArray& lsg, std::string& text) {
+void Loesung012345(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text) {
     for (int i = 0; i <= 5; ++i) lsg[static_cast<std::size_t>(i)] = 0;
     st.lkomplett = true;
     st.Vorstufen.vorstufenAnzahl = 0;
-    LoeserFuerGrad(Grad(a))(st, ui, a, lsg, text);
+    LoeserFuerGrad(Grad(a))(st, a, lsg, text);
     const SolArray gefunden = lsg;
     const std::array<Fundweg, 7> wege = st.LsgWeg;
     FeldOrdnen(lsg);

@@ -8,7 +8,7 @@ namespace {
 TEST(Init, PowerTextsLineBreaksAndResets) {
     AnalysisState st;
     st.Kritisch.fill(7);
-    st.Gelaber = "alt";
+    st.Meldungen = {"alt"};
     st.SkizzeBereit = true;
     st.wzaehler = 400;
     st.Poly[3] = 2;
@@ -23,7 +23,7 @@ TEST(Init, PowerTextsLineBreaksAndResets) {
     EXPECT_EQ(st.leer[4], "\n\n\n\n");
     EXPECT_EQ(st.Kritisch[20], 0);
     EXPECT_EQ(st.Kritisch[21], 7); // only elements 0..20 are reset
-    EXPECT_TRUE(st.Gelaber.empty());
+    EXPECT_TRUE(st.Meldungen.empty());
     EXPECT_FALSE(st.SkizzeBereit);
     EXPECT_EQ(st.wzaehler, 0);
     EXPECT_EQ(st.Poly[3], 2); // the parsed f survives until the next parse

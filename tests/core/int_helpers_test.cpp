@@ -1,6 +1,5 @@
 #include "core/int_helpers.h"
 
-#include "core/recording_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -175,11 +174,11 @@ TEST(Vorzeichen, SignumNullGrad) {
     EXPECT_EQ(Grad({0, 0, 0, 0, 0, 0, 2}), 6);
 }
 
-TEST(Fehler, ShowsTheInternalErrorMessage) {
-    RecordingSurface ui;
-    Fehler(ui, "Loesung3");
-    ASSERT_EQ(ui.meldungen.size(), 1u);
-    EXPECT_EQ(ui.meldungen[0], "Schwerer Fehler in der Prozedur Loesung3");
+TEST(Fehler, RecordsTheInternalErrorMessage) {
+    AnalysisState st;
+    Fehler(st, "Loesung3");
+    ASSERT_EQ(st.Meldungen.size(), 1u);
+    EXPECT_EQ(st.Meldungen[0], "Schwerer Fehler in der Prozedur Loesung3");
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "core/term_parser.h"
 
-#include "core/recording_surface.h"
 #include "core/term_printing.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +19,12 @@ protected:
     std::optional<IntVec> parse(const std::string& s) {
         st.wzaehler = 0;
         bool ok = false;
-        String2Poly(st, ui, s, ok);
+        String2Poly(st, s, ok);
         if (!ok) return std::nullopt;
         return st.Poly;
     }
 
     AnalysisState st;
-    RecordingSurface ui;
 };
 
 struct Fall {
@@ -142,18 +140,17 @@ TEST_F(Parser, SuccessWritesPolyDegreeAndCanonicalText) {
     st.PGrad = 0;
     ASSERT_TRUE(parse(" xxxxx + xxx + x"));
     EXPECT_EQ(st.PGrad, 5);
-    EXPECT_EQ(ui.eingabe, " x^5 + x^3 + x");
+    EXPECT_EQ(st.Kanonisch, " x^5 + x^3 + x");
     ASSERT_TRUE(parse("x^3+12345678"));
-    EXPECT_EQ(ui.eingabe, " x^3 + 12345678");
+    EXPECT_EQ(st.Kanonisch, " x^3 + 12345678");
 }
 
 TEST_F(Parser, FailureLeavesTheStateAlone) {
     ASSERT_TRUE(parse("2x^4+1"));
-    ui.eingabe = "x^3+1+x^10";
-    EXPECT_FALSE(parse(ui.eingabe));
+    EXPECT_FALSE(parse("x^3+1+x^10"));
     EXPECT_EQ(st.Poly, (IntVec{1, 0, 0, 0, 2}));
     EXPECT_EQ(st.PGrad, 4);
-    EXPECT_EQ(ui.eingabe, "x^3+1+x^10");
+    EXPECT_EQ(st.Kanonisch, " 2x^4 + 1"); // no canonical text for the rejected term
 }
 
 // Each term costs one guarded step plus one per digit of its coefficient; the whole parse has 500.
@@ -166,10 +163,10 @@ TEST_F(Parser, SharedLoopGuardLimitsTheTerms) {
 
     bool ok = true;
     st.wzaehler = 495;
-    String2Poly(st, ui, "x^3+12", ok); // 1 + 3 more steps
+    String2Poly(st, "x^3+12", ok); // 1 + 3 more steps
     EXPECT_TRUE(ok);
     st.wzaehler = 497;
-    String2Poly(st, ui, "x^3+12", ok);
+    String2Poly(st, "x^3+12", ok);
     EXPECT_FALSE(ok);
 }
 
@@ -229,10 +226,8 @@ TEST(ZeichenReduzieren, EndlessRulesStop) {
 TEST(Einlesen, AcceptsOnlyDegreesThreeToFive) {
     AnalysisState st;
     init(st);
-    RecordingSurface ui;
     bool ok = false;
-    ui.eingabe = " 3xxxx-36xxx+138xx-180x";
-    Einlesen(st, ui, ok);
+    Einlesen(st, " 3xxxx-36xxx+138xx-180x", ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(st.Pnom[0][4], 3);
     EXPECT_EQ(st.Pnom[0][1], -180);
@@ -240,20 +235,18 @@ TEST(Einlesen, AcceptsOnlyDegreesThreeToFive) {
 
     for (const char* s : {"x^2+1", "", "7"}) {
         init(st);
-        ui.eingabe = s;
-        Einlesen(st, ui, ok);
+        Einlesen(st, s, ok);
         EXPECT_FALSE(ok) << s;
         EXPECT_EQ(st.Ablehnungsgrund, "Eingabe muss Polynom 3. bis 5. Grades sein!");
     }
     EXPECT_EQ(st.Pnom[0][0], 7); // the degree check comes after row 0 is written
-    EXPECT_EQ(ui.eingabe, " 7");
+    EXPECT_EQ(st.Kanonisch, " 7");
 
     init(st);
-    ui.eingabe = "x^7";
-    Einlesen(st, ui, ok);
+    Einlesen(st, "x^7", ok);
     EXPECT_FALSE(ok);
     EXPECT_EQ(st.Ablehnungsgrund, "Der Grad darf höchstens 5 sein."); // the parser's reason stays
-    EXPECT_TRUE(ui.meldungen.empty()); // the driver shows the rejection
+    EXPECT_TRUE(st.Kanonisch.empty());
 }
 
 // Any text at all is parsed or rejected without crashing or hanging, and whatever parses prints
@@ -271,7 +264,7 @@ TEST_F(Parser, AnyTextIsParsedOrRejected) {
         const auto p = parse(s);
         if (!p) continue;
         const std::string kanonisch = Koeff2Term(*p);
-        ASSERT_EQ(ui.eingabe, kanonisch);
+        ASSERT_EQ(st.Kanonisch, kanonisch);
         ASSERT_EQ(parse(kanonisch), p) << s << " -> " << kanonisch;
     }
 }

@@ -1,6 +1,6 @@
 // The exact stretch, the export check and the export term, including the cases that a stretch
 // factor formed as a 32-bit product of differences gets wrong.
-#include "core/recording_surface.h"
+#include "tests/support/recorded_run.h"
 #include "core/term_parser.h"
 #include "interpolation/exact_stretch.h"
 #include "interpolation/interpolation_run.h"
@@ -229,9 +229,8 @@ TEST(ExportTerm, IsReadBackByTheTermParser) {
         SCOPED_TRACE(term);
         AnalysisState st;
         init(st);
-        RecordingSurface ui;
         bool ok = false;
-        String2Poly(st, ui, term, ok);
+        String2Poly(st, term, ok);
         ASSERT_TRUE(ok);
         for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(st.Poly[k], p[k]);
     }
@@ -241,10 +240,10 @@ TEST(ExportTerm, StartsTheAnalysisOfTheInterpolatedCubic) {
     Gestreckt g = strecke({{"0", "0"}, {"1", "1"}, {"2", "8"}, {"3", "27"}});
     ASSERT_TRUE(g.a.exportMoeglich);
     AnalysisState st;
-    RecordingSurface ui;
+    quadrova::test::Aufzeichnung ui;
     ui.eingabe = ExportTerm(g.d.pkoeff);
     EXPECT_EQ(ui.eingabe, "+0x^5+0x^4+1x^3+0x^2+0x+0");
-    Start(st, ui);
+    quadrova::test::Aufzeichnen(st, ui);
     EXPECT_TRUE(ui.meldungen.empty());
     EXPECT_EQ(ui.eingabe, " x^3");
     EXPECT_EQ(ui.ausgabe.rfind("Untersuchung der Funktion f mit f(x) =  x^3 mit schulüblichen Mitteln.", 0),

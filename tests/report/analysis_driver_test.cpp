@@ -1,6 +1,6 @@
 #include "report/analysis_driver.h"
 
-#include "core/recording_surface.h"
+#include "tests/support/recorded_run.h"
 #include "report_fixture.h"
 
 #include <gmpxx.h>
@@ -15,7 +15,8 @@ namespace {
 
 struct Lauf {
     AnalysisState st;
-    RecordingSurface ui;
+    quadrova::test::Aufzeichnung ui;
+    Analyseergebnis r;
 };
 
 // One run as the start button does it, with the given term in the input field.
@@ -23,7 +24,7 @@ void Starte(Lauf& l, const std::string& term, bool antwort = true, bool extras =
     l.ui.eingabe = term;
     l.ui.antwort = antwort;
     l.st.ExtrasAktiviert = extras;
-    Start(l.st, l.ui);
+    quadrova::test::Aufzeichnen(l.st, l.ui, l.r);
 }
 
 const char* kSchluss =
@@ -51,7 +52,7 @@ TEST_P(Abgelehnt, GrundUndEingabeBleibt) {
     EXPECT_TRUE(l.ui.meldungen.empty());
     EXPECT_EQ(l.ui.eingabe, GetParam().bleibt);
     EXPECT_EQ(l.ui.ausgabe, "");
-    EXPECT_EQ(l.st.Gelaber, "");
+    EXPECT_FALSE(l.r.eingelesen);
     EXPECT_FALSE(l.st.SkizzeBereit);
     EXPECT_TRUE(l.ui.fragen.empty());
 }
@@ -110,9 +111,9 @@ TEST(Start, SchulwegBeispiel1) {
                      "N(0) = {0}\nN(1) = {}\nN(2) = {0}\nN(3) = {}\n"),
               std::string::npos);
     EXPECT_EQ(a.find("Unvollständige"), std::string::npos);
-    // Gelaber keeps the report up to the summary; the output goes on from there.
-    EXPECT_TRUE(l.st.Gelaber.ends_with("N(3) = {}\n"));
-    EXPECT_TRUE(a.starts_with(l.st.Gelaber +
+    // The school part ends with the summary; the report goes on from there.
+    EXPECT_TRUE(Schulteil(l.r).ends_with("N(3) = {}\n"));
+    EXPECT_TRUE(a.starts_with(Schulteil(l.r) +
                               "\n\nMenge der kritischen Stellen: {0}\n"
                               "Alle kritischen Stellen liegen im Inneren des Intervalls [ -1; 1 ] .\n\n"
                               "\nVorzeichentabelle nach Intervallen\n"));
@@ -131,9 +132,9 @@ TEST(Start, UnvollstaendigAbgelehnt) {
     EXPECT_EQ(l.ui.fragen[0].action, "Ja, auch Näherungsverfahren benutzen");
     EXPECT_EQ(l.ui.fragen[0].cancel, "Nein danke");
     EXPECT_TRUE(l.ui.meldungen.empty());
-    EXPECT_NE(l.st.Gelaber.find("\n\n\nUnvollständige Zusammenfassung der Nullstellenmengen"),
+    EXPECT_NE(Schulteil(l.r).find("\n\n\nUnvollständige Zusammenfassung der Nullstellenmengen"),
               std::string::npos);
-    EXPECT_EQ(l.ui.ausgabe, l.st.Gelaber + "\n\n" + kSchluss);
+    EXPECT_EQ(l.ui.ausgabe, Schulteil(l.r) + "\n\n" + kSchluss);
     EXPECT_FALSE(l.st.SkizzeBereit);
 }
 
@@ -162,7 +163,7 @@ TEST(Start, NeuerLaufSetztZurueck) {
     Starte(l, "x^2");
     EXPECT_FALSE(l.st.SkizzeBereit);
     EXPECT_EQ(l.ui.ausgabe, "");
-    EXPECT_EQ(l.st.Gelaber, "");
+    EXPECT_FALSE(l.r.eingelesen);
 }
 
 // "%.5g" of an exact rational: how a value below 0.001 is printed.

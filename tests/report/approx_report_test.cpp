@@ -3,7 +3,7 @@
 #include "report/analysis_driver.h"
 #include "report/approximation.h"
 
-#include "core/recording_surface.h"
+#include "tests/support/recorded_run.h"
 #include "report_fixture.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +19,15 @@ using testing::Zeilen;
 
 struct Lauf {
     AnalysisState st;
-    RecordingSurface ui;
+    quadrova::test::Aufzeichnung ui;
+    Analyseergebnis r;
 };
 
 void Starte(Lauf& l, const std::string& term, bool extras) {
     l.ui.eingabe = term;
     l.ui.antwort = true;
     l.st.ExtrasAktiviert = extras;
-    Start(l.st, l.ui);
+    quadrova::test::Aufzeichnen(l.st, l.ui, l.r);
 }
 
 // The text after the separator line that closes the school part.
@@ -60,9 +61,11 @@ TEST(Start2, Beispiel6Kopf) {
         "Alle kritischen Stellen liegen im Inneren des Intervalls [ -3; 4 ] .\n\n"
         "\nVorzeichentabelle nach Intervallen\n";
     EXPECT_EQ(teil.substr(0, kopf.size()), kopf);
-    // The school part before it stays as the driver left it.
-    EXPECT_EQ(l.ui.ausgabe.substr(0, l.st.Gelaber.size()), l.st.Gelaber);
-    EXPECT_EQ(l.ui.ausgabe.size(), l.st.Gelaber.size() + teil.size());
+    // Before it the school part and the critical points it recognised.
+    ASSERT_TRUE(l.r.naeherung && l.r.naeherung->erkannt);
+    const std::string vorher = Schulteil(l.r) + ErkanntTeil(*l.r.naeherung->erkannt);
+    EXPECT_TRUE(vorher.ends_with(std::string(107, '_') + "\n"));
+    EXPECT_EQ(l.ui.ausgabe, vorher + teil);
 }
 
 // The marks put the zero cells: f at -2, 1, 2, 3; f' at its four zeros; f'' at its three.
@@ -141,21 +144,26 @@ TEST(Start2, DoppelteNullstelleEinmal) {
     EXPECT_NE(teil.find("   A_unterhalb =  - Int(f,-4,0.5)  - Int(f,0.5,1)  = "), std::string::npos);
 }
 
-// Start2 continues whatever the driver left in Gelaber and writes the output area itself.
+// The hidden button continues a finished school road with the approximation path; before any
+// term was read it does nothing.
 TEST(Start2, SetztBerichtFort) {
-    AnalysisState st = testing::MitPolynom({1, 0, -3, 1});
-    st.Gelaber = "Bisher.";
-    RecordingSurface ui;
-    Start2(st, ui);
-    EXPECT_EQ(
-        ui.ausgabe.rfind("Bisher.\n\nUntersuchung der Funktion f mit f(x) =  x^3 - 3x + 1 mit "
-                         "Approximationsverfahren.\n\nDie 1. Ableitung hat den Funktionsterm  3x^2 - 3\n\n",
-                         0),
-        0u);
-    EXPECT_NE(ui.ausgabe.find("N(3) = {}\n"), std::string::npos);
-    EXPECT_EQ(st.Gelaber, "Bisher.");
-    EXPECT_TRUE(st.SkizzeBereit);
-    EXPECT_TRUE(ui.meldungen.empty());
+    Lauf l;
+    quadrova::test::Start2Aufzeichnen(l.st, l.ui, l.r);
+    EXPECT_EQ(l.ui.ausgabe, "");
+    EXPECT_FALSE(l.st.SkizzeBereit);
+
+    Starte(l, "x^3 - 6x^2", false);
+    ASSERT_TRUE(l.ui.fragen.empty());
+    const std::string schulteil = Schulteil(l.r);
+    quadrova::test::Start2Aufzeichnen(l.st, l.ui, l.r);
+    EXPECT_EQ(l.ui.ausgabe.rfind(schulteil + "\n\nUntersuchung der Funktion f mit f(x) =  x^3 - 6x^2 mit "
+                                             "Approximationsverfahren.\n\nDie 1. Ableitung hat den Funktionsterm  "
+                                             "3x^2 - 12x\n\n",
+                                 0),
+              0u);
+    EXPECT_NE(l.ui.ausgabe.find("N(0) = {0, 6}\n"), std::string::npos);
+    EXPECT_TRUE(l.st.SkizzeBereit);
+    EXPECT_TRUE(l.ui.meldungen.empty());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "core/calculus.h"
 #include "core/int_helpers.h"
-#include "core/recording_surface.h"
+#include "tests/support/recorded_run.h"
 #include "core/set_format.h"
 #include "report_fixture.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/analysis_state.h"
 #include "core/number_text.h"
-#include "core/recording_surface.h"
+#include "tests/support/recorded_run.h"
 #include "report/analysis_driver.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ namespace claims {
 namespace {
 
 struct Analysis {
-    quadrova::RecordingSurface ui;
+    quadrova::test::Aufzeichnung ui;
     quadrova::AnalysisState st;
 };
 
@@ -29,7 +29,7 @@ void RunAnalysis(Analysis& a, const std::string& term, bool answer) {
     a.st.ExtrasAktiviert = true;
     a.ui.eingabe = term;
     a.ui.antwort = answer;
-    quadrova::Start(a.st, a.ui);
+    quadrova::test::Aufzeichnen(a.st, a.ui);
 }
 
 // Analyses one polynomial with both answers to the question and checks every report.

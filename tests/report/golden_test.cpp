@@ -3,7 +3,7 @@
 #include "report/analysis_driver.h"
 
 #include "core/build_config.h"
-#include "core/recording_surface.h"
+#include "tests/support/recorded_run.h"
 #include "golden_cases.h"
 
 #include <gtest/gtest.h>
@@ -38,11 +38,11 @@ TEST_P(Golden, GanzerBericht) {
     const std::string erwartet = Lies(std::string(QUADROVA_TEST_DATA) + "/golden/" + c.datei);
     ASSERT_FALSE(erwartet.empty()) << c.datei;
     AnalysisState st;
-    RecordingSurface ui;
+    quadrova::test::Aufzeichnung ui;
     ui.eingabe = c.term;
     ui.antwort = c.ja;
     st.ExtrasAktiviert = c.extras;
-    Start(st, ui);
+    quadrova::test::Aufzeichnen(st, ui);
     EXPECT_TRUE(ui.meldungen.empty());
     // The fixture holds what quadrova-report prints: the output area and one line feed.
     EXPECT_EQ(MitStandardadresse(ui.ausgabe) + "\n", erwartet);

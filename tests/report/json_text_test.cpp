@@ -7,7 +7,7 @@
 #include "report/classic_text.h"
 
 #include "core/number_text.h"
-#include "core/recording_surface.h"
+#include "tests/support/recorded_run.h"
 #include "core/set_format.h"
 #include "golden_cases.h"
 
@@ -27,7 +27,7 @@ using nlohmann::json;
 
 struct Lauf {
     AnalysisState st;
-    RecordingSurface ui;
+    quadrova::test::Aufzeichnung ui;
     Analyseergebnis r;
     json j;
 };
@@ -37,7 +37,7 @@ std::unique_ptr<Lauf> Analysiere(const std::string& term, bool extras, bool ja) 
     l->ui.eingabe = term;
     l->ui.antwort = ja;
     l->st.ExtrasAktiviert = extras;
-    Start(l->st, l->ui, l->r);
+    quadrova::test::Aufzeichnen(l->st, l->ui, l->r);
     if (l->r.eingelesen) l->j = json::parse(AlsJson(l->r));
     return l;
 }

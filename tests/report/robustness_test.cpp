@@ -3,7 +3,7 @@
 
 #include "report/analysis_driver.h"
 
-#include "core/recording_surface.h"
+#include "tests/support/recorded_run.h"
 #include "report/critical_points.h"
 #include "report_fixture.h"
 
@@ -27,11 +27,11 @@ void PruefeAlleWege(const std::string& term) {
     SCOPED_TRACE(term);
     for (int weg = 0; weg < 4; ++weg) {
         AnalysisState st;
-        RecordingSurface ui;
+        quadrova::test::Aufzeichnung ui;
         ui.eingabe = term;
         ui.antwort = (weg & 1) != 0;
         st.ExtrasAktiviert = (weg & 2) != 0;
-        Start(st, ui);
+        quadrova::test::Aufzeichnen(st, ui);
         ASSERT_TRUE(ui.meldungen.empty()) << ui.meldungen.front();
         ASSERT_FALSE(ui.ausgabe.empty());
         if (!ui.fragen.empty() && !ui.antwort) {

@@ -2,7 +2,7 @@
 // German style, ticks and labels that never overlap, the views (everything, the critical points,
 // the cluster of example 6), and the export as PNG and SVG.
 #include "core/calculus.h"
-#include "core/recording_surface.h"
+#include "tests/support/recorded_run.h"
 #include "report/analysis_driver.h"
 #include "sketch/plot_view.h"
 #include "sketch/sketch_export.h"
@@ -27,10 +27,10 @@ using quadrova::AnalysisState;
 
 AnalysisState analysiere(const char* term) {
     AnalysisState st;
-    quadrova::RecordingSurface ui;
+    quadrova::test::Aufzeichnung ui;
     ui.eingabe = term;
     ui.antwort = true; // accept the approximation where school methods do not finish
-    quadrova::Start(st, ui);
+    quadrova::test::Aufzeichnen(st, ui);
     EXPECT_TRUE(st.SkizzeBereit) << term;
     return st;
 }

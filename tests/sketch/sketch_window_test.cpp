@@ -4,7 +4,7 @@
 #include "app/main_window.h"
 #include "app/window_access.h"
 #include "core/calculus.h"
-#include "core/recording_surface.h"
+#include "tests/support/recorded_run.h"
 #include "report/analysis_driver.h"
 #include "sketch/image_dialog.h"
 #include "sketch/sketch_canvas.h"
@@ -85,10 +85,10 @@ protected:
         DialogFixture::TearDown();
     }
     void analysiere(const char* term) {
-        quadrova::RecordingSurface ui;
+        quadrova::test::Aufzeichnung ui;
         ui.eingabe = term;
         ui.antwort = true;
-        quadrova::Start(st, ui);
+        quadrova::test::Aufzeichnen(st, ui);
         ASSERT_TRUE(st.SkizzeBereit);
     }
     quadrova::AnalysisState st;

@@ -142,12 +142,11 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Kubisch, ::testing::ValuesIn(kFaelle),
 TEST(Kubisch, NotACubicShowsTheInternalErrorAndWritesNothing) {
     AnalysisState st;
     init(st);
-    RecordingSurface ui;
     IntVec a = Zeile({0, 1, 0, 1}); // reaches Loesung3 only by a programming error
     SolArray lsg{};
     std::string text;
-    Loesung3(st, ui, a, lsg, text);
-    EXPECT_EQ(ui.meldungen, std::vector<std::string>{"Schwerer Fehler in der Prozedur Typ3"});
+    Loesung3(st, a, lsg, text);
+    EXPECT_EQ(st.Meldungen, std::vector<std::string>{"Schwerer Fehler in der Prozedur Typ3"});
     EXPECT_EQ(text, "");
     EXPECT_EQ(lsg[0], 0);
 }

@@ -101,11 +101,10 @@ TEST(Dispatch, ZeroPolynomialIsAnIdentity) {
 TEST(Dispatch, ClearsTheSolutionsButLeavesElementSix) {
     AnalysisState st;
     init(st);
-    RecordingSurface ui;
     SolArray lsg = {4, 9, 9, 9, 9, 9, 42};
     IntVec a = Zeile({1, -1}); // x - 1
     std::string text = "vorher";
-    Loesung012345(st, ui, a, lsg, text);
+    Loesung012345(st, a, lsg, text);
     EXPECT_EQ(lsg[0], 1);
     EXPECT_EQ(lsg[1], 1);
     for (int i = 2; i <= 5; ++i) EXPECT_EQ(lsg[static_cast<std::size_t>(i)], 0) << i;
@@ -116,14 +115,13 @@ TEST(Dispatch, ClearsTheSolutionsButLeavesElementSix) {
 TEST(Dispatch, SchulfernStaysSetOverLaterCompleteEquations) {
     AnalysisState st;
     init(st);
-    RecordingSurface ui;
     SolArray lsg{};
     std::string text;
     IntVec offen = Zeile({1, 0, 1, 1}); // x^3 + x + 1: no integer zero
-    Loesung012345(st, ui, offen, lsg, text);
+    Loesung012345(st, offen, lsg, text);
     EXPECT_TRUE(st.schulfern);
     IntVec einfach = Zeile({1, -1});
-    Loesung012345(st, ui, einfach, lsg, text);
+    Loesung012345(st, einfach, lsg, text);
     EXPECT_TRUE(st.lkomplett);
     EXPECT_TRUE(st.schulfern);
 }

@@ -176,18 +176,18 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Quartisch, ::testing::ValuesIn(kFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Quartisch, TypComparesSignsWithoutMultiplying) {
-    RecordingSurface ui;
+    AnalysisState st;
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
     constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-    EXPECT_EQ(Typ4(ui, Zeile({kMax, 0, 0, 0, kMax})), 1);
-    EXPECT_EQ(Typ4(ui, Zeile({kMin, 0, 0, 0, kMin})), 1);
-    EXPECT_EQ(Typ4(ui, Zeile({kMax, 0, 0, 0, kMin})), 2);
-    EXPECT_EQ(Typ4(ui, Zeile({3, 0, 0, 0, 0})), 2);
-    EXPECT_EQ(Typ4(ui, Zeile({1, 0, 7, 0, 1})), 3);
-    EXPECT_EQ(Typ4(ui, Zeile({1, 1, 0, 0, 1})), 4);
-    EXPECT_TRUE(ui.meldungen.empty());
-    EXPECT_EQ(Typ4(ui, Zeile({1, 0, 1})), 0);
-    EXPECT_EQ(ui.meldungen, std::vector<std::string>{"Schwerer Fehler in der Prozedur Typ4"});
+    EXPECT_EQ(Typ4(st, Zeile({kMax, 0, 0, 0, kMax})), 1);
+    EXPECT_EQ(Typ4(st, Zeile({kMin, 0, 0, 0, kMin})), 1);
+    EXPECT_EQ(Typ4(st, Zeile({kMax, 0, 0, 0, kMin})), 2);
+    EXPECT_EQ(Typ4(st, Zeile({3, 0, 0, 0, 0})), 2);
+    EXPECT_EQ(Typ4(st, Zeile({1, 0, 7, 0, 1})), 3);
+    EXPECT_EQ(Typ4(st, Zeile({1, 1, 0, 0, 1})), 4);
+    EXPECT_TRUE(st.Meldungen.empty());
+    EXPECT_EQ(Typ4(st, Zeile({1, 0, 1})), 0);
+    EXPECT_EQ(st.Meldungen, std::vector<std::string>{"Schwerer Fehler in der Prozedur Typ4"});
 }
 
 TEST(Quartisch, HugeOppositeSignsStillFactor) {

@@ -3,7 +3,6 @@
 // it leaves behind.
 
 #include "core/analysis_state.h"
-#include "core/recording_surface.h"
 #include "solver/school_solver.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +36,11 @@ struct Loesung {
 inline Loesung Loese(IntVec a) {
     AnalysisState st;
     init(st);
-    RecordingSurface ui;
     Loesung l;
-    Loesung012345(st, ui, a, l.lsg, l.text);
+    Loesung012345(st, a, l.lsg, l.text);
     l.lkomplett = st.lkomplett;
     l.schulfern = st.schulfern;
-    l.meldungen = ui.meldungen;
+    l.meldungen = st.Meldungen;
     return l;
 }
 

@@ -2,7 +2,6 @@
 // against its conditions with independent exact arithmetic), contradictory and under-determined
 // systems, the probe, the hand-over to the curve analysis, and the JSON answer.
 #include "core/analysis_state.h"
-#include "core/recording_surface.h"
 #include "core/term_parser.h"
 #include "exact_check.h"
 #include "steckbrief/steckbrief.h"
@@ -227,9 +226,8 @@ TEST(Steckbrief, HandOverStretchesToWholeCoefficients) {
                                                  "; Lage der Null-, Extrem- und Wendestellen unverändert");
         // The analysis reads the term as exactly the stretched polynomial.
         AnalysisState st;
-        RecordingSurface ui;
         bool ok = true;
-        String2Poly(st, ui, u.term, ok);
+        String2Poly(st, u.term, ok);
         ASSERT_TRUE(ok);
         const auto c = Qs(f.f);
         for (std::size_t p = 0; p < c.size(); ++p) EXPECT_EQ(mpq_class(st.Poly[p]), c[p] * f.faktor) << p;
