@@ -1,6 +1,8 @@
 // The whole analysis on an arbitrary typed term, with the extras on, once with each answer to the
-// question about approximation methods, through the surface the window uses.
+// question about approximation methods, through the surface the window uses. Every run must satisfy
+// the properties of analysis_properties.h.
 
+#include "analysis_properties.h"
 #include "core/analysis_state.h"
 #include "core/recording_surface.h"
 #include "report/analysis_driver.h"
@@ -16,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         quadrova::RecordingSurface ui;
         ui.eingabe = text;
         ui.antwort = answer;
-        quadrova::Start(st, ui);
+        quadrova::Analyseergebnis r;
+        quadrova::Start(st, ui, r);
+        quadrova::fuzz::CheckAnalysisRun(r, ui, text);
         if (!answer && ui.fragen.empty()) {
             break; // without the question both runs are the same
         }
