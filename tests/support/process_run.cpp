@@ -2,16 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <ctime>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -23,23 +25,37 @@ namespace {
 // it started) and reaps it. Returns whether the child ended by itself.
 bool WartenMitGrenze(pid_t pid, int& st, std::chrono::milliseconds grenze) {
     const auto ende = std::chrono::steady_clock::now() + grenze;
+    // A process descriptor becomes readable when the child ends: no polling delay on each tool run.
+    const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
     auto pause = std::chrono::milliseconds(1);
     for (;;) {
         const pid_t r = waitpid(pid, &st, WNOHANG);
-        if (r == pid) return true;
+        if (r == pid) break;
         if (r < 0 && errno != EINTR) {
             st = -1; // no child to wait for: reported as not ended by itself, but not killed
-            return true;
+            break;
         }
-        if (std::chrono::steady_clock::now() >= ende) break;
-        const timespec t{0, static_cast<long>(std::chrono::nanoseconds(pause).count())};
-        nanosleep(&t, nullptr);
-        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+        const auto jetzt = std::chrono::steady_clock::now();
+        if (jetzt >= ende) {
+            kill(-pid, SIGKILL);
+            while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+            }
+            if (pidfd >= 0) close(pidfd);
+            return false;
+        }
+        const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(ende - jetzt) + std::chrono::milliseconds(1);
+        if (pidfd >= 0) {
+            pollfd p{pidfd, POLLIN, 0};
+            poll(&p, 1, static_cast<int>(rest.count()));
+        } else { // kernels before 5.3: look again after a growing pause
+            const auto warten = std::min(pause, rest);
+            const timespec t{0, static_cast<long>(std::chrono::nanoseconds(warten).count())};
+            nanosleep(&t, nullptr);
+            pause = std::min(pause * 2, std::chrono::milliseconds(50));
+        }
     }
-    kill(-pid, SIGKILL);
-    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
-    }
-    return false;
+    if (pidfd >= 0) close(pidfd);
+    return true;
 }
 
 } // namespace
