@@ -39,6 +39,12 @@ inline void Require(bool holds, const std::string& what, const std::string& inpu
     if (!holds) Violation(what, input);
 }
 
+inline std::string Number(double x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", x);
+    return text;
+}
+
 // Whether w is a zero of the integer polynomial p in the sense above; zeros holds p's exact real
 // zeros as doubles.
 inline bool IsZeroOf(const IntVec& p, const std::vector<double>& zeros, double w) {
@@ -96,7 +102,7 @@ inline void CheckAnalysisRun(const Analyseergebnis& r, const RecordingSurface& u
         if (menge.alleReellen) continue;
         for (const double w : menge.werte) {
             Require(IsZeroOf(r.ableitungen[static_cast<std::size_t>(i)], zeros[static_cast<std::size_t>(i)], w),
-                    std::to_string(w) + " in the zero set of f^(" + std::to_string(i) + ") is no zero of it", input);
+                    Number(w) + " in the zero set of f^(" + std::to_string(i) + ") is no zero of it", input);
         }
     }
     if (!r.auswertung) return;
@@ -105,7 +111,7 @@ inline void CheckAnalysisRun(const Analyseergebnis& r, const RecordingSurface& u
             const auto i = static_cast<std::size_t>(mark - '0');
             if (i >= zeros.size()) continue; // the result carries the derivatives up to the third only
             Require(IsZeroOf(r.ableitungen[i], zeros[i], s.x),
-                    "critical point " + std::to_string(s.x) + " marked " + s.marken + " is no zero of f^(" +
+                    "critical point " + Number(s.x) + " marked " + s.marken + " is no zero of f^(" +
                         std::string(1, mark) + ")",
                     input);
         }
