@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace quadrova::testing {
@@ -21,8 +20,7 @@ public:
             QDir().mkpath(pfad);
             qputenv(name, QFile::encodeName(pfad));
         }
-        // Qt's own test mode adds a folder of its own below those.
-        QStandardPaths::setTestModeEnabled(true);
+        // (Not Qt's test mode: it keeps its folder in the user's home, shared by every run.)
         for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
             for (const auto bereich : {QSettings::UserScope, QSettings::SystemScope}) {
                 QSettings::setPath(format, bereich, ordner_.filePath(QStringLiteral("einstellungen")));
