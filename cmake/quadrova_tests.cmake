@@ -4,7 +4,7 @@
 
 # A single test case or a small program.
 set(QUADROVA_TEST_TIMEOUT 300)
-# Test cases that walk through thousands of reports (golden files, the claims checker) in one case.
+# Test cases that walk through thousands of reports (the golden files, the claims checker).
 set(QUADROVA_LONG_TEST_TIMEOUT 900)
 
 # quadrova_discover_tests(TARGET [TIMEOUT seconds] [ENVIRONMENT vars...])
