@@ -1,6 +1,8 @@
 // The whole analysis on an arbitrary typed term, with the extras on, once with each answer to the
-// question about approximation methods, and the report written from each result.
+// question about approximation methods, and the report written from each result. Every run must
+// satisfy the properties of analysis_properties.h.
 
+#include "analysis_properties.h"
 #include "core/analysis_state.h"
 #include "report/analysis_driver.h"
 #include "report/classic_text.h"
@@ -15,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         quadrova::Analyseergebnis r = quadrova::Analysieren(st, text, {.extras = true});
         const bool question = r.frageOffen;
         quadrova::Fortsetzen(st, r, answer);
-        if (r.eingelesen) (void)quadrova::KlassischerText(r);
+        quadrova::fuzz::CheckAnalysisRun(r, text);
         if (!answer && !question) {
             break; // without the question both runs are the same
         }

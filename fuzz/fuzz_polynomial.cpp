@@ -1,7 +1,11 @@
 // The whole analysis on arbitrary polynomials rather than arbitrary text: the bytes give the six
 // coefficients (32 bits each, a mask byte choosing which are 0), so that nearly every input passes
-// the parser and reaches the solver, both roads of the report and the extras.
+// the parser and reaches the solver, both roads of the report and the extras. Every run must satisfy
+// the properties of analysis_properties.h, and the term written from the coefficients must be
+// accepted exactly when its degree is 3 to 5 (every coefficient is within 32 bits) and then read back
+// as exactly those coefficients.
 
+#include "analysis_properties.h"
 #include "core/analysis_state.h"
 #include "core/number_text.h"
 #include "report/analysis_driver.h"
@@ -41,6 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         quadrova::Analyseergebnis r = quadrova::Analysieren(st, term, {.extras = true});
         const bool question = r.frageOffen;
         quadrova::Fortsetzen(st, r, answer);
+        quadrova::fuzz::CheckAnalysisRun(r, term);
+        quadrova::fuzz::Require(r.eingelesen == (c[3] != 0 || c[4] != 0 || c[5] != 0),
+                                r.eingelesen ? "a term below degree 3 accepted" : "a term of degree 3 to 5 rejected", term);
+        for (std::size_t k = 0; r.eingelesen && k < r.f.size(); ++k) {
+            quadrova::fuzz::Require(r.f[k] == (k < c.size() ? c[k] : 0), "the term does not read as its coefficients",
+                                    term);
+        }
         if (!answer && !question) {
             break;
         }

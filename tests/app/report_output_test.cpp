@@ -131,21 +131,28 @@ TEST_F(BerichtTest, SaveWritesTheReportAsUtf8WithOneLineFeed) {
     EXPECT_EQ(lies(ordner.filePath(QStringLiteral("Polynomdaten.txt"))), bericht().toUtf8() + '\n');
 }
 
+// A place where the file cannot be written: the folder made read-only. The administrator (as whom
+// the tests run in CI) ignores folder permissions; for him the place is a file of /proc, which no
+// one can replace and beside which no one can create the temporary file.
 TEST_F(BerichtTest, ReadOnlyFolderLeavesTheOldFileAndShowsTheReason) {
     w.BeispileKnopf(1)->click();
     schreibe(speicherPfad, "alter Inhalt");
     ASSERT_TRUE(QFile::setPermissions(ordner.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool schreibbar = ::access(ordner.path().toLocal8Bit().constData(), W_OK) == 0;
-    if (!schreibbar) {
-        w.SaveKnopf()->click();
-        ASSERT_EQ(meldungen.size(), 1);
-        EXPECT_TRUE(meldungen[0].startsWith(kFehler));
-        EXPECT_GT(meldungen[0].size(), kFehler.size());
-        EXPECT_EQ(lies(speicherPfad), QByteArray("alter Inhalt"));
+    if (::access(ordner.path().toLocal8Bit().constData(), W_OK) == 0) {
+        speicherPfad = QStringLiteral("/proc/version");
     }
+    const QByteArray alt = lies(speicherPfad);
+    ASSERT_NE(alt, QByteArray("<fehlt>"));
+
+    w.SaveKnopf()->click();
     QFile::setPermissions(ordner.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (schreibbar) GTEST_SKIP() << "running with rights that ignore folder permissions";
+
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(kFehler));
+    EXPECT_GT(meldungen[0].size(), kFehler.size()) << "the system's reason is missing";
+    EXPECT_EQ(lies(speicherPfad), alt);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("Polynomdaten.txt")});
 }
 
 // A full disk, imitated by a file size limit that holds even for the administrator.

@@ -11,6 +11,7 @@
 #include "steckbrief/steckbrief_window.h"
 #include "app/window_access.h"
 #include "tests/app/dialog_fixture.h"
+#include "tests/support/private_settings.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -171,6 +172,8 @@ TEST_F(BildschirmTest, WindowsOpenedByTheProgramFitTheScreen) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    const quadrova::testing::EigeneEinstellungen einstellungen; // never the user's settings
+    if (!einstellungen.gueltig()) return 2;
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

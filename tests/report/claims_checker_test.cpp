@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 
@@ -98,9 +99,10 @@ TEST(ClaimsExact, ZerosSignsAndCriticalPoints) {
     // Rational and irrational zeros: (2x - 1)(x^2 - 2).
     const ExactCurve r = Analyse({2, -4, -1, 2, 0, 0});
     ASSERT_EQ(r.zeros[0].size(), 3u);
-    EXPECT_NEAR(r.zeros[0][0], -1.4142135623730951, 1e-15);
+    // The square root of IEEE arithmetic is the double nearest to √2.
+    EXPECT_NEAR(r.zeros[0][0], -std::sqrt(2.0), 1e-15);
     EXPECT_EQ(r.zeros[0][1], 0.5);
-    EXPECT_NEAR(r.zeros[0][2], 1.4142135623730951, 1e-15);
+    EXPECT_NEAR(r.zeros[0][2], std::sqrt(2.0), 1e-15);
 }
 
 TEST(ClaimsReport, ReadsTheWorkedExample) {
@@ -166,9 +168,12 @@ TEST(ClaimsChecker, ApproximationTakesOnlyTrueZerosAtSplitPoints) {
     const auto& row = a.st.Nullstellen[0];
     ASSERT_EQ(row[0], 4);
     EXPECT_NEAR(row[1], -1073453183.5, 1e-3);
-    EXPECT_NEAR(row[2], -3.0520050571170731e-05, 1e-9);
+    // The exact zeros, isolated with Sturm sequences.
+    const ExactCurve exakt = Analyse({0, 2, 7, -2146906367, -2, 0});
+    ASSERT_EQ(exakt.zeros[0].size(), 4u);
+    EXPECT_NEAR(row[2], exakt.zeros[0][1], 1e-9);
     EXPECT_NEAR(row[3], 0, 1e-9);
-    EXPECT_NEAR(row[4], 3.0523311076661675e-05, 1e-9);
+    EXPECT_NEAR(row[4], exakt.zeros[0][3], 1e-9);
 }
 
 // Cases that once held a false claim; each must now pass every check.

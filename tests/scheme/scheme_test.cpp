@@ -215,6 +215,18 @@ TEST(Schema, PunkteUndNullstellenMitVielfachheit) {
 namespace quadrova::schema {
 namespace {
 
+// Whether p (element k = coefficient of x^k) has a zero between the doubles next to w, exactly: the
+// double w is then the zero to within one unit of its last place.
+bool NullstelleNebenan(const Poly& p, double w) {
+    const auto vorzeichen = [&p](double x) {
+        const mpq_class q(x);
+        mpq_class v = 0;
+        for (auto k = p.rbegin(); k != p.rend(); ++k) v = v * q + static_cast<long>(*k);
+        return sgn(v);
+    };
+    return vorzeichen(std::nextafter(w, -INFINITY)) * vorzeichen(std::nextafter(w, INFINITY)) < 0;
+}
+
 nlohmann::ordered_json Exakt(const KomplettesSchema& s) {
     JsonSchreiber w;
     ExaktJson(w, s);
@@ -242,7 +254,10 @@ TEST(ExaktJson, FormUndWerte) {
     const auto& z = ohne["nullstellen"][0]["x"];
     EXPECT_TRUE(z["formel"].is_null());
     EXPECT_EQ(z["anzeige"], "\u22121.87939");
-    EXPECT_DOUBLE_EQ(z["wert"].get<double>(), -1.8793852415718168);
+    // The smallest zero of x^3 - 3x + 1 (the others lie above 0), to the last unit of the double.
+    const double wert = z["wert"].get<double>();
+    EXPECT_LT(wert, 0);
+    EXPECT_TRUE(NullstelleNebenan({1, -3, 0, 1}, wert));
     EXPECT_EQ(ohne["punkte"].dump(),
               R"j([{"art":"Hochpunkt","x":{"wert":-1.0,"formel":"-1","anzeige":"−1"},"y":{"wert":3.0,"formel":"3","anzeige":"3"}},)j"
               R"j({"art":"Wendepunkt","x":{"wert":0.0,"formel":"0","anzeige":"0"},"y":{"wert":1.0,"formel":"1","anzeige":"1"}},)j"

@@ -3,6 +3,8 @@
 
 #include "solver_fixture.h"
 
+#include "core/exact/algebraic.h"
+
 namespace quadrova::test {
 namespace {
 
@@ -137,11 +139,13 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Quintisch, ::testing::ValuesIn(kFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Quintisch, NearlyWholeRootThatIsNoZeroStaysAsComputed) {
-    // The real root is 1.00000000028 (within 1e-9 of 1), but 1 is no zero of the equation.
+    // The real root, the fifth root of 2147483647/2147483644, lies within 1e-9 of 1, but 1 is no zero
+    // of the equation.
     const Loesung l = Loese(Zeile({2147483644, 0, 0, 0, 0, -2147483647}));
+    const double wurzel = exact::Algebraisch::Bruch(2147483647, 2147483644).Wurzel(5)->Naeherung();
     ASSERT_EQ(l.lsg[0], 1);
     EXPECT_GT(l.lsg[1], 1.0);
-    EXPECT_NEAR(l.lsg[1], 1.00000000028, 1e-11);
+    EXPECT_NEAR(l.lsg[1], wurzel, 1e-11);
 }
 
 } // namespace
