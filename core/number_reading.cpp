@@ -1,8 +1,11 @@
 #include "core/number_reading.h"
 
+#include "core/number_text.h"
+
 #include <array>
 #include <cstdint>
 #include <numeric>
+#include <utility>
 
 namespace quadrova {
 

@@ -9,7 +9,7 @@
 // digits ("2,5E3", "1e−12"). Blanks inside the digits are refused: "1 5" may be 15 or two
 // numbers. Only the ASCII digits count ("٣" is no number).
 
-#include "core/number_cleaning.h"
+#include "core/decimal_number.h"
 
 #include <gmpxx.h>
 

@@ -138,7 +138,9 @@ TEST(FeldwertLesen, DecimalsExactlyAndOnlyWithinThe32BitRange) {
         SCOPED_TRACE(f.text);
         const Feldwert w = FeldwertLesen("x_E", f.text);
         EXPECT_EQ(w.meldung, f.meldung);
-        if (f.meldung[0] == '\0') EXPECT_EQ(w.wert, mpq_class(f.wert));
+        if (f.meldung[0] == '\0') {
+            EXPECT_EQ(w.wert, mpq_class(f.wert));
+        }
     }
     EXPECT_EQ(FeldwertLesen("x_A", std::string(10000, '9')).meldung, BereichsMeldung);
     const auto e = BerAufg1({"1", "2", "0", "-4", "2147483648"});

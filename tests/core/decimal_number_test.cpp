@@ -1,4 +1,4 @@
-#include "core/number_cleaning.h"
+#include "core/decimal_number.h"
 
 #include <gtest/gtest.h>
 
