@@ -1,13 +1,56 @@
 #include "core/json_writer.h"
 
+#include "core/utf8.h"
+
+#include <array>
 #include <cassert>
+#include <charconv>
 #include <utility>
 
 namespace quadrova {
 
-JsonSchreiber::JsonSchreiber(std::size_t platz)
-    : zeichenkette_(Baum::string_t{}),
-      serializer_(nlohmann::detail::output_adapter<char, std::string>(text_), ' ', Baum::error_handler_t::replace) {
+namespace {
+
+// Appends s as a JSON string the way nlohmann escapes it without ensure_ascii: the two-character
+// escapes, \u00xx in lower-case hex for the other control characters, everything else as it
+// stands. False (and nothing appended) when s is not well-formed UTF-8.
+bool GueltigAnhaengen(std::string& text, std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) continue;
+        const std::size_t n = Utf8Lesen(s, i).laenge;
+        if (n == 0) return false;
+        i += n - 1;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    text += '"';
+    std::size_t frei = 0; // start of the run of characters that are copied as they stand
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        text.append(s.data() + frei, i - frei);
+        frei = i + 1;
+        switch (c) {
+        case '"': text += "\\\""; break;
+        case '\\': text += "\\\\"; break;
+        case '\b': text += "\\b"; break;
+        case '\f': text += "\\f"; break;
+        case '\n': text += "\\n"; break;
+        case '\r': text += "\\r"; break;
+        case '\t': text += "\\t"; break;
+        default:
+            text += "\\u00";
+            text += kHex[c >> 4];
+            text += kHex[c & 0xf];
+        }
+    }
+    text.append(s.data() + frei, s.size() - frei);
+    text += '"';
+    return true;
+}
+
+} // namespace
+
+JsonSchreiber::JsonSchreiber(std::size_t platz) {
     text_.reserve(platz);
     hatEintrag_.reserve(8);
 }
@@ -27,7 +70,7 @@ void JsonSchreiber::Vor() {
 
 void JsonSchreiber::Blatt(const Baum& wert) {
     Vor();
-    serializer_.dump(wert, false, false, 0);
+    text_ += wert.dump(-1, ' ', false, Baum::error_handler_t::replace);
 }
 
 void JsonSchreiber::ObjektAnfang() {
@@ -63,8 +106,8 @@ JsonSchreiber& JsonSchreiber::Schluessel(JsonWort name) {
 }
 
 void JsonSchreiber::Wert(std::string_view s) {
-    zeichenkette_.get_ref<Baum::string_t&>().assign(s);
-    Blatt(zeichenkette_);
+    Vor();
+    if (!GueltigAnhaengen(text_, s)) text_ += Baum(s).dump(-1, ' ', false, Baum::error_handler_t::replace);
 }
 
 void JsonSchreiber::Wert(JsonWort w) {
@@ -77,8 +120,18 @@ void JsonSchreiber::Wert(JsonWort w) {
 void JsonSchreiber::Wert(double x) { Blatt(Baum(x)); }
 void JsonSchreiber::Wert(bool b) { Blatt(Baum(b)); }
 void JsonSchreiber::Wert(std::nullptr_t) { Blatt(Baum(nullptr)); }
-void JsonSchreiber::Ganz(std::int64_t n) { Blatt(Baum(n)); }
-void JsonSchreiber::Natuerlich(std::uint64_t n) { Blatt(Baum(n)); }
+// Whole numbers in plain decimal, as nlohmann writes them.
+void JsonSchreiber::Ganz(std::int64_t n) {
+    Vor();
+    std::array<char, 24> puffer{};
+    text_.append(puffer.data(), std::to_chars(puffer.data(), puffer.data() + puffer.size(), n).ptr);
+}
+
+void JsonSchreiber::Natuerlich(std::uint64_t n) {
+    Vor();
+    std::array<char, 24> puffer{};
+    text_.append(puffer.data(), std::to_chars(puffer.data(), puffer.data() + puffer.size(), n).ptr);
+}
 
 std::string JsonSchreiber::Fertig() {
     assert(hatEintrag_.empty() && !nachSchluessel_);

@@ -1,10 +1,11 @@
 #pragma once
 // A JSON text written straight into a string, value by value in the order of the calls, without
-// building a tree first. nlohmann's serializer writes every value (strings escaped with invalid
-// UTF-8 replaced, numbers in the shortest form that reads back to the same double), so the text is
-// byte for byte what dumping the equal nlohmann::ordered_json compactly gives; only the punctuation
-// between the values is written here. Building and freeing the tree took about two thirds of the
-// time of the analysis result's JSON.
+// building a tree first. The text is byte for byte what dumping the equal nlohmann::ordered_json
+// compactly gives (strings escaped with invalid UTF-8 replaced, numbers in the shortest form that
+// reads back to the same double). Only nlohmann's public interface is used: valid strings and whole
+// numbers are written here by the same rules, doubles and the rare invalid string go through a
+// one-value dump. Building and freeing the tree took about two thirds of the time of the analysis
+// result's JSON.
 //
 //   JsonSchreiber w;
 //   w.ObjektAnfang();
@@ -99,8 +100,6 @@ private:
     std::string text_;
     std::vector<bool> hatEintrag_; // per open container: a value has been written into it
     bool nachSchluessel_ = false;
-    Baum zeichenkette_;            // a string value whose buffer is reused for every string
-    nlohmann::detail::serializer<Baum> serializer_;
 };
 
 } // namespace quadrova

@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "core/term_printing.h"
+#include "core/utf8.h"
 
 #include <array>
 #include <climits>
@@ -84,43 +85,6 @@ constexpr std::string_view kGrundGradEinlesen = "Eingabe muss Polynom 3. bis 5. 
 void Ablehnen(AnalysisState& st, bool& ok, std::string_view grund) {
     if (ok || st.Ablehnungsgrund.empty()) st.Ablehnungsgrund = grund;
     ok = false;
-}
-
-// Length of the UTF-8 sequence that starts at s[i] and its code point; 0 for a malformed sequence.
-std::size_t Utf8Zeichen(std::string_view s, std::size_t i, char32_t& c) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char b0 = b(i);
-    std::size_t n = 0;
-    char32_t min = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        n = 2, min = 0x80, c = b0 & 0x1FU;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        n = 3, min = 0x800, c = b0 & 0x0FU;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        n = 4, min = 0x10000, c = b0 & 0x07U;
-    } else {
-        return 0;
-    }
-    if (i + n > s.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        if ((b(i + k) & 0xC0U) != 0x80) return 0;
-        c = (c << 6U) | (b(i + k) & 0x3FU);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-    return n;
-}
-
-// The character as the reason shows it: control characters as their visible pictures (a line
-// feed would split the reason), a malformed byte as the replacement character.
-std::string ZeichenText(std::string_view s, std::size_t i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    if (b0 < 0x20) return "\xE2\x90" + std::string(1, static_cast<char>(0x80 + b0)); // U+2400 + b0
-    if (b0 == 0x7F) return "\u2421";
-    if (b0 < 0x80) return std::string(1, s[i]);
-    char32_t c = 0;
-    const std::size_t n = Utf8Zeichen(s, i, c);
-    if (n == 0 || c < 0xA0) return "\uFFFD"; // malformed, or a C1 control character
-    return std::string(s.substr(i, n));
 }
 
 // Rule of the term alphabet: besides the digits, "x", "+", "-", "*" and "^" only blanks, tabs and
@@ -332,7 +296,7 @@ void String2Poly(AnalysisState& st, Surface& ui, const std::string& eingabe, boo
         return;
     }
     if (const std::size_t i = ErstesFremdzeichen(s); i != std::string::npos) {
-        Ablehnen(st, ok, "Das Zeichen »" + ZeichenText(s, i) + "« ist im Funktionsterm nicht erlaubt.");
+        Ablehnen(st, ok, "Das Zeichen »" + SichtbaresZeichen(s, i) + "« ist im Funktionsterm nicht erlaubt.");
         return;
     }
     s = FehlzeichenKillen(s); // only blanks, tabs and no-break spaces are left to drop

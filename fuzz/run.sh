@@ -9,7 +9,7 @@ seconds=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(term_parser analysis polynomial equation_solver interpolation standard_task steckbrief number_reading)
+[ ${#targets[@]} -eq 0 ] && targets=(term_parser school_term analysis polynomial equation_solver interpolation standard_task steckbrief number_reading)
 work=$(cd "$bin/.." && pwd)/fuzz-work
 artifacts=$(cd "$bin/.." && pwd)/fuzz-artifacts
 mkdir -p "$artifacts"
@@ -18,7 +18,7 @@ for t in "${targets[@]}"; do
     dict=(-dict="$here/fields.dict")
     maxlen=8192
     case $t in
-    term_parser | analysis) dict=(-dict="$here/term.dict") ;;
+    term_parser | analysis | school_term) dict=(-dict="$here/term.dict") ;;
     polynomial) dict=() maxlen=25 ;; # a mask byte and six 32-bit coefficients
     steckbrief) dict=(-dict="$here/steckbrief.dict") ;;
     esac

@@ -21,7 +21,9 @@ std::string Dump(const Baum& b) { return b.dump(-1, ' ', false, Baum::error_hand
 TEST(JsonSchreiber, GleicheBytesWieDerBaum) {
     const std::vector<std::string> texte = {
         "",          "Lösungsmenge ist also {-2, 1} .", "Anführung \" und \\ Rückstrich",
-        "\n\t\b\f\r\x01\x1f\x7f", "kaputt \xff\xfe am Ende \xc3", "√2 · −1", std::string("null\0mitten", 11)};
+        "\n\t\b\f\r\x01\x1f\x7f", "kaputt \xff\xfe am Ende \xc3", "√2 · −1", std::string("null\0mitten", 11),
+        // Ill-formed sequences a decoder must not take: overlong, surrogate, above U+10FFFF, cut short.
+        "\xc0\x80", "\xe0\x80\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf0\x9f\x98", "ok \xf0\x9f\x98\x80 \xe2\x82\xac"};
     const std::vector<double> zahlen = {0.0,     -0.0, 1.0,  -2.0,  0.1,   1.0 / 3, 1e-7, 1e16, 1.4142135623730951,
                                         1e300,   -2.5e-300, std::numeric_limits<double>::denorm_min(),
                                         std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
