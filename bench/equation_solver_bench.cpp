@@ -70,14 +70,11 @@ void Loesen(benchmark::State& state) {
 }
 BENCHMARK(Loesen)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 
-// Reading the eleven field texts (cleaning, exact values) of a degree-10 equation.
+// Reading the eleven field texts (exact values) of a degree-10 equation.
 void Einlesen(benchmark::State& state) {
-    const KoeffTexte roh{"1,5", "-2", "x3", "0.25", "-7", "8", "1e-3", "2,5E3", "-0,001", "4", "1"};
+    const KoeffTexte roh{"1,5", "−2", " 3 ", "0.25", "-7", "8", "1e-3", "2,5E3", "-0,001", "4", "1"};
     GleichungsLoeser g;
-    for (auto _ : state) {
-        KoeffTexte t = roh;
-        benchmark::DoNotOptimize(g.GleichungEinlesen(t));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(g.GleichungEinlesen(roh));
 }
 BENCHMARK(Einlesen);
 

@@ -1,6 +1,6 @@
 #include "equation_solver/equation_solver.h"
 
-#include "core/number_cleaning.h"
+#include "core/number_reading.h"
 #include "core/number_text.h"
 #include "core/numeric/derivative_cascade.h"
 
@@ -17,51 +17,6 @@ namespace {
 
 using numerik::GanzPolynom;
 using numerik::ZertifiziertesPolynom;
-
-bool nurLeer(const std::string& t) {
-    return t.find_first_not_of(" \t") == std::string::npos;
-}
-
-// 10^e for e = 0 ... 18 (all below 2^63).
-constexpr std::array<std::int64_t, 19> kZehnHoch = [] {
-    std::array<std::int64_t, 19> z{};
-    z[0] = 1;
-    for (std::size_t e = 1; e < z.size(); ++e) z[e] = z[e - 1] * 10;
-    return z;
-}();
-
-// The exact value of a decimal number read from a field. Numbers of at most 18 digits with a
-// small exponent (nearly every typed number) are built from machine integers, the rest by GMP
-// from the digits.
-void AlsRational(const Dezimalzahl& z, mpq_class& q) {
-    if (z.ziffern.empty()) {
-        q = 0;
-        return;
-    }
-    const std::size_t stellen = z.ziffern.size();
-    if (stellen <= 18 && z.exponent >= -18 && z.exponent <= 18) {
-        std::int64_t m = 0;
-        for (char c : z.ziffern) m = m * 10 + (c - '0');
-        if (z.exponent < 0) {
-            // m / 10^k in lowest terms.
-            const std::int64_t nenner = kZehnHoch[static_cast<std::size_t>(-z.exponent)];
-            const std::int64_t g = std::gcd(m, nenner);
-            mpq_set_si(q.get_mpq_t(), z.negativ ? -(m / g) : m / g, static_cast<unsigned long>(nenner / g));
-            return;
-        }
-        std::int64_t zaehler = 0;
-        if (!__builtin_mul_overflow(m, kZehnHoch[static_cast<std::size_t>(z.exponent)], &zaehler)) {
-            mpq_set_si(q.get_mpq_t(), z.negativ ? -zaehler : zaehler, 1);
-            return;
-        }
-    }
-    mpz_class m(z.ziffern, 10);
-    if (z.negativ) m = -m;
-    mpz_class zehnHoch;
-    mpz_ui_pow_ui(zehnHoch.get_mpz_t(), 10, static_cast<unsigned long>(z.exponent < 0 ? -z.exponent : z.exponent));
-    q = z.exponent < 0 ? mpq_class(m, zehnHoch) : mpq_class(m * zehnHoch);
-    q.canonicalize();
-}
 
 // The equation's primitive integer polynomial with positive leading coefficient in machine
 // integers, when every coefficient of it stays below 2^31 (the common case: then the derivative
@@ -101,10 +56,6 @@ GanzPolynom ExaktesPolynom(const std::array<mpq_class, MaxGrad + 1>& exakt, int 
 
 } // namespace
 
-void Reinigen(KoeffTexte& texte) {
-    for (auto& t : texte) t = ReinigenMitExponent(t);
-}
-
 std::string strabs(double x) {
     const double b = std::fabs(x);
     return b == 1 ? std::string() : Str(b);
@@ -136,13 +87,13 @@ void GleichungsLoeser::Init() {
     Vielfachheit.fill(0);
 }
 
-Lesung GleichungsLoeser::GleichungEinlesen(KoeffTexte& texte) {
+Lesung GleichungsLoeser::GleichungEinlesen(const KoeffTexte& texte) {
     std::array<Dezimalzahl, MaxGrad + 1> zahlen{};
     fehlerFeld = -1;
     fehlerText.clear();
     for (std::size_t i = 0; i < texte.size(); ++i) {
-        if (nurLeer(texte[i])) continue;
-        const auto z = ZahlLesen(ReinigenMitExponent(texte[i]));
+        if (FeldLeer(texte[i])) continue;
+        auto z = FeldLesen(texte[i], {.exponent = true});
         if (!z) {
             fehlerFeld = static_cast<int>(i);
             fehlerText = texte[i];
@@ -150,17 +101,13 @@ Lesung GleichungsLoeser::GleichungEinlesen(KoeffTexte& texte) {
             grad = 0;
             return Lesung::KeineZahl;
         }
-        zahlen[i] = *z;
+        zahlen[i] = std::move(*z.zahl);
     }
     KoeffWerte werte{};
     for (std::size_t i = 0; i < texte.size(); ++i) {
         werte[i] = zahlen[i].wert;
         // Only a finite number is built exactly: an exponent like 1e3080000001 would take minutes.
-        if (std::isfinite(werte[i]))
-            AlsRational(zahlen[i], exakt[i]);
-        else
-            exakt[i] = 0;
-        texte[i] = std::isfinite(werte[i]) ? Str(werte[i]) : ReinigenMitExponent(texte[i]);
+        exakt[i] = std::isfinite(werte[i]) ? AlsBruch(zahlen[i]) : mpq_class(0);
     }
     return SetzenExakt(werte);
 }
@@ -205,8 +152,9 @@ std::string GleichungsLoeser::Meldung(Lesung l) const {
     case Lesung::ZuGross:
         return "Die Koeffizienten sind zu groß.";
     case Lesung::KeineZahl:
-        return std::string("Der Koeffizient ") + (fehlerFeld == 0 ? "des absoluten Glieds" : "von x^" + Str(fehlerFeld)) +
-               " ist keine Zahl: »" + fehlerText + "«";
+        return Ablehnungssatz(fehlerFeld == 0 ? "Der Koeffizient des absoluten Glieds"
+                                              : "Der Koeffizient von x^" + Str(fehlerFeld),
+                              fehlerText, Ablehnung::KeineZahl);
     }
     return {};
 }

@@ -24,9 +24,6 @@ inline constexpr int MaxGrad = 10;
 using KoeffTexte = std::array<std::string, MaxGrad + 1>; // text of the field of x^i at index i
 using KoeffWerte = std::array<double, MaxGrad + 1>;
 
-// Cleans every entry (ReinigenMitExponent of core/number_cleaning.h).
-void Reinigen(KoeffTexte& texte);
-
 std::string strabs(double x); // text of |x|, empty when |x| = 1
 std::string xhoch(int k);     // " ", "x ", "x^k " for k = 2..10, empty otherwise
 // " (doppelte Lösung)" ... " (zehnfache Lösung)" for m = 2 ... 10, empty otherwise.
@@ -37,7 +34,7 @@ enum class Lesung {
     Ok,        // degree at least 1: the equation can be solved
     KeinGrad,  // no non-zero coefficient of a power >= 1
     ZuGross,   // a coefficient or the search bound is not finite
-    KeineZahl, // a field's text is no number after cleaning (fehlerFeld, fehlerText)
+    KeineZahl, // a field's text is no number (fehlerFeld, fehlerText)
 };
 
 class GleichungsLoeser {
@@ -50,11 +47,10 @@ public:
     // Empties the zero lists of all derivatives.
     void Init();
 
-    // Reads the field texts: an empty (or blank) field is 0; any other text is cleaned and must
-    // then be one number. On success each text is replaced by the number it was read as; a text
-    // whose number is not finite keeps its cleaned form; on KeineZahl the texts stay as typed.
-    // Sets grad, the exact coefficients, Pnom row 0 and the search interval.
-    Lesung GleichungEinlesen(KoeffTexte& texte);
+    // Reads the field texts with the fields' number reader (core/number_reading.h, exponents
+    // allowed): an empty (or blank) field is 0, any other text must be one number. The texts stay
+    // as typed. Sets grad, the exact coefficients, Pnom row 0 and the search interval.
+    Lesung GleichungEinlesen(const KoeffTexte& texte);
     // The same from numbers, each taken as the exact rational it is.
     Lesung Setzen(const KoeffWerte& werte);
     // The message for a failed reading.

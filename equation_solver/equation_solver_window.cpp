@@ -137,8 +137,8 @@ void GleichungsF::Init() {
 bool GleichungsF::GleichungEinlesen() {
     quadrova::KoeffTexte texte;
     Einlesen(texte);
+    // The fields keep what was typed: "1,5" stays "1,5".
     const quadrova::Lesung lesung = m_loeser.GleichungEinlesen(texte);
-    Einsetzen(texte);
     if (lesung == quadrova::Lesung::Ok) {
         m_einleseB->setEnabled(true);
         return true;
@@ -150,10 +150,6 @@ bool GleichungsF::GleichungEinlesen() {
 
 void GleichungsF::Einlesen(quadrova::KoeffTexte& texte) const {
     for (std::size_t i = 0; i < texte.size(); ++i) texte[i] = m_xF[i]->text().toStdString();
-}
-
-void GleichungsF::Einsetzen(const quadrova::KoeffTexte& texte) {
-    for (std::size_t i = 0; i < texte.size(); ++i) m_xF[i]->setText(qs(texte[i]));
 }
 
 // The equation as text; a null string (after the message) when it has no non-zero coefficient.

@@ -36,7 +36,6 @@ private:
     void Init();
     bool GleichungEinlesen();
     void Einlesen(quadrova::KoeffTexte& texte) const;
-    void Einsetzen(const quadrova::KoeffTexte& texte);
     QString GleichungAusgeben();
 
     quadrova::GleichungsLoeser m_loeser;

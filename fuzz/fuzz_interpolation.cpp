@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         e.y[k] = f[2 + ip::kMaxPunkte + k];
         e.argumente[k] = f[2 + 2 * ip::kMaxPunkte + k];
     }
-    const auto anzeige = ip::Interpolation(d, e);
-    if (anzeige && anzeige->exportMoeglich) {
+    const auto lauf = ip::Interpolation(d, e);
+    if (lauf.anzeige && lauf.anzeige->exportMoeglich) {
         quadrova::AnalysisState st;
         quadrova::Analyseergebnis r = quadrova::Analysieren(st, ip::ExportTerm(d.pkoeff));
         quadrova::Fortsetzen(st, r, true);

@@ -9,7 +9,7 @@ seconds=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(term_parser school_term analysis polynomial equation_solver interpolation standard_task steckbrief)
+[ ${#targets[@]} -eq 0 ] && targets=(term_parser school_term analysis polynomial equation_solver interpolation standard_task steckbrief number_reading)
 work=$(cd "$bin/.." && pwd)/fuzz-work
 artifacts=$(cd "$bin/.." && pwd)/fuzz-artifacts
 mkdir -p "$artifacts"

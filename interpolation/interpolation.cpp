@@ -1,33 +1,65 @@
 #include "interpolation/interpolation.h"
 
 #include "core/int_helpers.h"
-#include "core/number_cleaning.h"
+#include "core/number_reading.h"
 #include "core/number_text.h"
 #include "core/tolerances.h"
-#include "interpolation/exact_stretch.h"
 
 #include <cmath>
 
 namespace quadrova::interpolation {
 
+namespace {
+
+// A field of a point or an argument: empty is 0. Refused texts were named by FelderPruefen before
+// and never get here; should one, it is 0 as well.
+Dezimalzahl Feldwert(std::string_view text) {
+    Feldzahl z = FeldLesen(text);
+    return z ? *z.zahl : Dezimalzahl{};
+}
+
+std::string Nummer(int i) {
+    return std::to_string(i + 1) + ".";
+}
+
+} // namespace
+
 Anzahl StuetzstellenAnzahl(std::string_view text) {
-    const double wert = Val(text);
+    const Feldzahl z = FeldLesen(text, {.ganz = true});
+    if (!z) return {0, false, Ablehnungssatz("Die Anzahl der Stützstellen", text, z.grund)};
+    const double wert = z.zahl->wert;
     // Compared before the conversion, so that huge counts never reach the int conversion.
-    if (!(wert >= 1)) return {0, false};
-    if (wert >= kMaxPunkte + 1) return {kMaxPunkte, true};
-    return {static_cast<int>(wert), false};
+    if (!(wert >= 1)) return {0, false, {}};
+    if (wert >= kMaxPunkte + 1) return {kMaxPunkte, true, {}};
+    return {static_cast<int>(wert), false, {}};
+}
+
+std::string FelderPruefen(int n, const TextFelder& xTexte, const TextFelder& yTexte, const TextFelder& argTexte) {
+    const auto fehler = [](const std::string& feld, const std::string& text) -> std::string {
+        if (FeldLeer(text)) return {};
+        const Feldzahl z = FeldLesen(text);
+        return z ? std::string() : Ablehnungssatz(feld, text, z.grund);
+    };
+    for (int i = 0; i < n && i < kMaxPunkte; ++i) {
+        const std::string punkt = " des " + Nummer(i) + " Stützpunkts";
+        if (auto s = fehler("Der x-Wert" + punkt, xTexte[idx(i)]); !s.empty()) return s;
+        if (auto s = fehler("Der y-Wert" + punkt, yTexte[idx(i)]); !s.empty()) return s;
+    }
+    for (int i = 0; i < kMaxPunkte; ++i) {
+        if (auto s = fehler("Die Stelle des " + Nummer(i) + " Funktionswerts", argTexte[idx(i)]); !s.empty()) return s;
+    }
+    return {};
 }
 
 void StuetzpunkteEinlesen(InterpolationsDaten& d, const TextFelder& xTexte, const TextFelder& yTexte) {
     d.xwert.fill(0);
     d.ywert.fill(0);
-    for (int i = 0; i < kMaxPunkte; ++i) {
-        d.xwert[idx(i)] = Val(Reinigen(xTexte[idx(i)]));
-        d.ywert[idx(i)] = Val(Reinigen(yTexte[idx(i)]));
-    }
-    for (int i = d.n; i <= kMaxPunkte; ++i) {
-        d.xwert[idx(i)] = 0;
-        d.ywert[idx(i)] = 0;
+    std::array<Dezimalzahl, kMaxPunkte> x, y;
+    for (int i = 0; i < d.n; ++i) {
+        x[idx(i)] = Feldwert(xTexte[idx(i)]);
+        y[idx(i)] = Feldwert(yTexte[idx(i)]);
+        d.xwert[idx(i)] = x[idx(i)].wert;
+        d.ywert[idx(i)] = y[idx(i)].wert;
     }
 
     d.exakt = true;
@@ -36,8 +68,8 @@ void StuetzpunkteEinlesen(InterpolationsDaten& d, const TextFelder& xTexte, cons
     }
     for (int i = 0; i < kMaxPunkte; ++i) {
         const bool nutzbar = d.exakt && i < d.n;
-        d.xExakt[idx(i)] = nutzbar ? ExakterWert(d.xwert[idx(i)]) : mpq_class(0);
-        d.yExakt[idx(i)] = nutzbar ? ExakterWert(d.ywert[idx(i)]) : mpq_class(0);
+        d.xExakt[idx(i)] = nutzbar ? AlsBruch(x[idx(i)]) : mpq_class(0);
+        d.yExakt[idx(i)] = nutzbar ? AlsBruch(y[idx(i)]) : mpq_class(0);
     }
 
     // With whole abscissas V is a multiple of every Lagrange denominator. It is kept exactly; the
@@ -61,7 +93,7 @@ bool Pruefen(const InterpolationsDaten& d) {
 }
 
 void ArgumenteEinlesen(InterpolationsDaten& d, const TextFelder& argTexte) {
-    for (int i = 0; i < kMaxPunkte; ++i) d.Argx[idx(i)] = Val(argTexte[idx(i)]);
+    for (int i = 0; i < kMaxPunkte; ++i) d.Argx[idx(i)] = Feldwert(argTexte[idx(i)]).wert;
 }
 
 double gi(const InterpolationsDaten& d, int i, double x) {

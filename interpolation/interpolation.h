@@ -27,9 +27,8 @@ struct InterpolationsDaten {
     std::array<double, 11> xwert{};         // support abscissas; 0 from n upward
     std::array<double, kMaxPunkte> Koeff{}; // Koeff(k) = coefficient of x^k
 
-    // The support points as exact rationals: each double read taken at its shortest decimal, which
-    // is the decimal the user typed whenever it had at most 15 significant digits. Only valid when
-    // exakt is true (every one of the first n coordinates is finite).
+    // The support points as the exact rationals typed. Only valid when exakt is true (every one of
+    // the first n coordinates is finite as a double).
     std::array<mpq_class, kMaxPunkte> xExakt;
     std::array<mpq_class, kMaxPunkte> yExakt;
     bool exakt = true;
@@ -45,23 +44,29 @@ struct InterpolationsDaten {
     std::array<std::int64_t, 6> pkoeff{};
 };
 
-// The number of support points typed into the count field: the text's numeric value truncated
-// towards zero, at least 0 and at most 10. zuGross tells that the count was above 10, so that the
-// field is to show "10".
+// The number of support points typed into the count field, a whole number (core/number_reading.h):
+// at least 0 and at most 10. zuGross tells that the count was above 10, so that the field is to
+// show "10". A text that is no whole number gives n = 0 and the sentence that refuses it.
 struct Anzahl {
     int n = 0;
     bool zuGross = false;
+    std::string meldung;
 };
 Anzahl StuetzstellenAnzahl(std::string_view text);
 
-// Reads all ten x and y fields (cleaned, a decimal comma counts as point), clears the points from
-// n upward, takes the exact values and computes V into Hauptnenner.
+// The sentence that refuses the first field, among the first n points (x before y, left to right)
+// and the arguments, whose text is no number; empty when every one reads. An empty field is 0.
+std::string FelderPruefen(int n, const TextFelder& xTexte, const TextFelder& yTexte, const TextFelder& argTexte);
+
+// Reads the x and y fields of the first n points (checked by FelderPruefen before), clears the
+// points from n upward, takes the exact values of the decimals typed and computes V into
+// Hauptnenner.
 void StuetzpunkteEinlesen(InterpolationsDaten& d, const TextFelder& xTexte, const TextFelder& yTexte);
 
 // True when x_0 ... x_(n-1) are pairwise distinct.
 bool Pruefen(const InterpolationsDaten& d);
 
-// Argx(i) = numeric value of argument text i, without cleaning.
+// Argx(i) = the number of argument text i (checked by FelderPruefen before); an empty field is 0.
 void ArgumenteEinlesen(InterpolationsDaten& d, const TextFelder& argTexte);
 
 // y_i * L_i(x), L_i the Lagrange basis polynomial of point i.

@@ -85,9 +85,10 @@ std::string ExportTerm(const std::array<std::int64_t, 6>& pkoeff) {
     return t;
 }
 
-std::optional<Anzeige> Interpolation(InterpolationsDaten& d, const Eingaben& e) {
+Lauf Interpolation(InterpolationsDaten& d, const Eingaben& e) {
+    if (std::string meldung = FelderPruefen(d.n, e.x, e.y, e.argumente); !meldung.empty()) return {{}, meldung};
     StuetzpunkteEinlesen(d, e.x, e.y);
-    if (!Pruefen(d)) return std::nullopt;
+    if (!Pruefen(d)) return {{}, std::string(kMeldungGleicheStuetzstellen)};
     ArgumenteEinlesen(d, e.argumente);
 
     // Slot 0 is the read-only field "0": its value is always p(0). Other slots count as empty
@@ -110,7 +111,7 @@ std::optional<Anzeige> Interpolation(InterpolationsDaten& d, const Eingaben& e) 
     }
     for (int k = 0; k < kMaxPunkte; ++k) a.koeffizienten[idx(k)] = Str(gezeigt[idx(k)]);
     a.sichtbarBis = Schwanzweg(gezeigt);
-    return a;
+    return {a, {}};
 }
 
 } // namespace quadrova::interpolation

@@ -31,9 +31,16 @@ struct Anzeige {
     bool exportMoeglich = false;
 };
 
-// The whole run; d.n and d.Strecken are set by the window beforehand. Without a result when two of
+// The outcome of a run: what the window shows, or the message of a refusal.
+struct Lauf {
+    std::optional<Anzeige> anzeige;
+    std::string meldung;
+};
+
+// The whole run; d.n and d.Strecken are set by the window beforehand. Refused, with d unchanged,
+// when a field is no number (FelderPruefen); refused with kMeldungGleicheStuetzstellen when two of
 // the first n abscissas are equal: then only the support points have been read.
-std::optional<Anzeige> Interpolation(InterpolationsDaten& d, const Eingaben& e);
+Lauf Interpolation(InterpolationsDaten& d, const Eingaben& e);
 
 // Texts of the value fields; values of support-count slots below 1e-8 become 0 first.
 std::array<std::string, kMaxPunkte> WerteAusgeben(InterpolationsDaten& d);

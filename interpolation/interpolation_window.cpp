@@ -195,6 +195,9 @@ void IntFenster::baueSteuerelemente() {
 
 void IntFenster::sstellen_TextChange() {
     const ip::Anzahl anzahl = ip::StuetzstellenAnzahl(m_sstellen->text().toStdString());
+    // A text on its way to a count ("", "1," while typing "1,5") changes nothing yet; the compute
+    // buttons refuse it.
+    if (!anzahl.meldung.empty()) return;
     m_daten.n = anzahl.n;
     // Setting the text changes it again; "10" then reads as 10 and leaves it alone.
     if (anzahl.zuGross) m_sstellen->setText(QStringLiteral("10"));
@@ -230,12 +233,17 @@ void IntFenster::closeEvent(QCloseEvent* event) {
 }
 
 void IntFenster::Interpolation() {
-    const ip::Eingaben eingaben{texte(m_xF), texte(m_yF), texte(m_argF)};
-    const auto anzeige = ip::Interpolation(m_daten, eingaben);
-    if (!anzeige) {
-        DialogHook::meldung(this, qs(std::string(ip::kMeldungGleicheStuetzstellen)));
+    if (const ip::Anzahl anzahl = ip::StuetzstellenAnzahl(m_sstellen->text().toStdString()); !anzahl.meldung.empty()) {
+        DialogHook::meldung(this, qs(anzahl.meldung));
         return;
     }
+    const ip::Eingaben eingaben{texte(m_xF), texte(m_yF), texte(m_argF)};
+    const ip::Lauf lauf = ip::Interpolation(m_daten, eingaben);
+    if (!lauf.anzeige) {
+        DialogHook::meldung(this, qs(lauf.meldung));
+        return;
+    }
+    const auto& anzeige = lauf.anzeige;
     Entbirg();
     for (int i = 0; i < kFelder; ++i) m_wertF[idx(i)]->setText(qs(anzeige->werte[idx(i)]));
     for (int k = 0; k < kFelder; ++k) m_KF[idx(k)]->setText(qs(anzeige->koeffizienten[idx(k)]));

@@ -1,9 +1,11 @@
 #include "standard_task/standard_task.h"
 
+#include "core/number_reading.h"
 #include "core/number_text.h"
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace quadrova {
 
@@ -19,9 +21,9 @@ int vorz(int i, int j, int k, int l) {
     return s;
 }
 
-mpz_class det(const Matrix4& m) {
-    mpz_class summe = 0;
-    mpz_class produkt;
+mpq_class det(const Matrix4& m) {
+    mpq_class summe = 0;
+    mpq_class produkt;
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
             for (int k = 0; k < 4; ++k)
@@ -39,51 +41,74 @@ mpz_class det(const Matrix4& m) {
     return summe;
 }
 
-std::optional<std::int32_t> GanzzahlAusText(std::string_view text) {
-    const double wert = std::round(Val(text));
-    // Both limits are exact doubles, and NaN fails both comparisons.
-    if (!(wert >= -2147483648.0 && wert <= 2147483647.0)) return std::nullopt;
-    return static_cast<std::int32_t>(wert);
+Feldwert FeldwertLesen(std::string_view name, std::string_view text) {
+    Feldwert f;
+    const Feldzahl z = FeldLesen(text);
+    if (!z) {
+        f.meldung = Ablehnungssatz("Der Wert von " + std::string(name), text, z.grund);
+        return f;
+    }
+    f.wert = AlsBruch(*z.zahl);
+    // The old limits of the fields stay: they keep the determinant's terms of moderate size.
+    if (f.wert < -2147483648L || f.wert > 2147483647L) f.meldung = BereichsMeldung;
+    return f;
 }
 
-Matrix4 SystemMatrix(std::int64_t xP, std::int64_t xA, std::int64_t xB, std::int64_t xE) {
+Matrix4 SystemMatrix(const mpq_class& xP, const mpq_class& xA, const mpq_class& xB, const mpq_class& xE) {
     Matrix4 m;
-    const std::array<std::int64_t, 3> punkte{xP, xA, xB};
+    const std::array<const mpq_class*, 3> punkte{&xP, &xA, &xB};
     for (std::size_t r = 0; r < 3; ++r) {
-        const mpz_class x = static_cast<long>(punkte[r]);
+        const mpq_class& x = *punkte[r];
         m[r] = {x * x * x, x * x, x, 1};
     }
-    const mpz_class e = static_cast<long>(xE);
-    m[3] = {3 * e * e, 2 * e, 1, 0};
+    m[3] = {3 * xE * xE, 2 * xE, 1, 0};
     return m;
 }
 
+namespace {
+
+// The nearest double below or at q in magnitude; beyond the doubles an infinity (mpq_get_d leaves
+// that open). Decimals with many places can make a coefficient huge.
+double alsDouble(const mpq_class& q) {
+    static const mpq_class kGroesste(std::numeric_limits<double>::max());
+    if (abs(q) > kGroesste) return sgn(q) < 0 ? -std::numeric_limits<double>::infinity()
+                                              : std::numeric_limits<double>::infinity();
+    return q.get_d();
+}
+
+} // namespace
+
 Aufg1Ergebnis BerAufg1(const Aufg1Eingabe& eingabe) {
     Aufg1Ergebnis ergebnis;
-    const auto xP = GanzzahlAusText(eingabe.xP);
-    const auto yP = GanzzahlAusText(eingabe.yP);
-    const auto xA = GanzzahlAusText(eingabe.xA);
-    const auto xB = GanzzahlAusText(eingabe.xB);
-    const auto xE = GanzzahlAusText(eingabe.xE);
-    if (!xP || !yP || !xA || !xB || !xE) {
-        ergebnis.meldung = BereichsMeldung;
-        return ergebnis;
+    // Read in the order of the fields on the screen, so that the first refused one is named.
+    const std::array<std::pair<std::string_view, const std::string*>, 5> felder{{
+        {"x_A", &eingabe.xA}, {"x_B", &eingabe.xB}, {"x_P", &eingabe.xP}, {"y_P", &eingabe.yP}, {"x_E", &eingabe.xE}}};
+    std::array<mpq_class, 5> w;
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        Feldwert f = FeldwertLesen(felder[i].first, *felder[i].second);
+        if (!f.meldung.empty()) {
+            ergebnis.meldung = std::move(f.meldung);
+            return ergebnis;
+        }
+        w[i] = f.wert;
     }
+    const auto& [xA, xB, xP, yP, xE] = w;
 
-    const Matrix4 m = SystemMatrix(*xP, *xA, *xB, *xE);
-    const mpz_class d = det(m);
+    const Matrix4 m = SystemMatrix(xP, xA, xB, xE);
+    const mpq_class d = det(m);
     if (d == 0) {
         ergebnis.meldung = SingulaerMeldung;
         return ergebnis;
     }
-    // Cramer's rule: coefficient k is det(M with column k replaced by the right-hand side) / det(M).
-    const std::array<long, 4> rechts{*yP, 0, 0, 0};
-    const double nenner = d.get_d();
+    // Cramer's rule: coefficient k is det(M with column k replaced by the right-hand side) / det(M),
+    // exactly; only the quotient becomes a double.
+    const std::array<mpq_class, 4> rechts{yP, 0, 0, 0};
     for (std::size_t k = 0; k < 4; ++k) {
         Matrix4 kopie;
         MatrixKop(m, kopie);
         for (std::size_t r = 0; r < 4; ++r) kopie[r][k] = rechts[r];
-        ergebnis.koeff[k] = det(kopie).get_d() / nenner;
+        ergebnis.exakt[k] = det(kopie) / d;
+        ergebnis.koeff[k] = alsDouble(ergebnis.exakt[k]);
     }
     const auto& [a, b, c, dd] = ergebnis.koeff;
     ergebnis.text =

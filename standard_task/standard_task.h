@@ -1,20 +1,19 @@
 #pragma once
 // "Standardaufgabe 1": the cubic f(x) = ax^3 + bx^2 + cx + d through P with zeros at A and B and an
-// extremum at E, found by Cramer's rule with exact 4 x 4 determinants.
+// extremum at E, found by Cramer's rule with exact 4 x 4 determinants. The five numbers may be
+// decimals ("1,5"): they are taken as the exact rationals they are.
 
 #include <gmpxx.h>
 
 #include <array>
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace quadrova {
 
 // The entries reach 3 * x^2 and x^3 for |x| up to 2^31, and the determinant's terms have degree six
-// in the inputs, far beyond any fixed-width integer: the matrices hold exact integers.
-using Matrix4 = std::array<std::array<mpz_class, 4>, 4>;
+// in the inputs, far beyond any fixed-width number: the matrices hold exact rationals.
+using Matrix4 = std::array<std::array<mpq_class, 4>, 4>;
 
 void MatrixKop(const Matrix4& quelle, Matrix4& ziel);
 
@@ -23,11 +22,15 @@ void MatrixKop(const Matrix4& quelle, Matrix4& ziel);
 int vorz(int i, int j, int k, int l);
 
 // Leibniz's formula over all 256 index tuples; only the 24 permutations contribute.
-mpz_class det(const Matrix4& m);
+mpq_class det(const Matrix4& m);
 
-// A field text as a whole number: the number at the start of the text (leading blanks are
-// skipped), rounded to the nearest integer; nullopt when that lies outside the 32-bit range.
-std::optional<std::int32_t> GanzzahlAusText(std::string_view text);
+// A field's text as its exact number (core/number_reading.h, no exponents), or the message that
+// refuses it: "Der Wert von x_E ist keine Zahl: »x«", or BereichsMeldung beyond the 32-bit range.
+struct Feldwert {
+    mpq_class wert;
+    std::string meldung; // not empty: refused
+};
+Feldwert FeldwertLesen(std::string_view name, std::string_view text);
 
 struct Aufg1Eingabe {
     std::string xA, xB, xP, yP, xE; // the texts of the five fields
@@ -37,14 +40,15 @@ struct Aufg1Ergebnis {
     std::string meldung;           // when not empty: shown as a message box, nothing computed
     std::string text;              // otherwise the text of ErgebnisF
     std::array<double, 4> koeff{}; // a, b, c, d
+    std::array<mpq_class, 4> exakt; // a, b, c, d exactly
 };
 
 inline constexpr std::string_view BereichsMeldung =
-    "Bitte ganze Zahlen im Bereich von -2147483648 bis 2147483647 eingeben";
+    "Bitte Zahlen im Bereich von -2147483648 bis 2147483647 eingeben";
 inline constexpr std::string_view SingulaerMeldung = "Systemdeterminante darf nicht null sein";
 
 // The rows f(x_P) = y_P, f(x_A) = 0, f(x_B) = 0, f'(x_E) = 0 over the columns a, b, c, d.
-Matrix4 SystemMatrix(std::int64_t xP, std::int64_t xA, std::int64_t xB, std::int64_t xE);
+Matrix4 SystemMatrix(const mpq_class& xP, const mpq_class& xA, const mpq_class& xB, const mpq_class& xE);
 
 Aufg1Ergebnis BerAufg1(const Aufg1Eingabe& eingabe);
 

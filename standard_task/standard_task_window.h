@@ -1,5 +1,5 @@
 #pragma once
-// The window "Standardaufgabe 1": five whole numbers x_A, x_B, x_P, y_P, x_E determine the cubic
+// The window "Standardaufgabe 1": five numbers x_A, x_B, x_P, y_P, x_E determine the cubic
 // through P with zeros at A and B and an extremum at E.
 
 #include <QWidget>

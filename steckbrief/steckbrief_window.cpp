@@ -1,6 +1,7 @@
 #include "steckbrief/steckbrief_window.h"
 
 #include "app/text_file.h"
+#include "core/number_reading.h"
 
 #include <QClipboard>
 #include <QFontDatabase>
@@ -70,10 +71,28 @@ SteckbriefFenster::SteckbriefFenster(QWidget* parent) : QWidget(parent) {
     connect(m_uebergabeKnopf, &QPushButton::clicked, this, &SteckbriefFenster::uebergeben);
 }
 
+// The sentence that refuses the degree field's text, empty when it is the degree the spin box
+// holds. While its text is unfinished (emptied, or a digit outside the range) the spin box keeps
+// its last value, which must not be solved for in silence.
+QString SteckbriefFenster::gradAblehnung() const {
+    const std::string text = m_grad->cleanText().toStdString();
+    const quadrova::Feldzahl z = quadrova::FeldLesen(text, {.ganz = true});
+    if (!z) return qs(quadrova::Ablehnungssatz("Der Grad der Funktion", text, z.grund));
+    if (quadrova::AlsBruch(*z.zahl) == m_grad->value()) return {};
+    return qs("Der Grad der Funktion muss zwischen " + std::to_string(sb::kMinGrad) + " und " +
+              std::to_string(sb::kMaxGrad) + " liegen: »" + text + "«");
+}
+
 void SteckbriefFenster::loesen() {
-    const sb::Lauf lauf = sb::Loesen(m_grad->value(), m_bedingungen->toPlainText().toStdString());
     m_hinweis->clear();
     m_uebergabe = {};
+    if (const QString ablehnung = gradAblehnung(); !ablehnung.isEmpty()) {
+        m_loesung->setPlainText(ablehnung + QChar('\n'));
+        m_uebergabeKnopf->setEnabled(false);
+        m_uebergabeKnopf->setToolTip({});
+        return;
+    }
+    const sb::Lauf lauf = sb::Loesen(m_grad->value(), m_bedingungen->toPlainText().toStdString());
     if (!lauf.ergebnis) {
         QString text;
         for (const auto& f : lauf.fehler) text += qs(f) + QChar('\n');

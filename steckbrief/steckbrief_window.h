@@ -32,6 +32,7 @@ signals:
     void kurvenuntersuchung(const QString& term);
 
 private:
+    QString gradAblehnung() const;
     void loesen();
     void kopieren();
     void speichern();

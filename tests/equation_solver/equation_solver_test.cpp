@@ -15,12 +15,10 @@ namespace {
 using referenz::Loesung;
 
 // Reads the coefficients a_0, a_1, ... (the rest empty) as texts, as the window would.
-Lesung Lies(GleichungsLoeser& g, const std::vector<std::string>& felder, KoeffTexte* zurueck = nullptr) {
+Lesung Lies(GleichungsLoeser& g, const std::vector<std::string>& felder) {
     KoeffTexte texte{};
     for (std::size_t i = 0; i < felder.size(); ++i) texte[i] = felder[i];
-    const Lesung l = g.GleichungEinlesen(texte);
-    if (zurueck) *zurueck = texte;
-    return l;
+    return g.GleichungEinlesen(texte);
 }
 
 std::vector<Loesung> LoeseTexte(const std::vector<std::string>& felder) {
@@ -62,12 +60,12 @@ TEST(Texte, StrabsXhochAndMultiplicities) {
     for (int m = 2; m <= 10; ++m) EXPECT_EQ(VielfachheitText(m), " (" + worte[static_cast<std::size_t>(m - 2)] + " Lösung)");
 }
 
-TEST(GleichungEinlesen, FieldsShowTheNumbersAsReadWithExponentsAndExactValues) {
+TEST(GleichungEinlesen, DecimalCommaMinusSignAndExponentsAsExactValues) {
     GleichungsLoeser g;
-    KoeffTexte t;
-    ASSERT_EQ(Lies(g, {"1,5", "", "1e-12", "-x2", " ", "+7", "2,5E3", "-3.1e+4", "0.1"}, &t), Lesung::Ok);
-    const std::vector<std::string> erwartet{"1.5", "0", "1e-12", "-2", "0", "7", "2500", "-31000", "0.1", "0", "0"};
-    EXPECT_EQ(std::vector<std::string>(t.begin(), t.end()), erwartet);
+    ASSERT_EQ(Lies(g, {"1,5", "", "1e-12", "−2", " ", "+7", "2,5E3", "-3.1e+4", "0.1"}), Lesung::Ok);
+    const std::vector<mpq_class> erwartet{mpq_class(3, 2), 0, mpq_class(1, 1000000000000), -2, 0, 7, 2500, -31000,
+                                          mpq_class(1, 10), 0, 0};
+    EXPECT_EQ(std::vector<mpq_class>(g.exakt.begin(), g.exakt.end()), erwartet);
     EXPECT_EQ(g.grad, 8);
     EXPECT_EQ(g.Pnom[0][2], 1e-12);
     // The typed decimals are the exact rationals, not the doubles near them.
@@ -129,23 +127,21 @@ TEST(GleichungEinlesen, ANonNumberNamesItsFieldAndKeepsTheTexts) {
         {{"1", "2", "3", "--"}, "Der Koeffizient von x^3 ist keine Zahl: »--«"},
         {{"1", "", "", "", "", "", "", "", "", "", "1.5.3"}, "Der Koeffizient von x^10 ist keine Zahl: »1.5.3«"},
         {{"1", "x", "-"}, "Der Koeffizient von x^1 ist keine Zahl: »x«"}, // the lowest power first
+        {{"1", "2x"}, "Der Koeffizient von x^1 ist keine Zahl: »2x«"},     // nothing is cleaned away
+        {{"1", "1,5 m"}, "Der Koeffizient von x^1 ist keine Zahl: »1,5 m«"},
     };
     for (const auto& f : faelle) {
         GleichungsLoeser g;
-        KoeffTexte t;
-        const Lesung l = Lies(g, f.felder, &t);
+        const Lesung l = Lies(g, f.felder);
         ASSERT_EQ(l, Lesung::KeineZahl) << f.meldung;
         EXPECT_EQ(g.Meldung(l), f.meldung);
-        EXPECT_EQ(t[1], f.felder[1]);
         EXPECT_EQ(g.grad, 0);
     }
 }
 
 TEST(GleichungEinlesen, RefusesEquationsWithoutAPowerOfX) {
     GleichungsLoeser g;
-    KoeffTexte t;
-    EXPECT_EQ(Lies(g, {}, &t), Lesung::KeinGrad);
-    for (const auto& s : t) EXPECT_EQ(s, "0");
+    EXPECT_EQ(Lies(g, {}), Lesung::KeinGrad);
     EXPECT_EQ(Lies(g, {"5"}), Lesung::KeinGrad);
     EXPECT_EQ(g.Meldung(Lesung::KeinGrad), "Bitte eine Gleichung mindestens ersten Grades eingeben");
     EXPECT_EQ(g.grad, 0);
@@ -162,12 +158,9 @@ TEST(GleichungEinlesen, SearchIntervalIsTheCauchyBoundButAtLeastTwo) {
 
 TEST(GleichungEinlesen, NonFiniteCoefficientsOrBoundAreTooLarge) {
     GleichungsLoeser g;
-    KoeffTexte t;
     const std::string riesig(10000, '7');
-    EXPECT_EQ(Lies(g, {"1", riesig, "1"}, &t), Lesung::ZuGross);
-    EXPECT_EQ(t[1], riesig); // no "inf" in the field: the user sees what was read
-    EXPECT_EQ(Lies(g, {"1", "1e309"}, &t), Lesung::ZuGross);
-    EXPECT_EQ(t[1], "1e309");
+    EXPECT_EQ(Lies(g, {"1", riesig, "1"}), Lesung::ZuGross);
+    EXPECT_EQ(Lies(g, {"1", "1e309"}), Lesung::ZuGross);
     EXPECT_EQ(g.Meldung(Lesung::ZuGross), "Die Koeffizienten sind zu groß.");
     // Zeros beyond the doubles: 1e300 + 1e-300 x = 0 has its zero at -1e600.
     EXPECT_EQ(Lies(g, {"1e300", "1e-300"}), Lesung::ZuGross);
@@ -345,14 +338,13 @@ TEST(GleichungEinlesen, LongFieldsStayBounded) {
     std::string gemischt;
     for (std::size_t i = 0; gemischt.size() < n; ++i) gemischt += (i % 3 ? "1" : "e-,");
     GleichungsLoeser g;
-    KoeffTexte t;
     EXPECT_EQ(Lies(g, {neunen, "1"}), Lesung::ZuGross);
-    ASSERT_EQ(Lies(g, {"-1", eins}, &t), Lesung::Ok);
-    EXPECT_EQ(t[1], "1");
+    ASSERT_EQ(Lies(g, {"-1", eins}), Lesung::Ok);
+    EXPECT_EQ(g.exakt[1], 1);
     g.NullstellenBerechnen();
     EXPECT_EQ(referenz::Loesungen(g), (std::vector<Loesung>{{1, 1}}));
-    EXPECT_EQ(Lies(g, {klein, "1"}, &t), Lesung::Ok);
-    EXPECT_EQ(t[0], "0");
+    EXPECT_EQ(Lies(g, {klein, "1"}), Lesung::Ok);
+    EXPECT_EQ(g.exakt[0], 0);
     EXPECT_EQ(Lies(g, {gemischt, "1"}), Lesung::KeineZahl);
     // An exponent of ten digits on a number too large for a double: refused at once.
     EXPECT_EQ(Lies(g, {"1e-12", "3", "0,0001e3080000001"}), Lesung::ZuGross);

@@ -2,6 +2,8 @@
 
 #include "app/dialog_hook.h"
 #include "app/window_access.h"
+#include "tests/equation_solver/reference_roots.h"
+#include "tests/support/typed_numbers.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -62,8 +64,8 @@ TEST_F(GleichungsFensterTest, EquationsWithoutAPowerOfXAreRefused) {
                   std::vector<std::string>{"Bitte eine Gleichung mindestens ersten Grades eingeben"});
         EXPECT_FALSE(w.EinleseB()->isEnabled());
         EXPECT_EQ(Ausgabe(), "vorher");
-        EXPECT_EQ(w.xF(1)->text(), "0");
-        EXPECT_EQ(w.xF(10)->text(), "0");
+        EXPECT_EQ(w.xF(1)->text(), ""); // an empty field counts as 0 and stays empty
+        EXPECT_EQ(w.xF(10)->text(), "");
     }
     EXPECT_EQ(w.xF(0)->text(), "5");
 }
@@ -99,12 +101,13 @@ TEST_F(GleichungsFensterTest, ReadThenSolveShowsTheAnswer) {
     EXPECT_TRUE(meldungen.empty());
 }
 
-TEST_F(GleichungsFensterTest, FieldsShowTheNumbersAsReadAndEditingDisablesSolving) {
-    Eingeben({"x-1,5", "2a"});
+TEST_F(GleichungsFensterTest, FieldsKeepWhatWasTypedAndEditingDisablesSolving) {
+    Eingeben({"−1,5", " 1 "});
     w.BerechneB1()->click();
-    EXPECT_EQ(w.xF(0)->text(), "-1.5");
-    EXPECT_EQ(w.xF(1)->text(), "2");
-    EXPECT_EQ(w.xF(2)->text(), "0");
+    EXPECT_EQ(w.xF(0)->text(), QStringLiteral("−1,5"));
+    EXPECT_EQ(w.xF(1)->text(), " 1 ");
+    EXPECT_EQ(w.xF(2)->text(), "");
+    EXPECT_EQ(Ausgabe(), "\nEingegebene Gleichung:    -1.5 + x   =  0 ");
     EXPECT_TRUE(w.EinleseB()->isEnabled());
     w.xF(7)->insert("3");
     EXPECT_FALSE(w.EinleseB()->isEnabled());
@@ -138,6 +141,35 @@ TEST_F(GleichungsFensterTest, ExponentsAndMultipleSolutions) {
     EXPECT_EQ(Ausgabe(), "\nDie Gleichung    1e-12 - 2e-12x + 1e-12x^2   =  0 hat als einzige Lösung           x1  =  1 "
                          "(doppelte Lösung) .");
     EXPECT_TRUE(meldungen.empty());
+}
+
+// Every typed text as the coefficient of x: a number is read exactly and stays as typed, an empty
+// field is 0 (no equation then), anything else is refused by the field's name.
+TEST_F(GleichungsFensterTest, EveryTypedTextIsReadExactlyOrRefusedByName) {
+    using quadrova::testing::Getippt;
+    for (const auto& g : quadrova::testing::kGetippteZahlen) {
+        SCOPED_TRACE(g.text);
+        meldungen.clear();
+        Eingeben({"-1", QString::fromUtf8(g.text)});
+        w.BerechneB1()->click();
+        EXPECT_EQ(w.xF(1)->text().toStdString(), g.text);
+        EXPECT_EQ(w.xF(0)->text(), "-1");
+        const bool zahl = g.art == Getippt::Zahl || g.art == Getippt::NurMitExponent;
+        if (zahl && g.bruch() != 0) {
+            EXPECT_TRUE(meldungen.empty());
+            EXPECT_EQ(w.loeser().exakt[1], g.bruch());
+            // -1 + a x = 0 has the one solution 1 / a.
+            w.EinleseB()->click();
+            ASSERT_EQ(w.loeser().anzahlLoesungen(), 1);
+            EXPECT_EQ(w.loeser().loesung(1), quadrova::referenz::Naechste(1 / g.bruch()));
+        } else if (zahl || g.art == Getippt::Leer) {
+            EXPECT_EQ(meldungen, std::vector<std::string>{"Bitte eine Gleichung mindestens ersten Grades eingeben"});
+        } else {
+            EXPECT_EQ(meldungen,
+                      std::vector<std::string>{std::string("Der Koeffizient von x^1 ist keine Zahl: »") + g.text + "«"});
+            EXPECT_FALSE(w.EinleseB()->isEnabled());
+        }
+    }
 }
 
 TEST_F(GleichungsFensterTest, NewEquationAsksFirst) {

@@ -21,61 +21,96 @@ Anzeige berechne(InterpolationsDaten& d, const std::vector<Punkt>& punkte,
     d.n = static_cast<int>(punkte.size());
     d.Strecken = false;
     auto a = Interpolation(d, eingaben(punkte, argumente));
-    EXPECT_TRUE(a.has_value());
-    return a.value_or(Anzeige{});
+    EXPECT_EQ(a.meldung, "");
+    return a.anzeige.value_or(Anzeige{});
 }
 
-TEST(StuetzstellenAnzahl, TruncatesAndCorrectsCountsAboveTen) {
+TEST(StuetzstellenAnzahl, WholeCountsAreCutToTenOtherTextsRefused) {
     struct Fall {
         const char* text;
         int n;
         bool zuGross;
+        const char* meldung;
     };
     const Fall faelle[] = {
-        {"", 0, false},     {"abc", 0, false},   {"-5", 0, false},  {"-0.5", 0, false},
-        {"0", 0, false},    {"1", 1, false},     {"2.9", 2, false}, {" 3", 3, false},
-        {"10", 10, false},  {"10.5", 10, false}, {"11", 10, true},  {"12", 10, true},
-        {"1000", 10, true}, {"7x", 7, false},    {"1e9", 1, false}, {"99999999999999999999999999", 10, true},
+        {"-5", 0, false, ""},
+        {"0", 0, false, ""},
+        {"1", 1, false, ""},
+        {" 3", 3, false, ""},
+        {"−3", 0, false, ""},
+        {"4,0", 4, false, ""},
+        {"10", 10, false, ""},
+        {"11", 10, true, ""},
+        {"1000", 10, true, ""},
+        {"99999999999999999999999999", 10, true, ""},
+        {"", 0, false, "Die Anzahl der Stützstellen ist keine Zahl: »«"},
+        {"abc", 0, false, "Die Anzahl der Stützstellen ist keine Zahl: »abc«"},
+        {"7x", 0, false, "Die Anzahl der Stützstellen ist keine Zahl: »7x«"},
+        {"1e9", 0, false, "Die Anzahl der Stützstellen ist keine Zahl: »1e9«"},
+        {"2.9", 0, false, "Die Anzahl der Stützstellen ist keine ganze Zahl: »2.9«"},
+        {"10,5", 0, false, "Die Anzahl der Stützstellen ist keine ganze Zahl: »10,5«"},
+        {"-0.5", 0, false, "Die Anzahl der Stützstellen ist keine ganze Zahl: »-0.5«"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
         const Anzahl a = StuetzstellenAnzahl(f.text);
         EXPECT_EQ(a.n, f.n);
         EXPECT_EQ(a.zuGross, f.zuGross);
+        EXPECT_EQ(a.meldung, f.meldung);
     }
 }
 
-TEST(StuetzpunkteEinlesen, CleansTextsAndIgnoresPointsBeyondTheCount) {
+TEST(StuetzpunkteEinlesen, ReadsTheTypedDecimalsExactlyAndIgnoresPointsBeyondTheCount) {
     InterpolationsDaten d;
     d.n = 3;
-    TextFelder x{"1,5", " -2 m", "x3", "7", "8"};
-    TextFelder y{"+4", "1e-9", "abc", "100", "200"};
+    TextFelder x{"1,5", " −2 ", "0,1", "abc", "8"};
+    TextFelder y{"+4", "", "0,3", "100", "x"};
+    EXPECT_EQ(FelderPruefen(d.n, x, y, {}), "");
     StuetzpunkteEinlesen(d, x, y);
     EXPECT_EQ(d.xwert[0], 1.5);
     EXPECT_EQ(d.xwert[1], -2);
-    EXPECT_EQ(d.xwert[2], 3);
+    EXPECT_EQ(d.xwert[2], 0.1);
     EXPECT_EQ(d.ywert[0], 4);
-    EXPECT_EQ(d.ywert[1], 1); // the "e" is dropped: "1-9" reads as 1
-    EXPECT_EQ(d.ywert[2], 0);
+    EXPECT_EQ(d.ywert[1], 0); // an empty field is 0
+    EXPECT_EQ(d.xExakt[2], mpq_class(1, 10));
+    EXPECT_EQ(d.yExakt[2], mpq_class(3, 10));
     for (int i = 3; i <= 10; ++i) {
         EXPECT_EQ(d.xwert[static_cast<std::size_t>(i)], 0);
         EXPECT_EQ(d.ywert[static_cast<std::size_t>(i)], 0);
     }
-    // V = (1.5 - (-2)) * (1.5 - 3) * (-2 - 3), exactly.
-    EXPECT_EQ(d.Hauptnenner, mpq_class(105, 4));
+    // V = (1.5 - (-2)) * (1.5 - 0.1) * (-2 - 0.1), exactly.
+    EXPECT_EQ(d.Hauptnenner, mpq_class(7, 2) * mpq_class(7, 5) * mpq_class(-21, 10));
+}
+
+TEST(FelderPruefen, NamesTheFirstFieldThatIsNoNumber) {
+    const TextFelder x{"1", "2", "3"};
+    const TextFelder y{"4", "5", "1e3"};
+    TextFelder arg{"0", "", "2,5"};
+    EXPECT_EQ(FelderPruefen(2, x, y, arg), "");
+    EXPECT_EQ(FelderPruefen(3, x, y, arg), "Der y-Wert des 3. Stützpunkts ist keine Zahl: »1e3«");
+    EXPECT_EQ(FelderPruefen(2, {"1", "x"}, y, arg), "Der x-Wert des 2. Stützpunkts ist keine Zahl: »x«");
+    arg[4] = "abc";
+    EXPECT_EQ(FelderPruefen(2, x, y, arg), "Die Stelle des 5. Funktionswerts ist keine Zahl: »abc«");
+    InterpolationsDaten d;
+    d.n = 2;
+    const Lauf lauf = Interpolation(d, eingaben({{"1", "2"}, {"2", "3"}}, {"0", "abc"}));
+    EXPECT_FALSE(lauf.anzeige);
+    EXPECT_EQ(lauf.meldung, "Die Stelle des 2. Funktionswerts ist keine Zahl: »abc«");
 }
 
 TEST(Pruefen, RejectsEqualAbscissasAmongTheFirstNOnly) {
     InterpolationsDaten d;
     d.n = 2;
-    EXPECT_FALSE(Interpolation(d, eingaben({{"1", "2"}, {"1", "3"}})).has_value());
+    const Lauf gleich = Interpolation(d, eingaben({{"1", "2"}, {"1", "3"}}));
+    EXPECT_FALSE(gleich.anzeige.has_value());
+    EXPECT_EQ(gleich.meldung, kMeldungGleicheStuetzstellen);
     // A point beyond the count with the same abscissa is not used.
-    EXPECT_TRUE(Interpolation(d, eingaben({{"1", "2"}, {"2", "3"}, {"1", "9"}})).has_value());
+    EXPECT_TRUE(Interpolation(d, eingaben({{"1", "2"}, {"2", "3"}, {"1", "9"}})).anzeige.has_value());
     // Ten close but distinct abscissas: the product of their differences underflows, they still pass.
     d.n = 10;
     std::vector<Punkt> eng;
     for (int i = 1; i <= 10; ++i) eng.push_back({testing::dezimal(i, 9), std::to_string(i)});
-    EXPECT_TRUE(Interpolation(d, eingaben(eng)).has_value());
+    EXPECT_TRUE(Interpolation(d, eingaben(eng)).anzeige.has_value());
     d.n = 1;
     EXPECT_TRUE(Pruefen(d));
 }
@@ -131,12 +166,12 @@ TEST(Interpolation, TinyCoefficientsAreShownAsZeroAndHidden) {
 TEST(Interpolation, ArgumentSlots) {
     InterpolationsDaten d;
     // p(x) = 2x + 1.
-    Anzeige a = berechne(d, {{"0", "1"}, {"1", "3"}}, {"5", "2", "", "0", "1,5", "abc", "", "", "", "-0.5"});
+    Anzeige a = berechne(d, {{"0", "1"}, {"1", "3"}}, {"5", "2", "", "0", "1,5", " ", "", "", "", "−0,5"});
     EXPECT_EQ(a.werte[0], "1"); // slot 0 is always p(0)
     EXPECT_EQ(a.werte[1], "5");
     EXPECT_EQ(a.werte[2], "");
     EXPECT_EQ(a.werte[3], "");
-    EXPECT_EQ(a.werte[4], "3"); // arguments are read without cleaning: "1,5" is 1
+    EXPECT_EQ(a.werte[4], "4"); // "1,5" is 1.5
     EXPECT_EQ(a.werte[5], "");
     EXPECT_EQ(a.werte[9], "0");
     // An emptied slot shows nothing although its old value is kept.
@@ -217,7 +252,7 @@ TEST(Schwanzweg, HidesLeadingExactZerosButNeverTheConstant) {
 TEST(Interpolation, NoPointsAtAll) {
     InterpolationsDaten d;
     d.n = 0;
-    const auto a = Interpolation(d, eingaben({{"1", "2"}}));
+    const auto a = Interpolation(d, eingaben({{"1", "2"}})).anzeige;
     ASSERT_TRUE(a.has_value());
     EXPECT_EQ(a->werte[0], "0");
     EXPECT_EQ(a->sichtbarBis, 0);

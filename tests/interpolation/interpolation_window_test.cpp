@@ -7,6 +7,8 @@
 #include "app/window_access.h"
 #include "interpolation_test_points.h"
 #include "tests/app/dialog_fixture.h"
+#include "core/number_text.h"
+#include "tests/support/typed_numbers.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -100,8 +102,10 @@ TEST_F(IntFensterTest, CountFieldShowsThePointColumns) {
         QString danach;
         int n;
     };
+    // A text that is no whole count (yet) leaves the columns as they were.
     const Fall faelle[] = {{"12", "10", 10},   {"3", "3", 3},    {"-5", "-5", 0}, {"abc", "abc", 0},
-                           {"1000", "10", 10}, {"10", "10", 10}, {"0", "0", 0},   {"2.9", "2.9", 2}};
+                           {"1000", "10", 10}, {"10", "10", 10}, {"0", "0", 0},   {"4", "4", 4},
+                           {"4,5", "4,5", 4},  {"", "", 4},      {"−1", "−1", 0}, {"6,0", "6,0", 6}};
     w.xF(5)->setText("6");
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text.toStdString());
@@ -261,7 +265,7 @@ TEST_F(IntFensterTest, ArgumentSlots) {
     w.argumentF(1)->setText("2");
     w.argumentF(2)->setText("");
     w.argumentF(3)->setText("0");
-    w.argumentF(7)->setText("-1.5");
+    w.argumentF(7)->setText("-1,5");
     w.wertF(2)->setText("alt");
     w.PushButton1()->click();
     EXPECT_EQ(w.wertF(0)->text(), QStringLiteral("1"));
@@ -269,6 +273,105 @@ TEST_F(IntFensterTest, ArgumentSlots) {
     EXPECT_EQ(w.wertF(2)->text(), QString());
     EXPECT_EQ(w.wertF(3)->text(), QString());
     EXPECT_EQ(w.wertF(7)->text(), QStringLiteral("-2"));
+}
+
+// Every typed text in the count, a point and the evaluation row: a number is taken as typed, an
+// empty point or argument field as 0 or "no value", anything else is refused by the field's name
+// and the window keeps its output; every field keeps its text.
+class IntFensterGetipptTest : public IntFensterTest {
+protected:
+    using Getippt = quadrova::testing::Getippt;
+
+    void SetUp() override {
+        IntFensterTest::SetUp();
+        punkte({{"0", "1"}, {"1", "3"}}); // p(x) = 2x + 1
+        for (int i = 1; i < IntFenster::kFelder; ++i) w.argumentF(i)->clear();
+    }
+    // Runs "Berechnen" with the output fields marked; true when the run was refused with the
+    // sentence for this field and text, after checking that the marks stayed.
+    bool abgelehnt(const std::string& feld, const quadrova::testing::GetippteZahl& g, bool ganz = false) {
+        w.wertF(1)->setText("alt");
+        w.KF(0)->setText("alt");
+        meldungen.clear();
+        w.PushButton1()->click();
+        const QString satz = QString::fromStdString(feld + (ganz ? " ist keine ganze Zahl: »" : " ist keine Zahl: »") +
+                                                    g.text + "«");
+        if (meldungen != QStringList{satz}) return false;
+        EXPECT_EQ(w.wertF(1)->text(), QStringLiteral("alt"));
+        EXPECT_EQ(w.KF(0)->text(), QStringLiteral("alt"));
+        return true;
+    }
+};
+
+TEST_F(IntFensterGetipptTest, EvaluationRow) {
+    for (const auto& g : quadrova::testing::kGetippteZahlen) {
+        SCOPED_TRACE(g.text);
+        w.argumentF(1)->setText(QString::fromUtf8(g.text));
+        if (g.art == Getippt::Zahl || g.art == Getippt::Leer) {
+            EXPECT_FALSE(abgelehnt("Die Stelle des 2. Funktionswerts", g));
+            EXPECT_TRUE(meldungen.isEmpty());
+            // An empty slot or the argument 0 shows no value.
+            const bool leer = g.art == Getippt::Leer || g.bruch() == 0;
+            const QString erwartet =
+                leer ? QString() : QString::fromStdString(quadrova::Str(mpq_class(2 * g.bruch() + 1).get_d()));
+            EXPECT_EQ(w.wertF(1)->text(), erwartet);
+        } else {
+            EXPECT_TRUE(abgelehnt("Die Stelle des 2. Funktionswerts", g));
+        }
+        EXPECT_EQ(w.argumentF(1)->text().toStdString(), g.text);
+    }
+}
+
+TEST_F(IntFensterGetipptTest, SupportPoints) {
+    for (const auto& g : quadrova::testing::kGetippteZahlen) {
+        SCOPED_TRACE(g.text);
+        // Through (0; 1) and (X; 3) the slope is 2 / X; an empty X is 0, the same abscissa as the first.
+        punkte({{"0", "1"}, {g.text, "3"}});
+        if (g.art == Getippt::Zahl || g.art == Getippt::Leer) {
+            const mpq_class x = g.art == Getippt::Leer ? mpq_class(0) : g.bruch();
+            EXPECT_FALSE(abgelehnt("Der x-Wert des 2. Stützpunkts", g));
+            if (x == 0) {
+                EXPECT_EQ(meldungen, QStringList{QStringLiteral("Die Stützstellen muessen paarweise verschieden sein ")});
+            } else {
+                EXPECT_TRUE(meldungen.isEmpty());
+                EXPECT_EQ(w.KF(1)->text().toStdString(), quadrova::Str(mpq_class(2 / x).get_d()));
+            }
+        } else {
+            EXPECT_TRUE(abgelehnt("Der x-Wert des 2. Stützpunkts", g));
+        }
+        EXPECT_EQ(w.xF(1)->text().toStdString(), g.text);
+
+        // Through (0; 1) and (1; Y) the slope is Y - 1.
+        punkte({{"0", "1"}, {"1", g.text}});
+        if (g.art == Getippt::Zahl || g.art == Getippt::Leer) {
+            const mpq_class y = g.art == Getippt::Leer ? mpq_class(0) : g.bruch();
+            EXPECT_FALSE(abgelehnt("Der y-Wert des 2. Stützpunkts", g));
+            EXPECT_TRUE(meldungen.isEmpty());
+            EXPECT_EQ(w.KF(1)->text().toStdString(), quadrova::Str(mpq_class(y - 1).get_d()));
+        } else {
+            EXPECT_TRUE(abgelehnt("Der y-Wert des 2. Stützpunkts", g));
+        }
+        EXPECT_EQ(w.yF(1)->text().toStdString(), g.text);
+    }
+}
+
+TEST_F(IntFensterGetipptTest, CountOfPoints) {
+    for (int i = 0; i < IntFenster::kFelder; ++i) w.xF(i)->setText(QString::number(i + 1));
+    for (const auto& g : quadrova::testing::kGetippteZahlen) {
+        SCOPED_TRACE(g.text);
+        w.sstellen()->setText(QStringLiteral("3"));
+        w.sstellen()->setText(QString::fromUtf8(g.text));
+        if (g.art == Getippt::Zahl && g.ganz()) {
+            EXPECT_FALSE(abgelehnt("Die Anzahl der Stützstellen", g));
+            EXPECT_TRUE(meldungen.isEmpty());
+            const mpq_class n = g.bruch();
+            EXPECT_EQ(w.daten().n, n < 1 ? 0 : n > 10 ? 10 : static_cast<int>(n.get_d()));
+        } else {
+            EXPECT_TRUE(abgelehnt("Die Anzahl der Stützstellen", g, g.art == Getippt::Zahl));
+            EXPECT_EQ(w.daten().n, 3) << "the count of the last whole text stays";
+        }
+        EXPECT_EQ(w.sstellen()->text().toStdString(), g.text);
+    }
 }
 
 TEST_F(IntFensterTest, CloseButtonAsksAndOnlyHides) {

@@ -29,8 +29,8 @@ Gestreckt strecke(const std::vector<Punkt>& punkte) {
     g.d.n = static_cast<int>(punkte.size());
     g.d.Strecken = true;
     auto a = Interpolation(g.d, eingaben(punkte));
-    EXPECT_TRUE(a.has_value());
-    g.a = a.value_or(Anzeige{});
+    EXPECT_EQ(a.meldung, "");
+    g.a = a.anzeige.value_or(Anzeige{});
     return g;
 }
 
@@ -215,7 +215,7 @@ TEST(Streckung, RunWithoutStretchingKeepsV) {
     InterpolationsDaten d;
     d.n = 3;
     d.Strecken = false;
-    ASSERT_TRUE(Interpolation(d, eingaben({{"0", "0"}, {"1", "1"}, {"2", "3"}})).has_value());
+    ASSERT_TRUE(Interpolation(d, eingaben({{"0", "0"}, {"1", "1"}, {"2", "3"}})).anzeige.has_value());
     EXPECT_EQ(d.Hauptnenner, -2);
 }
 
@@ -287,7 +287,7 @@ TEST(Streckung, JunkInAnyFieldNeverExportsAWrongPolynomial) {
         InterpolationsDaten d;
         d.n = StuetzstellenAnzahl(std::to_string(anzahl(zufall) % 14 - 3)).n;
         d.Strecken = runde % 2 == 0;
-        const auto a = Interpolation(d, e);
+        const auto a = Interpolation(d, e).anzeige;
         if (a && a->exportMoeglich) pruefeExport(d);
     }
 }

@@ -1,5 +1,7 @@
 #include "standard_task/standard_task.h"
 
+#include "tests/standard_task/cubic_oracle.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,34 +117,53 @@ TEST(BerAufg1, LargeInputsGiveTheCubicThroughItsConditions) {
     EXPECT_NEAR(static_cast<double>(f(xB) / (1e4L * 1e4L * 1e4L * std::fabs(a))), 0, 1e-9);
 }
 
-TEST(BerAufg1, OnlyWholeNumbersOf32Bits) {
+TEST(FeldwertLesen, DecimalsExactlyAndOnlyWithinThe32BitRange) {
     const struct {
         const char* text;
-        bool gueltig;
-        long wert;
+        const char* meldung; // empty: read as wert
+        const char* wert;
     } faelle[] = {
-        {"2147483647", true, 2147483647},
-        {"-2147483648", true, -2147483648L},
-        {"2147483647.4", true, 2147483647},
-        {"2147483648", false, 0},
-        {"-2147483649", false, 0},
-        {"2.5", true, 3},
-        {" -7x", true, -7},
-        {"abc", true, 0},
-        {"1e3", true, 1},
-        {"", true, 0},
+        {"2147483647", "", "2147483647"},
+        {"-2147483648", "", "-2147483648"},
+        {"2147483647,0", "", "2147483647"},
+        {"2,5", "", "5/2"},
+        {"−0,125", "", "-1/8"},
+        {"2147483647,5", "Bitte Zahlen im Bereich von -2147483648 bis 2147483647 eingeben", ""},
+        {"-2147483649", "Bitte Zahlen im Bereich von -2147483648 bis 2147483647 eingeben", ""},
+        {" -7x", "Der Wert von x_E ist keine Zahl: » -7x«", ""},
+        {"1e3", "Der Wert von x_E ist keine Zahl: »1e3«", ""},
+        {"", "Der Wert von x_E ist keine Zahl: »«", ""},
     };
     for (const auto& f : faelle) {
-        const auto z = GanzzahlAusText(f.text);
-        ASSERT_EQ(z.has_value(), f.gueltig) << f.text;
-        if (z) {
-            EXPECT_EQ(*z, f.wert) << f.text;
+        SCOPED_TRACE(f.text);
+        const Feldwert w = FeldwertLesen("x_E", f.text);
+        EXPECT_EQ(w.meldung, f.meldung);
+        if (f.meldung[0] == '\0') {
+            EXPECT_EQ(w.wert, mpq_class(f.wert));
         }
     }
-    EXPECT_FALSE(GanzzahlAusText(std::string(10000, '9')));
+    EXPECT_EQ(FeldwertLesen("x_A", std::string(10000, '9')).meldung, BereichsMeldung);
     const auto e = BerAufg1({"1", "2", "0", "-4", "2147483648"});
-    EXPECT_EQ(e.meldung, "Bitte ganze Zahlen im Bereich von -2147483648 bis 2147483647 eingeben");
+    EXPECT_EQ(e.meldung, "Bitte Zahlen im Bereich von -2147483648 bis 2147483647 eingeben");
     EXPECT_EQ(e.text, "");
+}
+
+TEST(BerAufg1, DecimalInputsGiveTheExactCubic) {
+    const struct {
+        const char* xA;
+        const char* xE;
+    } faelle[] = {{"1", "1,5"}, {"1", "1.5"}, {"0,5", "−0,25"}, {"-1,2", "3,7"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.xA) + " " + f.xE);
+        const auto e = BerAufg1({f.xA, "2", "0", "-4", f.xE});
+        ASSERT_EQ(e.meldung, "");
+        const auto erwartet = testing::KubikOrakel(FeldwertLesen("", f.xA).wert, 2, 0, -4, FeldwertLesen("", f.xE).wert);
+        ASSERT_TRUE(erwartet);
+        for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(e.exakt[k], (*erwartet)[k]) << k;
+        EXPECT_EQ(e.text, testing::KubikText(*erwartet));
+    }
+    // x_E = 1.5 with the other start values: the parabola -2x^2 + 6x - 4, no cubic at all.
+    EXPECT_EQ(BerAufg1({"1", "2", "0", "-4", "1,5"}).text, "a = 0,     b = -2,     c = 6,     d = -4 .");
 }
 
 TEST(BerAufg1, ExtremeInputsStayExact) {

@@ -2,6 +2,8 @@
 
 #include "app/dialog_hook.h"
 #include "app/window_access.h"
+#include "tests/standard_task/cubic_oracle.h"
+#include "tests/support/typed_numbers.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -64,7 +66,7 @@ TEST_F(AufgabenFensterTest, RefusalsLeaveTheResultAsItWas) {
         const char* meldung;
     } faelle[] = {
         {"1", "2", "Systemdeterminante darf nicht null sein"}, // x_A = x_B
-        {"2", "99999999999", "Bitte ganze Zahlen im Bereich von -2147483648 bis 2147483647 eingeben"},
+        {"2", "99999999999", "Bitte Zahlen im Bereich von -2147483648 bis 2147483647 eingeben"},
     };
     for (const auto& f : faelle) {
         meldungen.clear();
@@ -72,6 +74,40 @@ TEST_F(AufgabenFensterTest, RefusalsLeaveTheResultAsItWas) {
         w.PushButton1()->click();
         EXPECT_EQ(meldungen, std::vector<std::string>{f.meldung});
         EXPECT_EQ(Ergebnis(), "alt");
+    }
+}
+
+// Every typed text in every field: a number is taken exactly as typed (x_E against the cubic's
+// oracle), anything else is refused with the field's name; the fields keep what was typed.
+TEST_F(AufgabenFensterTest, EveryTypedTextIsReadExactlyOrRefusedByName) {
+    using quadrova::testing::Getippt;
+    const std::array<QLineEdit*, 5> felder{w.xATF(), w.xBTF(), w.xPTF(), w.yPTF(), w.xETF()};
+    const std::array<const char*, 5> namen{"x_A", "x_B", "x_P", "y_P", "x_E"};
+    for (const auto& g : quadrova::testing::kGetippteZahlen) {
+        for (std::size_t i = 0; i < felder.size(); ++i) {
+            SCOPED_TRACE(std::string(namen[i]) + ": " + g.text);
+            Setze("1", "2", "0", "-4", "2");
+            felder[i]->setText(QString::fromUtf8(g.text));
+            w.ErgebnisF()->setPlainText("alt");
+            meldungen.clear();
+            w.PushButton1()->click();
+            EXPECT_EQ(felder[i]->text().toStdString(), g.text);
+            if (g.art != Getippt::Zahl) {
+                EXPECT_EQ(meldungen, std::vector<std::string>{std::string("Der Wert von ") + namen[i] +
+                                                               " ist keine Zahl: »" + g.text + "«"});
+                EXPECT_EQ(Ergebnis(), "alt");
+                continue;
+            }
+            std::array<mpq_class, 5> werte{1, 2, 0, -4, 2};
+            werte[i] = g.bruch();
+            const auto kubik = quadrova::testing::KubikOrakel(werte[0], werte[1], werte[2], werte[3], werte[4]);
+            if (kubik) {
+                EXPECT_TRUE(meldungen.empty());
+                EXPECT_EQ(Ergebnis(), quadrova::testing::KubikText(*kubik));
+            } else {
+                EXPECT_EQ(meldungen, std::vector<std::string>{"Systemdeterminante darf nicht null sein"});
+            }
+        }
     }
 }
 

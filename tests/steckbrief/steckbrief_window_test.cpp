@@ -7,6 +7,7 @@
 #include "app/menus.h"
 #include "app/window_access.h"
 #include "tests/app/dialog_fixture.h"
+#include "tests/support/typed_numbers.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -80,6 +81,35 @@ TEST_F(SteckbriefFensterTest, UnreadableLinesAreListedAndNothingIsHandedOver) {
     EXPECT_TRUE(text.startsWith(QStringLiteral("Zeile 2 »H(2|4«: erwartet »)« nach »H(2|4«.\nZeile 3 »Q«: ")));
     EXPECT_FALSE(w.UebergabeKnopf()->isEnabled());
     EXPECT_TRUE(meldungen.isEmpty());
+}
+
+// Every typed text keyed into the degree field, as a pupil types it (the spin box lets only some
+// keys in): the degree shown is the degree solved for, or the solution area says why not.
+TEST_F(SteckbriefFensterTest, TheDegreeSolvedForIsTheDegreeShown) {
+    auto* feld = w.GradF()->findChild<QLineEdit*>();
+    ASSERT_NE(feld, nullptr);
+    w.BedingungenF()->setPlainText(QStringLiteral("N(0)\nN(1)\nN(2)\nN(3)\nN(4)\nP(5|1)"));
+    for (const auto& g : quadrova::testing::kGetippteZahlen) {
+        SCOPED_TRACE(g.text);
+        w.GradF()->setValue(3);
+        feld->setFocus();
+        feld->selectAll();
+        taste(feld, Qt::Key_Backspace);
+        tippe(feld, QString::fromUtf8(g.text));
+        w.LoesenKnopf()->click();
+        const QString gezeigt = w.GradF()->cleanText();
+        const QString loesung = w.LoesungF()->toPlainText();
+        bool zahl = false;
+        const int grad = gezeigt.toInt(&zahl);
+        if (zahl && grad >= 2 && grad <= 5) {
+            EXPECT_EQ(w.GradF()->value(), grad);
+            EXPECT_FALSE(loesung.startsWith(QStringLiteral("Der Grad der Funktion"))) << loesung.toStdString();
+        } else if (zahl) {
+            EXPECT_EQ(loesung, QStringLiteral("Der Grad der Funktion muss zwischen 2 und 5 liegen: »%1«\n").arg(gezeigt));
+        } else {
+            EXPECT_EQ(loesung, QStringLiteral("Der Grad der Funktion ist keine Zahl: »%1«\n").arg(gezeigt));
+        }
+    }
 }
 
 TEST_F(SteckbriefFensterTest, CopyAndSave) {

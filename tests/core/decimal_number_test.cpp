@@ -1,4 +1,4 @@
-#include "core/number_cleaning.h"
+#include "core/decimal_number.h"
 
 #include <gtest/gtest.h>
 
@@ -8,29 +8,6 @@
 
 namespace quadrova {
 namespace {
-
-TEST(Reinigen, KeepsDigitsSignsAndPointTurnsCommaIntoPoint) {
-    const struct {
-        const char* roh;
-        const char* rein;
-    } faelle[] = {
-        {"1,5", "1.5"}, {"a1b2", "12"}, {" + 4 , 5x", "+4.5"}, {"ä-3 €", "-3"}, {"", ""}, {"x^2", "2"},
-        {"1e-12", "1-12"}, // the interpolation's cleaning knows no exponent
-    };
-    for (const auto& f : faelle) EXPECT_EQ(Reinigen(f.roh), f.rein) << f.roh;
-}
-
-TEST(ReinigenMitExponent, KeepsAnExponentOnlyBetweenMantissaAndDigits) {
-    const struct {
-        const char* roh;
-        const char* rein;
-    } faelle[] = {
-        {"1e-12", "1e-12"}, {"2,5E3", "2.5E3"}, {"-3.1e+4", "-3.1e+4"}, {"5.e2", "5.e2"},
-        {"1,5 m", "1.5"},   {"e5", "5"},         {"1e", "1"},           {"1e+", "1+"},
-        {"3 meter", "3"},   {"abc", ""},         {"1 e 5", "1e5"},      {"x^2", "2"},
-    };
-    for (const auto& f : faelle) EXPECT_EQ(ReinigenMitExponent(f.roh), f.rein) << f.roh;
-}
 
 TEST(ZahlLesen, ExactDigitsAndExponent) {
     const struct {

@@ -1,4 +1,4 @@
-#include "core/number_cleaning.h"
+#include "core/decimal_number.h"
 
 #include <charconv>
 #include <cmath>
@@ -21,42 +21,6 @@ bool istExponentZeichen(char c) {
 constexpr std::int64_t kExponentGrenze = 1'000'000'000;
 
 } // namespace
-
-std::string Reinigen(std::string_view text) {
-    static constexpr std::string_view erlaubt = "0123456789+-,.";
-    std::string rein;
-    rein.reserve(text.size());
-    for (char c : text) {
-        if (c == ',') c = '.';
-        if (erlaubt.find(c) != std::string_view::npos) rein.push_back(c);
-    }
-    return rein;
-}
-
-std::string ReinigenMitExponent(std::string_view text) {
-    // First the cleaning with every "e" kept, then an "e" is dropped unless it stands between a
-    // mantissa and the digits of an exponent.
-    std::string roh;
-    roh.reserve(text.size());
-    for (char c : text) {
-        if (c == ',') c = '.';
-        if (istZiffer(c) || c == '+' || c == '-' || c == '.' || istExponentZeichen(c)) roh.push_back(c);
-    }
-    std::string rein;
-    rein.reserve(roh.size());
-    for (std::size_t i = 0; i < roh.size(); ++i) {
-        const char c = roh[i];
-        if (!istExponentZeichen(c)) {
-            rein.push_back(c);
-            continue;
-        }
-        const bool nachMantisse = !rein.empty() && (istZiffer(rein.back()) || rein.back() == '.');
-        std::size_t j = i + 1;
-        if (j < roh.size() && (roh[j] == '+' || roh[j] == '-')) ++j;
-        if (nachMantisse && j < roh.size() && istZiffer(roh[j])) rein.push_back(c);
-    }
-    return rein;
-}
 
 std::optional<Dezimalzahl> ZahlLesen(std::string_view rein) {
     Dezimalzahl z;
