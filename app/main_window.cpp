@@ -168,7 +168,7 @@ void HauptFenster::erzeugeOberflaeche() {
     m_zeichneKnopf = knopf(flaeche, "Zum Kurvenzeichner");
     auto* titel2 = beschriftung(flaeche, "deren Koeffizienten alle ganzzahlig sind", true, true);
     m_extraT = beschriftung(flaeche, "Extras aktiviert", true, false);
-    m_extraT->setVisible(m_state.ExtrasAktiviert);
+    m_extraT->hide();
     m_interpolB = knopf(flaeche, "Interpolation");
     m_aufgB1 = knopf(flaeche, "A1");
     m_aufgB1->setToolTip(beispielTag(1));
@@ -178,6 +178,7 @@ void HauptFenster::erzeugeOberflaeche() {
     m_extrasBox = new QCheckBox(QStringLiteral("Tangenten und Flächen"), flaeche);
     m_extrasBox->setChecked(einstellungen().value(QString::fromUtf8(kExtrasSchluessel), false).toBool());
     m_state.ExtrasAktiviert = m_extrasBox->isChecked();
+    m_extraT->setVisible(m_state.ExtrasAktiviert);
     m_steckbriefB = knopf(flaeche, "Steckbrief");
     m_exaktKasten = new QCheckBox(QStringLiteral("Exakte Werte und Eigenschaften anhängen"), flaeche);
     m_exaktKasten->setChecked(einstellungen().value(QString::fromUtf8(kExaktSchluessel), false).toBool());
@@ -294,6 +295,9 @@ void HauptFenster::erzeugeVerbindungen() {
     connect(m_steckbriefB, &QPushButton::clicked, this, &HauptFenster::steckbriefGewuenscht);
     connect(m_exaktKasten, &QCheckBox::toggled, this, &HauptFenster::exaktUmschalten);
     connect(m_extrasBox, &QCheckBox::toggled, this, &HauptFenster::extrasUmschalten);
+    // The pupil's own choice is remembered; the hidden activation holds for this run only.
+    connect(m_extrasBox, &QCheckBox::clicked, this,
+            [](bool an) { einstellungen().setValue(QString::fromUtf8(kExtrasSchluessel), an); });
     connect(m_groesserAktion, &QAction::triggered, m_zoom, &Schriftzoom::groesser);
     connect(m_kleinerAktion, &QAction::triggered, m_zoom, &Schriftzoom::kleiner);
     connect(m_normalgroesseAktion, &QAction::triggered, m_zoom, &Schriftzoom::zuruecksetzen);
@@ -355,10 +359,9 @@ bool HauptFenster::frage(const std::string& message, const std::string& action, 
 }
 
 void HauptFenster::starteAnalyse() {
-    const QString term = m_eingabeF->text();
     quadrova::Start(m_state, *this, m_ergebnis);
     m_klassischerBericht = m_ausgabeF->toPlainText();
-    m_berichtsTerm = m_klassischerBericht.isEmpty() ? QString() : term;
+    m_berichtsTerm = m_klassischerBericht.isEmpty() ? QString() : m_eingabeF->text();
     if (m_exaktKasten->isChecked()) exaktUmschalten(true);
     emit analyseBeendet();
 }
@@ -378,7 +381,6 @@ void HauptFenster::exaktUmschalten(bool an) {
 // The extras are part of the report: a report on the screen is made again for its own term, so
 // that what is shown always matches the switch.
 void HauptFenster::extrasUmschalten(bool an) {
-    einstellungen().setValue(QString::fromUtf8(kExtrasSchluessel), an);
     m_state.ExtrasAktiviert = an;
     m_extraT->setVisible(an);
     if (m_berichtsTerm.isEmpty()) return;
