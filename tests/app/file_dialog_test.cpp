@@ -8,11 +8,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QDir>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -70,6 +74,57 @@ TEST_F(DateiDialogTest, DatesAndSizesAreGerman) {
     EXPECT_TRUE(groesse.startsWith(QStringLiteral("1,5"))) << groesse.toStdString();
     // The names of the file list pass through unchanged.
     EXPECT_EQ(liste->index(zeile.row(), 0, zeile.parent()).data().toString(), QStringLiteral("Polynomdaten.txt"));
+}
+
+// In the detail list no heading and no text of the size, type and date columns is cut off, for a
+// file and a folder, and the name column takes the rest of the width.
+TEST_F(DateiDialogTest, NoColumnIsCutOff) {
+    const QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    QFile datei(ordner.filePath(QStringLiteral("Kurvendiskussion.txt")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(QByteArray(123456, 'x'));
+    datei.close();
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("Arbeitsblätter")));
+    qtTexteDeutsch(*qApp); // the headings and "Ordner" as the program shows them
+    dialog.setDirectory(ordner.path());
+    dialog.show();
+    auto* liste = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(liste, nullptr);
+    auto* daten = qobject_cast<QAbstractProxyModel*>(liste->model());
+    ASSERT_NE(daten, nullptr);
+    auto* dateien = qobject_cast<QFileSystemModel*>(daten->sourceModel());
+    ASSERT_NE(dateien, nullptr);
+    // The file list is read in a thread of its own; the date is the last to come.
+    std::vector<QModelIndex> zeilen;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            zeilen.clear();
+            for (const QString& name : {QStringLiteral("Kurvendiskussion.txt"), QStringLiteral("Arbeitsblätter")}) {
+                const QModelIndex i = daten->mapFromSource(dateien->index(ordner.filePath(name)));
+                if (!i.isValid() || i.siblingAtColumn(3).data().toString().isEmpty()) return false;
+                zeilen.push_back(i);
+            }
+            return true;
+        },
+        10000));
+    QHeaderView* kopf = liste->header();
+    const QFontMetrics masse = liste->fontMetrics();
+    for (int spalte = 1; spalte <= 3; ++spalte) {
+        const QString titel = daten->headerData(spalte, Qt::Horizontal).toString();
+        SCOPED_TRACE(titel.toStdString());
+        EXPECT_LT(kopf->fontMetrics().horizontalAdvance(titel), kopf->sectionSize(spalte));
+        for (const QModelIndex& zeile : zeilen) {
+            const QString text = zeile.siblingAtColumn(spalte).data().toString();
+            EXPECT_LT(masse.horizontalAdvance(text), kopf->sectionSize(spalte)) << text.toStdString();
+        }
+    }
+    EXPECT_GT(kopf->sectionSize(0), kopf->sectionSize(1) + kopf->sectionSize(2));
+    EXPECT_LE(kopf->length(), liste->viewport()->width());
+    for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
 }
 
 // The program's start makes German the default locale, so Qt's own texts of days and months
