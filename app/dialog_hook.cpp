@@ -1,5 +1,7 @@
 #include "app/dialog_hook.h"
 
+#include "app/file_dialog.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -67,6 +69,7 @@ bool stelleFrage(QWidget* parent, const QString& message, const QString& action,
 QString waehleSpeicherort(QWidget* parent, const QString& titel, const QString& filter, const QString& endung,
                           const QString& vorschlag) {
     QFileDialog dialog(parent, titel);
+    dateiDialogEinrichten(dialog); // first: a new file list forgets the choices made before
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({filter, QStringLiteral("Alle Dateien (*)")});
     dialog.setDefaultSuffix(endung);

@@ -53,6 +53,7 @@ constexpr std::array<Beispiel, HauptFenster::kBeispiele> kBeispielTabelle{{
 }};
 constexpr int kSchulueblich = 5; // examples 1..5 can be solved by school methods
 constexpr const char* kExaktSchluessel = "bericht/exakteWerte";
+constexpr const char* kExtrasSchluessel = "bericht/tangentenUndFlaechen";
 
 // The program's remembered choices (~/.config/Quadrova/Quadrova.conf on Linux).
 QSettings einstellungen() {
@@ -176,6 +177,9 @@ void HauptFenster::erzeugeOberflaeche() {
     m_aufgB1->hide();
     m_interpolB1 = knopf(flaeche, "Gl-Löser");
     m_extrasBox = new QCheckBox(QStringLiteral("Tangenten und Flächen"), flaeche);
+    m_extrasBox->setChecked(einstellungen().value(QString::fromUtf8(kExtrasSchluessel), false).toBool());
+    m_state.ExtrasAktiviert = m_extrasBox->isChecked();
+    m_extraT->setVisible(m_state.ExtrasAktiviert);
     m_steckbriefB = knopf(flaeche, "Steckbrief");
     m_exaktKasten = new QCheckBox(QStringLiteral("Exakte Werte und Eigenschaften anhängen"), flaeche);
     m_exaktKasten->setChecked(einstellungen().value(QString::fromUtf8(kExaktSchluessel), false).toBool());
@@ -291,10 +295,10 @@ void HauptFenster::erzeugeVerbindungen() {
     connect(m_standardaufgabeAktion, &QAction::triggered, this, &HauptFenster::standardaufgabeGewuenscht);
     connect(m_steckbriefB, &QPushButton::clicked, this, &HauptFenster::steckbriefGewuenscht);
     connect(m_exaktKasten, &QCheckBox::toggled, this, &HauptFenster::exaktUmschalten);
-    connect(m_extrasBox, &QCheckBox::toggled, this, [this](bool an) {
-        m_state.ExtrasAktiviert = an;
-        m_extraT->setVisible(an);
-    });
+    connect(m_extrasBox, &QCheckBox::toggled, this, &HauptFenster::extrasUmschalten);
+    // The pupil's own choice is remembered; the hidden activation holds for this run only.
+    connect(m_extrasBox, &QCheckBox::clicked, this,
+            [](bool an) { einstellungen().setValue(QString::fromUtf8(kExtrasSchluessel), an); });
     connect(m_groesserAktion, &QAction::triggered, m_zoom, &Schriftzoom::groesser);
     connect(m_kleinerAktion, &QAction::triggered, m_zoom, &Schriftzoom::kleiner);
     connect(m_normalgroesseAktion, &QAction::triggered, m_zoom, &Schriftzoom::zuruecksetzen);
@@ -356,6 +360,7 @@ void HauptFenster::starteAnalyse() {
         if (ja) ergebnisZeigen(bisher);
     }
     m_klassischerBericht = m_ausgabeF->toPlainText();
+    m_berichtsTerm = m_klassischerBericht.isEmpty() ? QString() : m_eingabeF->text();
     if (m_exaktKasten->isChecked()) exaktUmschalten(true);
     emit analyseBeendet();
 }
@@ -370,6 +375,16 @@ void HauptFenster::exaktUmschalten(bool an) {
     const QString jetzt = m_ausgabeF->toPlainText();
     if (an && jetzt == m_klassischerBericht) m_ausgabeF->setPlainText(mit);
     if (!an && jetzt == mit) m_ausgabeF->setPlainText(m_klassischerBericht);
+}
+
+// The extras are part of the report: a report on the screen is made again for its own term, so
+// that what is shown always matches the switch.
+void HauptFenster::extrasUmschalten(bool an) {
+    m_state.ExtrasAktiviert = an;
+    m_extraT->setVisible(an);
+    if (m_berichtsTerm.isEmpty()) return;
+    m_eingabeF->setText(m_berichtsTerm);
+    starteAnalyse();
 }
 
 void HauptFenster::termUntersuchen(const QString& term) {
@@ -404,10 +419,18 @@ void HauptFenster::BeispileKnopf_Action(int i) {
 }
 
 void HauptFenster::NeuKnopf_Action() {
-    if (DialogHook::modifikatoren().testFlag(Qt::AltModifier)) extrasAktivieren();
     m_eingabeF->clear();
     m_ausgabeF->clear();
+    // Nothing of the old term may live on: the sketch, the supplement and the redraw for the
+    // extras start again with the next analysis.
+    m_state.SkizzeBereit = false;
+    m_ergebnis = {};
+    m_klassischerBericht.clear();
+    m_berichtsTerm.clear();
+    // After the clearing, so that switching the extras on has no report to make again.
+    if (DialogHook::modifikatoren().testFlag(Qt::AltModifier)) extrasAktivieren();
     m_eingabeF->setFocus();
+    emit termVerworfen();
 }
 
 void HauptFenster::InfoKnopf_Action() {

@@ -96,6 +96,8 @@ public:
 signals:
     // A run of the analysis has ended, whatever its result (the state says which).
     void analyseBeendet();
+    // "Neu" has put the last term aside: nothing may show it any longer.
+    void termVerworfen();
     // The sketch button after a completed analysis: show the sketch and draw it.
     void skizzeGewuenscht();
     // The space bar held while the sketch button takes the focus: draw without showing.
@@ -129,6 +131,7 @@ private:
     void BevelButton7_Action();
     bool beendenBestaetigt();
     void exaktUmschalten(bool an);
+    void extrasUmschalten(bool an);
 
     quadrova::AnalysisState m_state;
     quadrova::Analyseergebnis m_ergebnis;
@@ -156,6 +159,8 @@ private:
     // be added or taken away again while that report is shown.
     QCheckBox* m_exaktKasten = nullptr;
     QString m_klassischerBericht;
+    // The term of the report on the screen (empty when none is shown).
+    QString m_berichtsTerm;
     QCheckBox* m_extrasBox = nullptr;
     QAction* m_standardaufgabeAktion = nullptr;
     QAction* m_groesserAktion = nullptr;

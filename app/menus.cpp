@@ -67,7 +67,7 @@ MenuBar1::MenuBar1(std::function<void()> beenden, QWidget* parent) : QMenuBar(pa
         const QKeySequence s(k);
         return s.isEmpty() ? QKeySequence(QString::fromLatin1(ersatz)) : s;
     };
-    FileMenu = addMenu(QStringLiteral("&File"));
+    FileMenu = addMenu(QStringLiteral("&Datei"));
     // The report as a document; app/ connects them and enables them while a report is shown.
     FilePdf = eintrag(FileMenu, QStringLiteral("Als PDF speichern…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     FileHtml = eintrag(FileMenu, QStringLiteral("Als HTML speichern…"), QKeySequence());
@@ -80,20 +80,20 @@ MenuBar1::MenuBar1(std::function<void()> beenden, QWidget* parent) : QMenuBar(pa
     FileMenu->addSeparator();
     FileSteckbrief = FileMenu->addAction(QStringLiteral("&Steckbrief …"));
     FileMenu->addSeparator();
-    FileQuit = eintrag(FileMenu, QStringLiteral("&Quit"), standard(QKeySequence::Quit, "Ctrl+Q"));
+    FileQuit = eintrag(FileMenu, QStringLiteral("&Beenden"), standard(QKeySequence::Quit, "Ctrl+Q"));
     FileQuit->setMenuRole(QAction::QuitRole);
     connect(FileQuit, &QAction::triggered, this, [beenden = std::move(beenden)] { beenden(); });
 
-    EditMenu = addMenu(QStringLiteral("&Edit"));
-    EditUndo = eintrag(EditMenu, QStringLiteral("&Undo"), standard(QKeySequence::Undo, "Ctrl+Z"));
+    EditMenu = addMenu(QStringLiteral("&Bearbeiten"));
+    EditUndo = eintrag(EditMenu, QStringLiteral("&Rückgängig"), standard(QKeySequence::Undo, "Ctrl+Z"));
     EditMenu->addSeparator();
-    EditCut = eintrag(EditMenu, QStringLiteral("Cu&t"), standard(QKeySequence::Cut, "Ctrl+X"));
-    EditCopy = eintrag(EditMenu, QStringLiteral("&Copy"), standard(QKeySequence::Copy, "Ctrl+C"));
-    EditPaste = eintrag(EditMenu, QStringLiteral("&Paste"), standard(QKeySequence::Paste, "Ctrl+V"));
-    EditClear = eintrag(EditMenu, QStringLiteral("&Delete"), QKeySequence());
+    EditCut = eintrag(EditMenu, QStringLiteral("&Ausschneiden"), standard(QKeySequence::Cut, "Ctrl+X"));
+    EditCopy = eintrag(EditMenu, QStringLiteral("&Kopieren"), standard(QKeySequence::Copy, "Ctrl+C"));
+    EditPaste = eintrag(EditMenu, QStringLiteral("Ein&fügen"), standard(QKeySequence::Paste, "Ctrl+V"));
+    EditClear = eintrag(EditMenu, QStringLiteral("&Löschen"), QKeySequence());
     EditMenu->addSeparator();
     EditSelectAll =
-        eintrag(EditMenu, QStringLiteral("Select &All"), standard(QKeySequence::SelectAll, "Ctrl+A"));
+        eintrag(EditMenu, QStringLiteral("Alles aus&wählen"), standard(QKeySequence::SelectAll, "Ctrl+A"));
 
     const std::pair<QAction*, Bearbeiten> befehle[] = {
         {EditUndo, Bearbeiten::Undo},   {EditCut, Bearbeiten::Cut},

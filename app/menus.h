@@ -1,6 +1,6 @@
 #pragma once
-// The menu bar of the main window: File with the typeset report's commands, the window "Steckbrief" and
-// Quit, Edit with the standard text commands. The Edit
+// The menu bar of the main window: "Datei" with the typeset report's commands, the window "Steckbrief"
+// and "Beenden", "Bearbeiten" with the standard text commands. These
 // commands act on whichever text control has the focus.
 
 #include <QMenuBar>

@@ -77,6 +77,7 @@ void verbinden(HauptFenster& haupt) {
 
 void verbinden(HauptFenster& haupt, GrafikFenster& skizze) {
     QObject::connect(&haupt, &HauptFenster::analyseBeendet, &skizze, &GrafikFenster::neueAnalyse);
+    QObject::connect(&haupt, &HauptFenster::termVerworfen, &skizze, &GrafikFenster::neueAnalyse);
     QObject::connect(&skizze, &GrafikFenster::beendenGewuenscht, &haupt, &HauptFenster::programmBeenden);
     // The projector zoom enlarges the sketch's labels in the same proportion as the report font;
     // its keys work in the sketch window too.

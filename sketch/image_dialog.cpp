@@ -1,5 +1,6 @@
 #include "sketch/image_dialog.h"
 
+#include "app/file_dialog.h"
 #include "sketch/sketch_export.h"
 
 #include <QFileDialog>
@@ -11,6 +12,7 @@ BildWahl dialog(QWidget* parent) {
     const QString png = QStringLiteral("PNG-Bild (*.png)");
     const QString svg = QStringLiteral("SVG-Grafik (*.svg)");
     QFileDialog d(parent, QStringLiteral("Bild speichern"));
+    dateiDialogEinrichten(d); // first: a new file list forgets the choices made before
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setNameFilters({png, svg});
     d.setDefaultSuffix(QStringLiteral("png"));

@@ -65,6 +65,9 @@ AufgF::AufgF(QWidget* parent) : QWidget(parent) {
 
     m_ergebnisF = new QPlainTextEdit(this);
     m_ergebnisF->setMinimumHeight(3 * m_ergebnisF->fontMetrics().lineSpacing());
+    // The style's sunken frame loses its top, right and bottom lines at fractional scalings such
+    // as 150 % (the text area is drawn over them); a plain border is drawn whole at every scaling.
+    m_ergebnisF->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid palette(mid); }"));
 
     m_pushButton1 = new QPushButton(QStringLiteral("Eingabeparameter auswerten"), this);
     m_pushButton1->setDefault(true);

@@ -47,21 +47,28 @@ Gleichung Eliminieren(const Gleichung& r, const Gleichung& p, int j, const std::
     for (std::size_t i = 0; i < r.koeff.size(); ++i) neu.koeff[i] = k * r.koeff[i] - m * p.koeff[i];
     neu.koeff[idx(j)] = 0;
     neu.rechts = k * r.rechts - m * p.rechts;
+    // The common factor of the new equation's whole numbers, divided out.
+    mpz_class teiler(1);
+    if (ganz) {
+        teiler = neu.rechts.get_num();
+        for (const auto& c : neu.koeff) teiler = gcd(teiler, c.get_num());
+        if (teiler > 1) {
+            for (auto& c : neu.koeff) c /= teiler;
+            neu.rechts /= teiler;
+        }
+    }
     if (NichtNull(p) == 1) {
+        // Putting in a value multiplies only r: a factor that the division takes back again is
+        // not written ("V mit b = 0", never "(2·V mit b = 0) : 2").
+        const mpz_class gemeinsam = gcd(k.get_num(), teiler);
+        k /= gemeinsam;
+        teiler /= gemeinsam;
         rechnung = Vielfaches(k, r.name) + " mit " + unbekannte + " = " + Zahl(p.rechts / p.koeff[idx(j)]);
     } else {
         rechnung = Vielfaches(k, r.name) + (sgn(m) < 0 ? " + " : " " + std::string(kMinus) + " ") +
                    Vielfaches(abs(m), p.name);
     }
-    if (ganz) {
-        mpz_class g = neu.rechts.get_num();
-        for (const auto& c : neu.koeff) g = gcd(g, c.get_num());
-        if (g > 1) {
-            for (auto& c : neu.koeff) c /= g;
-            neu.rechts /= g;
-            rechnung = "(" + rechnung + ") : " + g.get_str();
-        }
-    }
+    if (teiler > 1) rechnung = "(" + rechnung + ") : " + teiler.get_str();
     return neu;
 }
 

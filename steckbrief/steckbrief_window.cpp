@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace sb = quadrova::steckbrief;
@@ -19,6 +21,16 @@ namespace {
 
 QString qs(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A monospaced font squeezes "⇒" into one narrow cell, where it shrinks to a fraction of the
+// letters beside it: the arrows take the window's ordinary font at the same size.
+void pfeileInTextgroesse(QPlainTextEdit& feld) {
+    const QString pfeil(QChar(0x21D2));
+    QTextCharFormat format;
+    format.setFontFamilies(QStringList{feld.parentWidget()->font().family()});
+    QTextDocument* dokument = feld.document();
+    for (QTextCursor c = dokument->find(pfeil); !c.isNull(); c = dokument->find(pfeil, c)) c.mergeCharFormat(format);
 }
 
 } // namespace
@@ -99,6 +111,7 @@ void SteckbriefFenster::loesen() {
         m_loesung->setPlainText(text);
     } else {
         m_loesung->setPlainText(qs(lauf.ergebnis->text));
+        pfeileInTextgroesse(*m_loesung);
         m_uebergabe = lauf.ergebnis->uebergabe;
     }
     m_uebergabeKnopf->setEnabled(m_uebergabe.moeglich);

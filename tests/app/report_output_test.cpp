@@ -181,31 +181,41 @@ TEST_F(BerichtTest, ChoosingAFolderShowsTheReason) {
     EXPECT_TRUE(QFileInfo(ordner.path()).isDir());
 }
 
-TEST_F(BerichtTest, MenusHaveTheirItemsInOrder) {
+// The menu bar speaks German like the rest of the program; the text commands and quitting use the
+// platform's own keys.
+TEST_F(BerichtTest, MenusHaveTheirGermanItemsInOrder) {
     auto* menues = qobject_cast<MenuBar1*>(w.menuBar());
     ASSERT_NE(menues, nullptr);
+    QStringList titel;
+    for (QAction* a : menues->actions()) titel << a->text();
+    EXPECT_EQ(titel, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"), QStringLiteral("&Ansicht"),
+                                  QStringLiteral("E&xtras")}));
     struct Eintrag {
         const char* text;
         QKeySequence taste;
+    };
+    // The platform's key; where it defines none (some have no quit key), the usual one stands in.
+    const auto plattform = [](QKeySequence::StandardKey k, const char* sonst) {
+        return QKeySequence(k).isEmpty() ? QKeySequence(QString::fromLatin1(sonst)) : QKeySequence(k);
     };
     const Eintrag datei[] = {{"Als PDF speichern…", QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
                              {"Als HTML speichern…", QKeySequence()},
                              {"Dezimalpunkt statt Dezimalkomma", QKeySequence()},
                              {"", QKeySequence()},
                              {"Druckvorschau…", QKeySequence()},
-                             {"Drucken…", QKeySequence(QStringLiteral("Ctrl+P"))},
+                             {"Drucken…", plattform(QKeySequence::Print, "Ctrl+P")},
                              {"", QKeySequence()},
                              {"&Steckbrief \u2026", QKeySequence()},
                              {"", QKeySequence()},
-                             {"&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))}};
-    const Eintrag bearbeiten[] = {{"&Undo", QKeySequence(QStringLiteral("Ctrl+Z"))},
+                             {"&Beenden", plattform(QKeySequence::Quit, "Ctrl+Q")}};
+    const Eintrag bearbeiten[] = {{"&Rückgängig", plattform(QKeySequence::Undo, "Ctrl+Z")},
                                   {"", QKeySequence()},
-                                  {"Cu&t", QKeySequence(QStringLiteral("Ctrl+X"))},
-                                  {"&Copy", QKeySequence(QStringLiteral("Ctrl+C"))},
-                                  {"&Paste", QKeySequence(QStringLiteral("Ctrl+V"))},
-                                  {"&Delete", QKeySequence()},
+                                  {"&Ausschneiden", plattform(QKeySequence::Cut, "Ctrl+X")},
+                                  {"&Kopieren", plattform(QKeySequence::Copy, "Ctrl+C")},
+                                  {"Ein&fügen", plattform(QKeySequence::Paste, "Ctrl+V")},
+                                  {"&Löschen", QKeySequence()},
                                   {"", QKeySequence()},
-                                  {"Select &All", QKeySequence(QStringLiteral("Ctrl+A"))}};
+                                  {"Alles aus&wählen", plattform(QKeySequence::SelectAll, "Ctrl+A")}};
     auto pruefe = [](QMenu* menu, const char* titel, auto& erwartet) {
         EXPECT_EQ(menu->title(), QString::fromUtf8(titel));
         const auto aktionen = menu->actions();
@@ -213,11 +223,12 @@ TEST_F(BerichtTest, MenusHaveTheirItemsInOrder) {
         for (qsizetype i = 0; i < aktionen.size(); ++i) {
             EXPECT_EQ(aktionen[i]->text(), QString::fromUtf8(erwartet[i].text));
             EXPECT_EQ(aktionen[i]->isSeparator(), std::string_view(erwartet[i].text).empty());
-            EXPECT_EQ(aktionen[i]->shortcut(), erwartet[i].taste);
+            EXPECT_EQ(aktionen[i]->shortcut(), erwartet[i].taste) << erwartet[i].text;
         }
     };
-    pruefe(menues->FileMenu, "&File", datei);
-    pruefe(menues->EditMenu, "&Edit", bearbeiten);
+    pruefe(menues->FileMenu, "&Datei", datei);
+    pruefe(menues->EditMenu, "&Bearbeiten", bearbeiten);
+    EXPECT_EQ(menues->FileQuit->menuRole(), QAction::QuitRole);
 }
 
 TEST_F(BerichtTest, EditItemsActOnTheFocusedTextControl) {

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <cctype>
+#include <numeric>
+#include <sstream>
+#include <string_view>
 
 namespace quadrova::steckbrief {
 namespace {
@@ -88,6 +92,58 @@ TEST(Steckbrief, WrittenSolutionOfTheStandardExample) {
         "  W(1): Bei x = 1 liegt ein Wendepunkt vor: f'''(1) = \u22126 \u2260 0.\n",
     };
     for (const char* z : zeilen) EXPECT_TRUE(Enthaelt(e.text, z)) << z << "\nin\n" << e.text;
+}
+
+// A value put into an equation multiplies only that equation: a factor the division takes back
+// at once is not written. Every written step over a table of tasks, and the steps of one task.
+TEST(Steckbrief, NoStepMultipliesWhatItDividesAgain) {
+    const Ergebnis e = Geloest(3, "N(0)\nW(0)\nH(1|2)");
+    const char* zeilen[] = {
+        "b = 0 aus II einsetzen:\n",
+        "  VI = V mit b = 0:  a + c = 2\n",
+    };
+    for (const char* z : zeilen) EXPECT_TRUE(Enthaelt(e.text, z)) << z << "\nin\n" << e.text;
+    EXPECT_EQ(e.koeffizienten, Qs({"0", "3", "0", "-1"}));
+
+    const struct {
+        int grad;
+        const char* bedingungen;
+    } aufgaben[] = {
+        {3, "N(0)\nW(0)\nH(1|2)"},
+        {3, "W(0|1)\nP(1|3)\nf'(1) = 4"},
+        {3, "N(0)\nH(2|4)\nW(1)"},
+        {4, "achsensymmetrisch\nP(0|2)\nT(1|0)"},
+        {4, "f''(0) = 0\nf'''(0) = 6\nP(1|1)\nN(2)\nf'(0) = 0"},
+        {4, "N(0)\nf'(0) = 0\nf''(0) = 4\nP(1|5)\nP(-1|3)"},
+        {5, "punktsymmetrisch\nH(1|2)\nW(2)"},
+        {5, "N(0)\nf'(0) = 0\nf''(0) = 0\nf'''(0) = 12\nP(1|3)\nf'(1) = 9"},
+        {2, "N(1)\nN(3)\nP(0|3)\nT(2|-1)"},
+    };
+    int geprueft = 0;
+    for (const auto& a : aufgaben) {
+        SCOPED_TRACE(a.bedingungen);
+        std::istringstream text(Geloest(a.grad, a.bedingungen).text);
+        for (std::string zeile; std::getline(text, zeile);) {
+            // "  VI = (2·V mit b = 0) : 2:  a + c = 2" or "  VI = (4·V − 6·I) : 2:  ..."
+            const auto auf = zeile.find(" = (");
+            const auto zu = zeile.find(") : ");
+            if (auf == std::string::npos || zu == std::string::npos) continue;
+            const std::string rechnung = zeile.substr(auf + 4, zu - auf - 4);
+            const auto faktor = [&rechnung](std::size_t ab) {
+                std::size_t ende = ab;
+                while (ende < rechnung.size() && std::isdigit(static_cast<unsigned char>(rechnung[ende]))) ++ende;
+                return ende > ab && rechnung.compare(ende, 2, "\u00b7") == 0 ? std::stol(rechnung.substr(ab, ende - ab)) : 1L;
+            };
+            long gemeinsam = std::gcd(std::stol(zeile.substr(zu + 4)), faktor(0));
+            for (const char* op : {" \u2212 ", " + "}) {
+                const auto stelle = rechnung.find(op);
+                if (stelle != std::string::npos) gemeinsam = std::gcd(gemeinsam, faktor(stelle + std::string_view(op).size()));
+            }
+            EXPECT_EQ(gemeinsam, 1) << zeile;
+            ++geprueft;
+        }
+    }
+    EXPECT_GT(geprueft, 0); // the pattern does find the written steps
 }
 
 TEST(Steckbrief, RationalEliminationKeepsFractions) {

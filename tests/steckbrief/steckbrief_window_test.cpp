@@ -20,6 +20,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QFontMetricsF>
 
 namespace {
 
@@ -56,6 +60,29 @@ TEST_F(SteckbriefFensterTest, SolvesAndHandsOverWholeCoefficients) {
     w.UebergabeKnopf()->click();
     EXPECT_EQ(terme, QStringList{QStringLiteral("-x^3+3x^2")});
     EXPECT_EQ(w.Hinweis()->text(), QString());
+}
+
+// The arrows of the back substitution are drawn as large as the text beside them: the ink of "⇒"
+// reaches the height of a small letter of the solution's font (a monospaced font has no room for
+// it and leaves it to a fallback that draws it small). Measured at 48 pixels, where a pixel of
+// rounding does not decide. The text itself, for copy and save, is unchanged.
+TEST_F(SteckbriefFensterTest, ArrowsHaveTheSizeOfTheTextAroundThem) {
+    loese(3, QStringLiteral("N(0)\nW(0)\nH(1|2)"));
+    const auto tinte = [](QFont schrift, const QString& zeichen) {
+        schrift.setPixelSize(48);
+        return QFontMetricsF(schrift).tightBoundingRect(zeichen);
+    };
+    const QRectF buchstabe = tinte(w.LoesungF()->font(), QStringLiteral("x"));
+    const QString pfeil(QChar(0x21D2));
+    QTextDocument* dokument = w.LoesungF()->document();
+    int pfeile = 0;
+    for (QTextCursor c = dokument->find(pfeil); !c.isNull(); c = dokument->find(pfeil, c)) {
+        const QRectF p = tinte(c.charFormat().font(), pfeil);
+        EXPECT_GE(p.height(), 0.9 * buchstabe.height()) << c.block().text().toStdString();
+        ++pfeile;
+    }
+    EXPECT_GT(pfeile, 0);
+    EXPECT_TRUE(w.LoesungF()->toPlainText().contains(QStringLiteral("  VIII: \u2212c = \u22123  \u21d2  c = 3\n")));
 }
 
 TEST_F(SteckbriefFensterTest, FractionalCoefficientsAreStretchedAndSaySo) {
