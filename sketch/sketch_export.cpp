@@ -14,16 +14,18 @@ constexpr double kBildschirmDpi = 96;
 
 } // namespace
 
-std::array<Bildaufloesung, 3> Bildaufloesungen(QSize bildschirm) {
-    const int w = std::max(1, bildschirm.width());
-    const int h = std::max(1, bildschirm.height());
+std::array<Bildaufloesung, 3> Bildaufloesungen(QSize bildschirm, double pixelFaktor) {
+    // At 150 % scaling the screen shows the plot with 1.5 device pixels per pixel: so does the picture.
+    const double f = std::isfinite(pixelFaktor) && pixelFaktor > 0 ? pixelFaktor : 1.0;
+    const int w = std::max(1, static_cast<int>(std::lround(bildschirm.width() * f)));
+    const int h = std::max(1, static_cast<int>(std::lround(bildschirm.height() * f)));
     auto text = [](const char* art, int b, int t) {
         return QString::fromUtf8(art) + QStringLiteral(" (%1 × %2 Pixel)").arg(b).arg(t);
     };
     // A5 landscape is 210 mm x 148 mm: at 300 dpi 2480 x 1748 pixels.
     return {{
-        {text("Bildschirmgröße", w, h), w, h, kBildschirmDpi},
-        {text("Doppelte Auflösung", 2 * w, 2 * h), 2 * w, 2 * h, 2 * kBildschirmDpi},
+        {text("Bildschirmgröße", w, h), w, h, f * kBildschirmDpi},
+        {text("Doppelte Auflösung", 2 * w, 2 * h), 2 * w, 2 * h, 2 * f * kBildschirmDpi},
         {QStringLiteral("Druck: A5 quer, 300 dpi (2480 × 1748 Pixel)"), 2480, 1748, 300},
     }};
 }

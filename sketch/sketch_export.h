@@ -19,9 +19,10 @@ struct Bildaufloesung {
 };
 
 // The resolutions offered for PNG: the picture as the screen shows it (`bildschirm`, the plot's
-// size in device-independent pixels), twice that, and A5 landscape at 300 dpi. The first two show
-// exactly the screen's section with the screen's proportions.
-std::array<Bildaufloesung, 3> Bildaufloesungen(QSize bildschirm);
+// size in device-independent pixels, shown with `pixelFaktor` device pixels each), twice that,
+// and A5 landscape at 300 dpi. The first two show exactly the screen's section with the screen's
+// proportions.
+std::array<Bildaufloesung, 3> Bildaufloesungen(QSize bildschirm, double pixelFaktor = 1);
 QStringList BildaufloesungTexte(const std::array<Bildaufloesung, 3>& tabelle);
 
 // The picture at `breite` x `hoehe` pixels; labels and lines scaled by dpi / 96 so a print-size

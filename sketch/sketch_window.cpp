@@ -212,7 +212,7 @@ void GrafikFenster::ansichtBeschreiben() {
 void GrafikFenster::BildSpeichern() {
     if (!m_st.SkizzeBereit) return;
     // Measured when asked: the screen-size picture is the plot as it stands now.
-    const auto tabelle = Bildaufloesungen(m_canvas->size());
+    const auto tabelle = Bildaufloesungen(m_canvas->size(), m_canvas->devicePixelRatioF());
     const BildWahl wahl = BildDialog::waehle(this, BildaufloesungTexte(tabelle));
     if (wahl.pfad.isEmpty()) return;
     const auto i = static_cast<std::size_t>(std::clamp(wahl.aufloesung, 0, static_cast<int>(tabelle.size()) - 1));
@@ -223,7 +223,7 @@ void GrafikFenster::BildSpeichern() {
 
 void GrafikFenster::BildKopieren() {
     if (!m_st.SkizzeBereit) return;
-    const auto a = Bildaufloesungen(m_canvas->size()).at(1);
+    const auto a = Bildaufloesungen(m_canvas->size(), m_canvas->devicePixelRatioF()).at(1);
     QGuiApplication::clipboard()->setImage(
         SkizzeBild(m_st, m_canvas->ansicht(), exportOptionen(), a.breite, a.hoehe, a.dpi));
 }

@@ -389,6 +389,37 @@ TEST(SkizzenBild, DarkPaletteOnScreenExportAlwaysLight) {
     EXPECT_EQ(SkizzeBild(st, quadrova::StartAnsicht(st), o, 300, 200).pixel(3, 3), qRgb(255, 255, 255));
 }
 
+// At 150 % scaling the plot of 1070 × 650 pixels fills 1605 × 975 device pixels: the screen-size
+// picture has those, drawn at 1.5 times the size, so that it looks as the screen does.
+TEST(SkizzenExport, ScreenSizeFollowsTheScreensScaling) {
+    const auto t = Bildaufloesungen(QSize(1070, 650), 1.5);
+    EXPECT_EQ(t[0].text, QStringLiteral("Bildschirmgröße (1605 × 975 Pixel)"));
+    EXPECT_EQ(t[1].text, QStringLiteral("Doppelte Auflösung (3210 × 1950 Pixel)"));
+    const AnalysisState st = analysiere("x^3-6x^2");
+    const auto v = quadrova::StartAnsicht(st);
+    const QImage gross = SkizzeBild(st, v, {}, t[0].breite, t[0].hoehe, t[0].dpi);
+    EXPECT_EQ(gross.size(), QSize(1605, 975));
+    // The curve where the screen's picture has it, at 1.5 times the coordinates.
+    const QImage schirm = SkizzeBild(st, v, {}, 1070, 650);
+    int gleich = 0, kurve = 0;
+    for (int y = 2; y < 648; y += 3)
+        for (int x = 2; x < 1068; x += 3) {
+            const QRgb p = schirm.pixel(x, y);
+            if (!(qBlue(p) > 150 && qRed(p) < 100)) continue;
+            ++kurve;
+            bool da = false;
+            for (int dy = -2; dy <= 2 && !da; ++dy)
+                for (int dx = -2; dx <= 2 && !da; ++dx) {
+                    const QRgb q = gross.pixel(std::clamp(static_cast<int>(x * 1.5) + dx, 0, 1604),
+                                               std::clamp(static_cast<int>(y * 1.5) + dy, 0, 974));
+                    da = qBlue(q) > 150 && qRed(q) < 100;
+                }
+            gleich += da;
+        }
+    EXPECT_GT(kurve, 100);
+    EXPECT_GT(gleich * 100, kurve * 95) << gleich << " of " << kurve;
+}
+
 TEST(SkizzenExport, PngAtPrintResolutionAndSvgWithTheCurvePath) {
     const AnalysisState st = analysiere("x^3-6x^2");
     const auto v = quadrova::StartAnsicht(st);
