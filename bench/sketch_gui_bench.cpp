@@ -73,7 +73,7 @@ void BM_PngA5_300dpi(benchmark::State& state, const char* term) {
     const QString pfad = dir.filePath(QStringLiteral("skizze.png"));
     const auto v = quadrova::StartAnsicht(st);
     for (auto _ : state) {
-        const QString grund = SkizzeSpeichern(pfad, st, v, alles(), Bildaufloesungen()[2]);
+        const QString grund = SkizzeSpeichern(pfad, st, v, alles(), Bildaufloesungen(SketchRenderer::kCanvas)[2]);
         if (!grund.isEmpty()) state.SkipWithError("export failed");
     }
 }

@@ -187,7 +187,7 @@ private:
 std::string SchemaHtml(std::string_view zeile, Zahlformat z) {
     Setzer s(Dekodieren(zeile), z);
     std::size_t i = 0;
-    return s.Folge(i, false);
+    return PunkteBinden(s.Folge(i, false));
 }
 
 } // namespace quadrova::doc

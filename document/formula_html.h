@@ -11,7 +11,8 @@
 
 namespace quadrova::doc {
 
-// The chosen decimal sign, an italic x, "S_y" with its subscript; blanks stay as they are.
+// The chosen decimal sign, an italic x, "S_y" with its subscript; blanks stay as they are, but
+// inside a point they do not break (PunkteBinden).
 std::string SchemaHtml(std::string_view zeile, Zahlformat z);
 
 } // namespace quadrova::doc

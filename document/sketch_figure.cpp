@@ -68,6 +68,10 @@ SkizzenMass SkizzenGroesse(const AnalysisState& st) {
     return Anlegen(st).m;
 }
 
+SketchView SkizzenAnsicht(const AnalysisState& st) {
+    return Anlegen(st).v;
+}
+
 void SkizzeMalen(QPainter& p, const QRectF& ziel, const AnalysisState& st) {
     Malen(p, ziel, st, Anlegen(st).v);
 }

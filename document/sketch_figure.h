@@ -5,6 +5,7 @@
 
 #include "core/analysis_state.h"
 #include "document/text_format.h"
+#include "sketch/sketch_mapping.h"
 
 #include <QByteArray>
 #include <QSizeF>
@@ -26,6 +27,10 @@ struct SkizzenMass {
 inline constexpr double kSpalteCm = 16.0;
 
 SkizzenMass SkizzenGroesse(const AnalysisState& st);
+
+// The part of the plane the figure shows: the sketch window's first view, widened only where it is
+// too small to read at 1 unit = 1 cm.
+SketchView SkizzenAnsicht(const AnalysisState& st);
 
 // Paints the sketch window's initial view (every special point, school names H, T, W, N₁ …, grid
 // and ticks) into ziel, in the light colours of print.

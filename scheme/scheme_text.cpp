@@ -1,5 +1,7 @@
 #include "scheme/scheme_text.h"
 
+#include "core/point_names.h"
+
 #include <array>
 #include <utility>
 #include <vector>
@@ -38,17 +40,16 @@ PunktName Name(PunktArt art) {
     return {"Wendepunkt", "W"};
 }
 
-std::string Koordinaten(const char* buchstabe, const std::string& x, const std::string& y) {
-    return std::string(buchstabe) + "(" + x + " | " + y + ")";
+std::string Koordinaten(const std::string& name, const std::string& x, const std::string& y) {
+    return name + "(" + x + " | " + y + ")";
 }
 
 // "H(1 + √2 | −4 − 4√2) ≈ H(2.41421 | −9.65685)"; integers need no decimals beside them, and a point
 // without closed form is given rounded.
-std::string PunktText(const ExakterPunkt& p) {
-    const PunktName n = Name(p.art);
-    const std::string gerundet = Koordinaten(n.buchstabe, Dezimal(p.x.wert), Dezimal(p.y.wert));
+std::string PunktText(const ExakterPunkt& p, const std::string& name) {
+    const std::string gerundet = Koordinaten(name, Dezimal(p.x.wert), Dezimal(p.y.wert));
     if (!p.x.formel || !p.y.formel) return "\u2248 " + gerundet + " (" + kKeineGeschlosseneForm + ")";
-    std::string t = Koordinaten(n.buchstabe, p.x.anzeige, p.y.anzeige);
+    std::string t = Koordinaten(name, p.x.anzeige, p.y.anzeige);
     if (!p.x.ganz || !p.y.ganz) t += " \u2248 " + gerundet;
     return t;
 }
@@ -98,10 +99,14 @@ std::string NullstellenText(const KomplettesSchema& s) {
 }
 
 std::string PunkteText(const KomplettesSchema& s) {
+    // Two minima are T₁ and T₂, as in the sketch.
+    std::vector<std::string> arten;
+    for (const auto& p : s.punkte) arten.emplace_back(Name(p.art).buchstabe);
+    const std::vector<std::string> namen = Punktnamen(arten);
     std::string out;
-    for (const auto& p : s.punkte) {
+    for (std::size_t i = 0; i < s.punkte.size(); ++i) {
         if (!out.empty()) out += "\n";
-        out += std::string(Name(p.art).wort) + " " + PunktText(p);
+        out += std::string(Name(s.punkte[i].art).wort) + " " + PunktText(s.punkte[i], namen[i]);
     }
     return out.empty() ? "Der Graph hat keine Extrem-, Wende- oder Sattelpunkte." : out;
 }

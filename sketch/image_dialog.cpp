@@ -1,14 +1,13 @@
 #include "sketch/image_dialog.h"
 
 #include "app/file_dialog.h"
-#include "sketch/sketch_export.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
 
 namespace {
 
-BildWahl dialog(QWidget* parent) {
+BildWahl dialog(QWidget* parent, const QStringList& texte) {
     const QString png = QStringLiteral("PNG-Bild (*.png)");
     const QString svg = QStringLiteral("SVG-Grafik (*.svg)");
     QFileDialog d(parent, QStringLiteral("Bild speichern"));
@@ -24,7 +23,6 @@ BildWahl dialog(QWidget* parent) {
     BildWahl wahl{d.selectedFiles().constFirst(), 0};
     if (wahl.pfad.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) return wahl;
     bool ok = false;
-    const QStringList texte = BildaufloesungTexte();
     const QString gewaehlt = QInputDialog::getItem(parent, QStringLiteral("Bild speichern"),
                                                    QStringLiteral("Auflösung:"), texte, 0, false, &ok);
     if (!ok) return {};
@@ -34,7 +32,7 @@ BildWahl dialog(QWidget* parent) {
 
 } // namespace
 
-std::function<BildWahl(QWidget*)> BildDialog::waehle = dialog;
+std::function<BildWahl(QWidget*, const QStringList&)> BildDialog::waehle = dialog;
 
 void BildDialog::standard() {
     waehle = dialog;

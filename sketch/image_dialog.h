@@ -3,16 +3,18 @@
 // a blocking dialog.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
 
 struct BildWahl {
     QString pfad;       // empty: cancelled
-    int aufloesung = 0; // index into Bildaufloesungen() (PNG only)
+    int aufloesung = 0; // index into the resolutions offered (PNG only)
 };
 
 struct BildDialog {
-    static std::function<BildWahl(QWidget* parent)> waehle;
+    // aufloesungen: the texts of the resolutions offered for PNG.
+    static std::function<BildWahl(QWidget* parent, const QStringList& aufloesungen)> waehle;
     static void standard();
 };

@@ -21,6 +21,10 @@ void aufweiten(double& lo, double& hi, double anteil) {
 }
 
 constexpr double kRand = 0.08;
+// The first view keeps the values at the interval's ends unless they need more than kFlach times the
+// height of the special points; a cropped view gives the points kFlachRand of their height as room.
+constexpr double kFlach = 20;
+constexpr double kFlachRand = 0.25;
 
 } // namespace
 
@@ -44,11 +48,25 @@ SketchView Huelle(const std::vector<Sonderpunkt>& punkte, double anteil) {
 
 SketchView StartAnsicht(const AnalysisState& st) {
     SketchView v = SketchAnsicht(st, true);
-    for (const auto& p : Sonderpunkte(st)) {
+    const auto punkte = Sonderpunkte(st);
+    for (const auto& p : punkte) {
         v.left = std::min(v.left, p.x);
         v.right = std::max(v.right, p.x);
         v.bottom = std::min(v.bottom, p.y);
         v.top = std::max(v.top, p.y);
+    }
+    // Where the values at the ends of the interval dwarf the special points (x^5 - 5x^3 + 4x: 120
+    // at the ends, at most 3.6 between the zeros), the whole height would press the points onto
+    // one line: then the special points decide the height, and the curve leaves the picture
+    // towards the ends.
+    if (!punkte.empty()) {
+        const auto [unten, oben] = std::minmax_element(punkte.begin(), punkte.end(),
+                                                       [](const Sonderpunkt& a, const Sonderpunkt& b) { return a.y < b.y; });
+        const double h = oben->y - unten->y;
+        if (h > 0 && h * kFlach < v.top - v.bottom) {
+            v.bottom = unten->y - h * kFlachRand;
+            v.top = oben->y + h * kFlachRand;
+        }
     }
     // The axes belong to the picture when they are near: a curve just above the x-axis is shown
     // with it rather than floating in a window of its own.

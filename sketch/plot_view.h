@@ -30,7 +30,8 @@ SketchView MitRand(SketchView v, double anteil);
 // The smallest view holding all points, with a margin.
 SketchView Huelle(const std::vector<Sonderpunkt>& punkte, double anteil);
 
-// The initial view: the interval of investigation and every special point with a margin.
+// The initial view: the interval of investigation and every special point with a margin; its height
+// is that of the special points where the values at the interval's ends would flatten them.
 SketchView StartAnsicht(const AnalysisState& st);
 
 // The critical-points view of the classic sketch ([xmin; xmax] x [minf; maxf]) with a margin.

@@ -59,6 +59,11 @@ SketchTeilung TeilungBerechnen(const Abbildung& a, const QFont& schrift, const s
     t.yAchseSichtbar = a.v.left <= 0 && 0 <= a.v.right;
     t.achseY = std::clamp(a.py(0), a.y0, a.y0 + a.hoehe);
     t.achseX = std::clamp(a.px(0), a.x0, a.x0 + a.breite);
+    // As with the curve, lines follow large labels only a little way.
+    t.pfeil = std::clamp(em * 0.7, 6.0, 16.0);
+    if (t.xAchseSichtbar)
+        t.spitzen.emplace_back(a.x0 + a.breite - 2 - t.pfeil, t.achseY - t.pfeil * 0.4, t.pfeil, t.pfeil * 0.8);
+    if (t.yAchseSichtbar) t.spitzen.emplace_back(t.achseX - t.pfeil * 0.4, a.y0 + 2, t.pfeil * 0.8, t.pfeil);
 
     // Axis names beside the arrowheads, the origin's 0 below left of it.
     const double rechts = a.x0 + a.breite;
@@ -72,6 +77,9 @@ SketchTeilung TeilungBerechnen(const Abbildung& a, const QFont& schrift, const s
     t.namen.emplace_back(QPointF(yNameX, a.y0 + 2), ys);
     std::vector<QRectF> belegt = t.namen;
     belegt.insert(belegt.end(), frei.begin(), frei.end());
+    // A number touching an arrowhead would seem to belong to it: it keeps a small gap.
+    const double luecke = std::clamp(em / 4, 4.0, 8.0);
+    for (const QRectF& r : t.spitzen) belegt.push_back(r.adjusted(-luecke, -luecke, luecke, luecke));
     if (t.xAchseSichtbar && t.yAchseSichtbar) {
         const QRectF null(QPointF(t.achseX - 4 - fm.horizontalAdvance(QStringLiteral("0")), t.achseY + 3),
                           QSizeF(fm.horizontalAdvance(QStringLiteral("0")), em));
@@ -122,8 +130,7 @@ void GitterZeichnen(QPainter& g, const Abbildung& a, const SketchTeilung& t, con
 void AchsenZeichnen(QPainter& g, const Abbildung& a, const SketchTeilung& t, const QFont& schrift,
                     const SketchFarben& farben) {
     const double em = QFontMetricsF(schrift).height();
-    // As with the curve, lines follow large labels only a little way.
-    const double pfeil = std::clamp(em * 0.7, 6.0, 16.0);
+    const double pfeil = t.pfeil;
     QPen feder(farben.achsen, std::clamp(em / 12, 1.0, 2.0));
     g.setPen(feder);
     g.setBrush(farben.achsen);
@@ -158,23 +165,35 @@ void AchsenZeichnen(QPainter& g, const Abbildung& a, const SketchTeilung& t, con
     g.setBrush(Qt::NoBrush);
 }
 
+namespace {
+
+// The text centred in r, with a rim of the background colour around its glyphs.
+void mitRand(QPainter& g, const QRectF& r, const QString& text, const QFont& schrift, const QColor& grund) {
+    const QFontMetricsF fm(schrift);
+    const QPointF grundlinie(r.center().x() - fm.horizontalAdvance(text) / 2,
+                             r.top() + (r.height() - fm.height()) / 2 + fm.ascent());
+    QPainterPath umriss;
+    umriss.addText(grundlinie, schrift, text);
+    g.strokePath(umriss, QPen(grund, std::max(2.5, fm.height() / 5), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.drawText(r, Qt::AlignCenter, text);
+}
+
+} // namespace
+
 void AchsenBeschriften(QPainter& g, const SketchTeilung& t, const QFont& schrift, const SketchFarben& farben) {
-    // A pale ground under each text keeps it readable where a curve runs through it.
-    QColor halo = farben.grund;
-    halo.setAlpha(190);
-    for (const auto* zahlen : {&t.xZahlen, &t.yZahlen})
-        for (const auto& z : *zahlen) g.fillRect(z.rahmen, halo);
-    for (const auto& r : t.namen) g.fillRect(r, halo);
+    g.save();
+    g.setBrush(Qt::NoBrush);
     g.setFont(schrift);
     g.setPen(farben.text);
-    for (const auto& z : t.xZahlen) g.drawText(z.rahmen, Qt::AlignCenter, z.text);
-    for (const auto& z : t.yZahlen) g.drawText(z.rahmen, Qt::AlignCenter, z.text);
+    for (const auto* zahlen : {&t.xZahlen, &t.yZahlen})
+        for (const auto& z : *zahlen) mitRand(g, z.rahmen, z.text, schrift, farben.grund);
     QFont kursiv = schrift;
     kursiv.setItalic(true);
-    g.setFont(kursiv);
     const QString namen[] = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("0")};
     for (std::size_t i = 0; i < t.namen.size(); ++i) {
-        if (i == 2) g.setFont(schrift);
-        g.drawText(t.namen[i], Qt::AlignCenter, namen[i]);
+        const QFont& f = i == 2 ? schrift : kursiv;
+        g.setFont(f);
+        mitRand(g, t.namen[i], namen[i], f, farben.grund);
     }
+    g.restore();
 }

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,19 +14,25 @@ constexpr double kBildschirmDpi = 96;
 
 } // namespace
 
-const std::array<Bildaufloesung, 3>& Bildaufloesungen() {
+std::array<Bildaufloesung, 3> Bildaufloesungen(QSize bildschirm, double pixelFaktor) {
+    // At 150 % scaling the screen shows the plot with 1.5 device pixels per pixel: so does the picture.
+    const double f = std::isfinite(pixelFaktor) && pixelFaktor > 0 ? pixelFaktor : 1.0;
+    const int w = std::max(1, static_cast<int>(std::lround(bildschirm.width() * f)));
+    const int h = std::max(1, static_cast<int>(std::lround(bildschirm.height() * f)));
+    auto text = [](const char* art, int b, int t) {
+        return QString::fromUtf8(art) + QStringLiteral(" (%1 × %2 Pixel)").arg(b).arg(t);
+    };
     // A5 landscape is 210 mm x 148 mm: at 300 dpi 2480 x 1748 pixels.
-    static const std::array<Bildaufloesung, 3> tabelle{{
-        {"Bildschirmgröße (725 × 677 Pixel)", 725, 677, 96},
-        {"Doppelte Auflösung (1450 × 1354 Pixel)", 1450, 1354, 192},
-        {"Druck: A5 quer, 300 dpi (2480 × 1748 Pixel)", 2480, 1748, 300},
+    return {{
+        {text("Bildschirmgröße", w, h), w, h, f * kBildschirmDpi},
+        {text("Doppelte Auflösung", 2 * w, 2 * h), 2 * w, 2 * h, 2 * f * kBildschirmDpi},
+        {QStringLiteral("Druck: A5 quer, 300 dpi (2480 × 1748 Pixel)"), 2480, 1748, 300},
     }};
-    return tabelle;
 }
 
-QStringList BildaufloesungTexte() {
+QStringList BildaufloesungTexte(const std::array<Bildaufloesung, 3>& tabelle) {
     QStringList t;
-    for (const auto& a : Bildaufloesungen()) t << QString::fromUtf8(a.text);
+    for (const auto& a : tabelle) t << a.text;
     return t;
 }
 
@@ -50,7 +57,9 @@ QString SkizzeSpeichern(const QString& pfad, const quadrova::AnalysisState& st, 
     if (!datei.open(QIODevice::WriteOnly)) return datei.errorString();
     if (pfad.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
         o.farben = SketchFarben::hell();
-        const QSize groesse = SketchRenderer::kCanvas;
+        const double faktor = aufloesung.dpi / kBildschirmDpi;
+        const QSize groesse(std::max(1, static_cast<int>(std::lround(aufloesung.breite / faktor))),
+                            std::max(1, static_cast<int>(std::lround(aufloesung.hoehe / faktor))));
         QSvgGenerator svg;
         svg.setOutputDevice(&datei);
         svg.setSize(groesse);

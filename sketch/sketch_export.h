@@ -6,20 +6,24 @@
 #include "sketch/sketch_renderer.h"
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
 
 struct Bildaufloesung {
-    const char* text; // shown in the choice
-    int breite;       // pixels
+    QString text; // shown in the choice
+    int breite;   // pixels
     int hoehe;
     double dpi;
 };
 
-// The resolutions offered for PNG: the window's picture, twice that, and A5 landscape at 300 dpi.
-const std::array<Bildaufloesung, 3>& Bildaufloesungen();
-QStringList BildaufloesungTexte();
+// The resolutions offered for PNG: the picture as the screen shows it (`bildschirm`, the plot's
+// size in device-independent pixels, shown with `pixelFaktor` device pixels each), twice that,
+// and A5 landscape at 300 dpi. The first two show exactly the screen's section with the screen's
+// proportions.
+std::array<Bildaufloesung, 3> Bildaufloesungen(QSize bildschirm, double pixelFaktor = 1);
+QStringList BildaufloesungTexte(const std::array<Bildaufloesung, 3>& tabelle);
 
 // The picture at `breite` x `hoehe` pixels; labels and lines scaled by dpi / 96 so a print-size
 // picture looks like the screen's, only sharper.
@@ -27,6 +31,7 @@ QImage SkizzeBild(const quadrova::AnalysisState& st, const quadrova::SketchView&
                   int breite, int hoehe, double dpi = 96);
 
 // Writes PNG or SVG (chosen by the file name's ending); an existing file is replaced only after a
-// complete write. Returns the reason of a failure, or an empty text.
+// complete write. SVG takes the size of `aufloesung` at screen resolution. Returns the reason of a
+// failure, or an empty text.
 QString SkizzeSpeichern(const QString& pfad, const quadrova::AnalysisState& st, const quadrova::SketchView& v,
                         SketchOptionen o, const Bildaufloesung& aufloesung);

@@ -1,11 +1,11 @@
 #include "sketch/sketch_points.h"
 
 #include "core/calculus.h"
+#include "core/point_names.h"
 #include "sketch/sketch_numbers.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace quadrova {
 
@@ -56,16 +56,6 @@ char artVon(const AnalysisState& st, double x, const std::string& typ) {
     return 0;
 }
 
-std::string index(int i) {
-    // Subscript digits U+2080..U+2089.
-    std::string s;
-    for (char c : std::to_string(i)) {
-        s += "\u2080";
-        s.back() = static_cast<char>(static_cast<unsigned char>(s.back()) + (c - '0'));
-    }
-    return s;
-}
-
 } // namespace
 
 std::vector<Sonderpunkt> Sonderpunkte(const AnalysisState& st) {
@@ -82,23 +72,18 @@ std::vector<Sonderpunkt> Sonderpunkte(const AnalysisState& st) {
         p.buchstabe = std::string(1, static_cast<char>('A' + k));
         punkte.push_back(p);
     }
-    // Indices count each kind from left to right, written only where a kind occurs several times.
-    std::map<char, int> gesamt;
+    // Zeros and the other kinds are named apart: "H = N₁" is a maximum and the first zero.
+    std::vector<std::string> nullen, arten;
     for (const auto& p : punkte) {
-        if (p.nullstelle) ++gesamt['N'];
-        if (p.art != 0) ++gesamt[p.art];
+        nullen.push_back(p.nullstelle ? "N" : "");
+        arten.push_back(p.art != 0 ? std::string(1, p.art) : std::string());
     }
-    std::map<char, int> laufend;
-    auto benenne = [&](char art) {
-        const int i = ++laufend[art];
-        return std::string(1, art) + (gesamt[art] > 1 ? index(i) : std::string());
-    };
-    for (auto& p : punkte) {
-        const std::string n0 = p.nullstelle ? benenne('N') : std::string();
-        const std::string a = p.art != 0 ? benenne(p.art) : std::string();
-        p.name = a;
-        if (!a.empty() && !n0.empty()) p.name += " = ";
-        p.name += n0;
+    const std::vector<std::string> n0 = Punktnamen(nullen);
+    const std::vector<std::string> a = Punktnamen(arten);
+    for (std::size_t i = 0; i < punkte.size(); ++i) {
+        punkte[i].name = a[i];
+        if (!a[i].empty() && !n0[i].empty()) punkte[i].name += " = ";
+        punkte[i].name += n0[i];
     }
     return punkte;
 }

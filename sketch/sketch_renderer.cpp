@@ -266,6 +266,7 @@ SketchLayout SketchRenderer::zeichnen(QPainter& g, const QRectF& ziel, const qua
     }
     lay.xZahlen = teilung.xZahlen;
     lay.yZahlen = teilung.yZahlen;
+    lay.pfeile = teilung.spitzen;
     g.restore();
     return lay;
 }

@@ -29,6 +29,7 @@ struct SketchOptionen {
 // What one painting put where, in the painter's coordinates.
 struct SketchLayout {
     std::vector<SketchText> xZahlen, yZahlen; // tick numbers
+    std::vector<QRectF> pfeile;               // arrowheads of the axes
     std::vector<SketchText> punktNamen;       // labels of the points, in the order of punktOrte
     std::vector<QPointF> punktOrte;           // dots of the points inside the picture
     std::vector<QPolygonF> kurve;             // the graph of f

@@ -211,9 +211,10 @@ void GrafikFenster::ansichtBeschreiben() {
 
 void GrafikFenster::BildSpeichern() {
     if (!m_st.SkizzeBereit) return;
-    const BildWahl wahl = BildDialog::waehle(this);
+    // Measured when asked: the screen-size picture is the plot as it stands now.
+    const auto tabelle = Bildaufloesungen(m_canvas->size(), m_canvas->devicePixelRatioF());
+    const BildWahl wahl = BildDialog::waehle(this, BildaufloesungTexte(tabelle));
     if (wahl.pfad.isEmpty()) return;
-    const auto& tabelle = Bildaufloesungen();
     const auto i = static_cast<std::size_t>(std::clamp(wahl.aufloesung, 0, static_cast<int>(tabelle.size()) - 1));
     const QString grund = SkizzeSpeichern(wahl.pfad, m_st, m_canvas->ansicht(), exportOptionen(), tabelle.at(i));
     if (!grund.isEmpty())
@@ -222,7 +223,7 @@ void GrafikFenster::BildSpeichern() {
 
 void GrafikFenster::BildKopieren() {
     if (!m_st.SkizzeBereit) return;
-    const auto& a = Bildaufloesungen().at(1);
+    const auto a = Bildaufloesungen(m_canvas->size(), m_canvas->devicePixelRatioF()).at(1);
     QGuiApplication::clipboard()->setImage(
         SkizzeBild(m_st, m_canvas->ansicht(), exportOptionen(), a.breite, a.hoehe, a.dpi));
 }

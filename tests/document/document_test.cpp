@@ -5,6 +5,8 @@
 #include "document/formula_html.h"
 #include "document/outputs.h"
 #include "document/sign_rows.h"
+#include "document/sketch_figure.h"
+#include "sketch/plot_view.h"
 #include "document/typesetter.h"
 #include "core/number_text.h"
 #include "poppler.h"
@@ -40,18 +42,46 @@ std::vector<std::string> ErsteAbschnitte(std::size_t n) {
 
 const std::string kBeispiel6 = "xxxxx-5xxxx+3xxx+17xx-28x+12";
 
+// A point as the document holds it together: no-break spaces, a word joiner after the bar.
+std::string Gebunden(std::string_view punkt) {
+    std::string r;
+    for (const char c : punkt) {
+        if (c == ' ') r += "\u00A0";
+        else r += c;
+        if (c == '|') r += "\u2060";
+    }
+    return r;
+}
+
+// The text as a reader sees it: no-break spaces are blanks, word joiners nothing.
+std::string Lesbar(std::string s) {
+    for (const std::string_view unsichtbar : {"\u00A0", "\u2060"})
+        for (std::size_t p = s.find(unsichtbar); p != std::string::npos; p = s.find(unsichtbar, p))
+            s.replace(p, unsichtbar.size(), unsichtbar == "\u00A0" ? " " : "");
+    return s;
+}
+
 TEST(Typografie, SaetzeDesBerichts) {
     struct Fall {
         const char* satz;
         bool komma;
-        const char* html;
+        std::string html;
     };
     const Fall faelle[] = {
         {"Die Gleichung  x^3 - 6x^2 = 0 hat", true,
          "Die Gleichung <i>x</i><sup>3</sup> \u2212 6<i>x</i><sup>2</sup> = 0 hat"},
         {"Lösungsmenge ist also {0.16334, 1.83666} .", true, "Lösungsmenge ist also {0,16334; 1,83666}."},
         {"Lösungsmenge ist also {0.16334, 1.83666} .", false, "Lösungsmenge ist also {0.16334, 1.83666}."},
-        {"im Anfangspunkt A ( -1 | -7 ) rechtsdrehend", true, "im Anfangspunkt A (\u22121 | \u22127) rechtsdrehend"},
+        {"im Anfangspunkt A ( -1 | -7 ) rechtsdrehend", true,
+         "im Anfangspunkt " + Gebunden("A (\u22121 | \u22127)") + " rechtsdrehend"},
+        // A hyphen for the end of a word that follows; the sign written against its number.
+        {"steigt zum Null- und Wendepunkt B (0 | 0 ) mit", true,
+         "steigt zum Null- und Wendepunkt " + Gebunden("B (0 | 0)") + " mit"},
+        {"Null- oder Sattelpunkt", true, "Null- oder Sattelpunkt"},
+        {"D: y = - 32", true, "D: y = \u221232"},
+        {"C: y = - x + 4", true, "C: y = \u2212<i>x</i> + 4"},
+        {"B: y = -12x + 8", true, "B: y = \u221212<i>x</i> + 8"},
+        {"E: y = 36x - 216", true, "E: y = 36<i>x</i> \u2212 216"},
         {"Intervall [ -1 ; 7 ] eingeschränkte", true, "Intervall [\u22121; 7] eingeschränkte"},
         {"die p-q-Formel und die x-Achse, 2.5 < x & y", true,
          "die p-q-Formel und die <i>x</i>-Achse, 2,5 &lt; <i>x</i> &amp; y"},
@@ -95,12 +125,15 @@ TEST(Inhalt, AusDemAnalyseergebnis) {
     const Dokument d = Aufbauen(*a.st, *a.ergebnis, {});
     EXPECT_EQ(abschnitt(d, "Beschreibung des Graphen").bloecke[1].zeilen,
               (std::vector<std::string>{
-                  "beginnt im Anfangspunkt A (\u22121 | \u22127) rechtsgekrümmt und steigend mit der Steigung 15,",
-                  "steigt rechtsgekrümmt zum Nullpunkt und lokalen Hochpunkt B (0 | 0) mit Steigung 0,",
-                  "fällt rechtsgekrümmt zum Wendepunkt C (2 | \u221216) mit Steigung \u221212,",
-                  "fällt linksgekrümmt zum lokalen Tiefpunkt D (4 | \u221232) mit Steigung 0,",
-                  "steigt linksgekrümmt zum Nullpunkt E (6 | 0) mit Steigung 36,",
-                  "und endet schließlich linksgekrümmt und steigend mit der Steigung 63 im Endpunkt F (7 | 49)."}));
+                  "beginnt im Anfangspunkt " + Gebunden("A (\u22121 | \u22127)") +
+                      " rechtsgekrümmt und steigend mit der Steigung 15,",
+                  "steigt rechtsgekrümmt zum Nullpunkt und lokalen Hochpunkt " + Gebunden("B (0 | 0)") +
+                      " mit Steigung 0,",
+                  "fällt rechtsgekrümmt zum Wendepunkt " + Gebunden("C (2 | \u221216)") + " mit Steigung \u221212,",
+                  "fällt linksgekrümmt zum lokalen Tiefpunkt " + Gebunden("D (4 | \u221232)") + " mit Steigung 0,",
+                  "steigt linksgekrümmt zum Nullpunkt " + Gebunden("E (6 | 0)") + " mit Steigung 36,",
+                  "und endet schließlich linksgekrümmt und steigend mit der Steigung 63 im Endpunkt " +
+                      Gebunden("F (7 | 49)") + "."}));
     EXPECT_EQ(abschnitt(d, "Flächen").bloecke[1].zeilen,
               (std::vector<std::string>{"<i>A</i><sub>oberhalb</sub> = 0",
                                         "<i>A</i><sub>unterhalb</sub> = \u2212 \u222B<sub>0</sub><sup>6</sup> "
@@ -134,12 +167,13 @@ TEST(Inhalt, ExakteWerteDesSchulschemas) {
         else if (c == '>') inMarke = false;
         else if (!inMarke) text += c;
     }
+    text = Lesbar(text);
     for (const char* s : {"T(1 + \u221A2 | \u22124 \u2212 4\u221A2) \u2248 T(2,41421 | \u22129,65685)",
                           "steigend auf ]\u2212\u221E; 1 \u2212 \u221A2]",
                           "punktsymmetrisch zu seinem Wendepunkt W(1 | \u22124)", "Sy(0 | 1)",
                           "x = 2 \u2212 \u221A3: einfache Nullstelle"})
         EXPECT_NE(text.find(s), std::string::npos) << s;
-    EXPECT_NE(alles.find("<i>S</i><sub><i>y</i></sub>(0 | 1)"), std::string::npos);
+    EXPECT_NE(alles.find("<i>S</i><sub><i>y</i></sub>" + Gebunden("(0 | 1)")), std::string::npos);
 }
 
 // Exact values typeset: real fractions, the root's bar over its radicand, the index of an n-th root.
@@ -160,11 +194,14 @@ TEST(Typografie, ExakteWerte) {
         {"(\u2212\u2075\u221A(\u22122 + \u221A5) + \u2075\u221A(2 + \u221A5))/5",
          "(\u2212<sup>5</sup>\u221A" + bar + "\u22122\u00A0+\u00A0\u221A" + bar + "5</span></span> + <sup>5</sup>\u221A" +
              bar + "2\u00A0+\u00A0\u221A" + bar + "5</span></span>)/\u20605"},
-        {"\u2248 H(2.41421 | \u22129.65685)", "\u2248 H(2,41421 | \u22129,65685)"},
+        {"\u2248 H(2.41421 | \u22129.65685)", "\u2248 H" + Gebunden("(2,41421 | \u22129,65685)")},
+        {"T\u2081(1 + \u221A2 | \u22124) \u2248 T\u2081(2.41421 | \u22124)",
+         "T\u2081(1\u00A0+\u00A0\u221A" + bar + "2</span>\u00A0|\u2060\u00A0\u22124) \u2248 T\u2081" +
+             Gebunden("(2,41421 | \u22124)")},
         {"f(x) \u2192 +\u221E, a < b", "f(<i>x</i>) \u2192 +\u221E, a &lt; b"},
     };
     for (const Fall& f : faelle) EXPECT_EQ(SchemaHtml(f.anzeige, {}), f.html) << f.anzeige;
-    EXPECT_EQ(SchemaHtml("H(2.5 | 1)", Zahlformat{false}), "H(2.5 | 1)");
+    EXPECT_EQ(SchemaHtml("H(2.5 | 1)", Zahlformat{false}), "H" + Gebunden("(2.5 | 1)"));
 }
 
 TEST(Inhalt, VorzeichentabelleWieImSchulbuch) {
@@ -234,7 +271,7 @@ TEST(Pdf, AbschnitteWerteDezimalkommaUndSeiten) {
     Ausgabeoptionen o;
     o.datum = "01.02.2027";
     const PdfDatei pdf(PdfDokument(Berichte(a), o));
-    const std::string text = pdf.text();
+    const std::string text = Lesbar(pdf.text());
     for (const char* s : {"Kurvendiskussion", "01.02.2027", "erstellt mit Quadrova"})
         EXPECT_NE(text.find(s), std::string::npos) << s;
     std::size_t zuletzt = 0;
@@ -246,8 +283,9 @@ TEST(Pdf, AbschnitteWerteDezimalkommaUndSeiten) {
         EXPECT_NE(p, std::string::npos) << titel;
         if (p != std::string::npos) zuletzt = p;
     }
-    // The local maximum near −1.29 with the German decimal comma, the integer zeros exactly.
-    EXPECT_NE(text.find("H(\u22121,29078 | 52,55122)"), std::string::npos);
+    // The first of the two local maxima, near −1.29, with the German decimal comma; the integer
+    // zeros exactly.
+    EXPECT_NE(text.find("H\u2081(\u22121,29078 | 52,55122)"), std::string::npos);
     EXPECT_NE(text.find("x = 1: doppelte Nullstelle, ohne Vorzeichenwechsel"), std::string::npos);
     EXPECT_NE(text.find("{\u22122; 1; 2; 3}"), std::string::npos);
     EXPECT_EQ(text.find("1.290781"), std::string::npos);
@@ -256,9 +294,56 @@ TEST(Pdf, AbschnitteWerteDezimalkommaUndSeiten) {
     EXPECT_NE(text.find("Seite " + std::to_string(seiten) + " von " + std::to_string(seiten)), std::string::npos);
 
     o.komma = false;
-    const std::string punkt = PdfDatei(PdfDokument(Berichte(a), o)).text();
-    EXPECT_NE(punkt.find("H(\u22121.29078 | 52.55122)"), std::string::npos);
+    const std::string punkt = Lesbar(PdfDatei(PdfDokument(Berichte(a), o)).text());
+    EXPECT_NE(punkt.find("H\u2081(\u22121.29078 | 52.55122)"), std::string::npos);
     EXPECT_EQ(punkt.find("1,290781"), std::string::npos);
+}
+
+// A worksheet as a pupil reads it: the hyphen of "Null- und Wendepunkt", the sign against its
+// number, and no point torn across two lines (each bar has its point's brackets on its line).
+TEST(Pdf, ArbeitsblattMitBindestrichVorzeichenUndGanzenPunkten) {
+    std::vector<Analyse> a;
+    for (const std::string& t : {std::string("x^5 - 5x^3 + 4x"), std::string("x^3 - 6x^2"), kBeispiel6,
+                                 std::string("x^4 - 4x^2 + 1"), std::string("3x^4 - 36x^3 + 138x^2 - 180x")})
+        a.push_back(Analysieren(t, true, true));
+    Ausgabeoptionen o;
+    o.datum = "01.02.2027";
+    const std::string text = Lesbar(PdfDatei(PdfDokument(Berichte(a), o)).text());
+    EXPECT_NE(text.find("zum Null- und Wendepunkt"), std::string::npos);
+    EXPECT_EQ(text.find("Null\u2212"), std::string::npos);
+    EXPECT_NE(text.find("D: y = \u221232"), std::string::npos); // the minimum (4 | −32) of x³ − 6x²
+    EXPECT_EQ(text.find("y = \u2212 "), std::string::npos);
+    int punkte = 0;
+    for (std::size_t a = 0; a < text.size();) {
+        const std::size_t e = std::min(text.find('\n', a), text.size());
+        const std::string zeile = text.substr(a, e - a);
+        for (std::size_t p = zeile.find('|'); p != std::string::npos; p = zeile.find('|', p + 1)) {
+            ++punkte;
+            EXPECT_NE(zeile.rfind('(', p), std::string::npos) << zeile;
+            EXPECT_NE(zeile.find(')', p), std::string::npos) << zeile;
+        }
+        a = e + 1;
+    }
+    EXPECT_GT(punkte, 60);
+}
+
+// The document's sketch shows what the sketch window shows first; for x⁵ − 5x³ + 4x the values
+// ±120 at the ends of [−3; 3] do not flatten the special points (between −3.7 and 3.7).
+TEST(Inhalt, SkizzeMitDerErstenAnsichtDesSkizzenfensters) {
+    const Analyse a = Analysieren("x^5 - 5x^3 + 4x", false, true);
+    const SketchView v = SkizzenAnsicht(*a.st);
+    const SketchView fenster = StartAnsicht(*a.st);
+    EXPECT_EQ(v.bottom, fenster.bottom);
+    EXPECT_EQ(v.top, fenster.top);
+    EXPECT_LE(v.left, fenster.left);
+    EXPECT_GE(v.right, fenster.right);
+    // Minima and maxima at x² = (15 ± √145)/10; the highest value 4x − 5x³ + x⁵ there bounds them.
+    double hoechster = 0;
+    for (const double x2 : {(15 - std::sqrt(145.0)) / 10, (15 + std::sqrt(145.0)) / 10}) {
+        const double x = std::sqrt(x2);
+        hoechster = std::max(hoechster, std::abs(x * (x2 * x2 - 5 * x2 + 4)));
+    }
+    EXPECT_GT(2 * hoechster, (v.top - v.bottom) / 2) << v.bottom << " " << v.top;
 }
 
 TEST(Pdf, SkizzenseiteHatKurvenpixel) {

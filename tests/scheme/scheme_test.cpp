@@ -209,6 +209,25 @@ TEST(Schema, PunkteUndNullstellenMitVielfachheit) {
         << ohneForm;
 }
 
+// Two points of one kind are told apart by an index from left to right, as in the sketch; a kind
+// that occurs once keeps its plain letter. x⁴ − 4x² + 1: f' = 4x(x² − 2) gives the minima at ±√2
+// with f = 4 − 8 + 1 = −3 and the maximum (0 | 1); f'' = 12x² − 8 the inflection points at
+// ±√(2/3) = ±√6/3 with f = 4/9 − 8/3 + 1 = −11/9.
+TEST(Schema, PunkteEinerArtMitIndex) {
+    EXPECT_EQ(PunkteText(BerechneSchema(Poly{1, 0, -4, 0, 1})),
+              "Tiefpunkt T₁(−√2 | −3) ≈ T₁(−1.41421 | −3)\n"
+              "Wendepunkt W₁(−√6/3 | −11/9) ≈ W₁(−0.8165 | −1.22222)\n"
+              "Hochpunkt H(0 | 1)\n"
+              "Wendepunkt W₂(√6/3 | −11/9) ≈ W₂(0.8165 | −1.22222)\n"
+              "Tiefpunkt T₂(√2 | −3) ≈ T₂(1.41421 | −3)");
+    // x⁵ − 10x³ + 45x: f' = 5(x² − 3)² has two double zeros, so two saddle points S₁ and S₂ at ±√3
+    // (f'' = 20x(x² − 3) changes sign there) and one inflection point at 0.
+    EXPECT_EQ(PunkteText(BerechneSchema(Poly{0, 45, 0, -10, 0, 1})),
+              "Sattelpunkt S₁(−√3 | −24√3) ≈ S₁(−1.73205 | −41.56922)\n"
+              "Wendepunkt W(0 | 0)\n"
+              "Sattelpunkt S₂(√3 | 24√3) ≈ S₂(1.73205 | 41.56922)");
+}
+
 } // namespace
 } // namespace quadrova::schema
 

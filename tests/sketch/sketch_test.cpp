@@ -4,6 +4,8 @@
 #include "core/calculus.h"
 #include "tests/support/recorded_run.h"
 #include "report/analysis_driver.h"
+#include "scheme/complete_scheme.h"
+#include "scheme/scheme_text.h"
 #include "sketch/plot_view.h"
 #include "sketch/sketch_export.h"
 #include "sketch/sketch_mapping.h"
@@ -100,6 +102,9 @@ TEST(SkizzenPunkte, ZerosExtremaInflectionAndSaddlePointsGetSchoolNames) {
         {"x^4+x^3", {"N\u2081", "T", "W", "S = N\u2082"}},
         // Symmetric quartic: three zeros, three extrema, two inflection points.
         {"x^4-2x^2", {"N\u2081", "T\u2081", "W\u2081", "H = N\u2082", "W\u2082", "T\u2082", "N\u2083"}},
+        // Zeros ±√(2 ± √3), minima ±√2, inflection points ±√(2/3), the maximum at 0.
+        {"x^4-4x^2+1",
+         {"N\u2081", "T\u2081", "W\u2081", "N\u2082", "H", "N\u2083", "W\u2082", "T\u2082", "N\u2084"}},
     };
     for (const Fall& f : faelle) EXPECT_EQ(namen(analysiere(f.term)), f.namen) << f.term;
 
@@ -116,6 +121,31 @@ TEST(SkizzenPunkte, ZerosExtremaInflectionAndSaddlePointsGetSchoolNames) {
     EXPECT_EQ(r[0].buchstabe, "A");
     EXPECT_EQ(r[1].buchstabe, "F");
     EXPECT_EQ(r[1].y, 49);
+}
+
+// The exact supplement names the extrema, inflection and saddle points as the sketch does: the same
+// names in the same order.
+TEST(SkizzenPunkte, SameNamesAsTheExactSupplement) {
+    for (const char* term : {"x^4-4x^2+1", "x^4-2x^2", "x^3-6x^2", "3x^4-36x^3+138x^2-180x", "x^5-5x^3+4x",
+                             "x^4+x^3", kBeispiel6}) {
+        const AnalysisState st = analysiere(term);
+        std::vector<std::string> skizze;
+        for (const auto& p : quadrova::Sonderpunkte(st))
+            if (p.art != 0) skizze.push_back(p.name.substr(0, p.name.find(" = ")));
+        // "Tiefpunkt T₁(−√2 | −3) ≈ T₁(−1.41421 | −3)": the name between the kind's word and the bracket.
+        std::vector<std::string> schema;
+        std::string text = quadrova::schema::PunkteText(quadrova::schema::BerechneSchema(st.Poly));
+        for (std::size_t a = 0; a < text.size();) {
+            const std::size_t e = std::min(text.find('\n', a), text.size());
+            const std::string zeile = text.substr(a, e - a);
+            const std::size_t leer = zeile.find(' ');
+            std::size_t name = leer + 1;
+            if (zeile.compare(name, 4, "\u2248 ") == 0) name += 4; // a point without closed form
+            schema.push_back(zeile.substr(name, zeile.find('(') - name));
+            a = e + 1;
+        }
+        EXPECT_EQ(skizze, schema) << term;
+    }
 }
 
 // The classic mapping of the main window's xBild and yBild stays as it was.
@@ -226,6 +256,66 @@ TEST(SkizzenBild, TicksAndLabelsArePresentInsideAndNeverOverlap) {
     }
 }
 
+// Zoomed out, the axes' ends come close to the numbers of their own and of the other axis: no
+// number stands at an arrowhead, on any picture size.
+TEST(SkizzenBild, TickNumbersKeepClearOfTheArrowheads) {
+    int pfeile = 0, zahlen = 0;
+    for (const char* term : {"x^3-6x^2", "x^4-2x^2", kBeispiel6, "x^5-32"}) {
+        const AnalysisState st = analysiere(term);
+        const auto start = quadrova::StartAnsicht(st);
+        for (const QSize groesse : {SketchRenderer::kCanvas, QSize(1070, 650), QSize(400, 300)})
+            for (const double faktor : {1.0, 1 / 1.25, 1 / 3.0, 1 / 9.0, 1 / 40.0, 1 / 300.0}) {
+                const auto v = quadrova::Zoomen(start, faktor, (start.left + start.right) / 2,
+                                                (start.bottom + start.top) / 2);
+                const Bild b = male(st, v, {}, groesse);
+                pfeile += static_cast<int>(b.lay.pfeile.size());
+                for (const auto* liste : {&b.lay.xZahlen, &b.lay.yZahlen})
+                    for (const auto& z : *liste) {
+                        ++zahlen;
+                        for (const QRectF& p : b.lay.pfeile)
+                            EXPECT_FALSE(z.rahmen.intersects(p.adjusted(-3, -3, 3, 3)))
+                                << term << " " << faktor << " " << z.text.toStdString();
+                    }
+            }
+    }
+    EXPECT_GT(pfeile, 100);
+    EXPECT_GT(zahlen, 500);
+}
+
+// Where the curve runs through a tick number, it stays visible around the glyphs: the number is
+// kept readable by a thin rim, not by a box over the curve.
+TEST(SkizzenBild, TickNumbersLeaveTheCurveVisible) {
+    int unter = 0, sichtbar = 0;
+    for (const char* term : {"x^3-6x^2", "x^5-32", "4x^5-20x^3"}) {
+        const AnalysisState st = analysiere(term);
+        const auto start = quadrova::StartAnsicht(st);
+        for (const double faktor : {1 / 4.0, 1 / 16.0}) {
+            const Bild b = male(st, quadrova::Zoomen(start, faktor, 0, 0));
+            // The curve in steps of a pixel; where it crosses a number's rectangle away from the
+            // axes and the point labels, its colour must show through in a good part.
+            for (const QPolygonF& zug : b.lay.kurve)
+                for (int i = 1; i < zug.size(); ++i) {
+                    const QPointF d = zug[i] - zug[i - 1];
+                    const int n = std::max(1, static_cast<int>(std::hypot(d.x(), d.y())));
+                    for (int k = 0; k < n; ++k) {
+                        const QPointF q = zug[i - 1] + d * (static_cast<double>(k) / n);
+                        bool inZahl = false;
+                        for (const auto* liste : {&b.lay.xZahlen, &b.lay.yZahlen})
+                            for (const auto& z : *liste) inZahl = inZahl || z.rahmen.contains(q);
+                        if (!inZahl) continue;
+                        ++unter;
+                        const QRgb p = b.bild.pixel(std::clamp(static_cast<int>(q.x()), 0, b.bild.width() - 1),
+                                                    std::clamp(static_cast<int>(q.y()), 0, b.bild.height() - 1));
+                        sichtbar += qRed(p) < 150 && qBlue(p) > 150;
+                    }
+                }
+        }
+    }
+    ASSERT_GT(unter, 40); // the cases do cross numbers
+    // A box behind the number (even a translucent one) would leave none of the curve's blue.
+    EXPECT_GT(sichtbar * 4, unter) << sichtbar << " of " << unter;
+}
+
 TEST(SkizzenBild, CurveIsDrawnThroughEveryPointAndAtSteepPartsWithoutGaps) {
     const AnalysisState st = analysiere("x^5-32");
     const quadrova::SketchView v = quadrova::StartAnsicht(st);
@@ -299,19 +389,50 @@ TEST(SkizzenBild, DarkPaletteOnScreenExportAlwaysLight) {
     EXPECT_EQ(SkizzeBild(st, quadrova::StartAnsicht(st), o, 300, 200).pixel(3, 3), qRgb(255, 255, 255));
 }
 
+// At 150 % scaling the plot of 1070 × 650 pixels fills 1605 × 975 device pixels: the screen-size
+// picture has those, drawn at 1.5 times the size, so that it looks as the screen does.
+TEST(SkizzenExport, ScreenSizeFollowsTheScreensScaling) {
+    const auto t = Bildaufloesungen(QSize(1070, 650), 1.5);
+    EXPECT_EQ(t[0].text, QStringLiteral("Bildschirmgröße (1605 × 975 Pixel)"));
+    EXPECT_EQ(t[1].text, QStringLiteral("Doppelte Auflösung (3210 × 1950 Pixel)"));
+    const AnalysisState st = analysiere("x^3-6x^2");
+    const auto v = quadrova::StartAnsicht(st);
+    const QImage gross = SkizzeBild(st, v, {}, t[0].breite, t[0].hoehe, t[0].dpi);
+    EXPECT_EQ(gross.size(), QSize(1605, 975));
+    // The curve where the screen's picture has it, at 1.5 times the coordinates.
+    const QImage schirm = SkizzeBild(st, v, {}, 1070, 650);
+    int gleich = 0, kurve = 0;
+    for (int y = 2; y < 648; y += 3)
+        for (int x = 2; x < 1068; x += 3) {
+            const QRgb p = schirm.pixel(x, y);
+            if (!(qBlue(p) > 150 && qRed(p) < 100)) continue;
+            ++kurve;
+            bool da = false;
+            for (int dy = -2; dy <= 2 && !da; ++dy)
+                for (int dx = -2; dx <= 2 && !da; ++dx) {
+                    const QRgb q = gross.pixel(std::clamp(static_cast<int>(x * 1.5) + dx, 0, 1604),
+                                               std::clamp(static_cast<int>(y * 1.5) + dy, 0, 974));
+                    da = qBlue(q) > 150 && qRed(q) < 100;
+                }
+            gleich += da;
+        }
+    EXPECT_GT(kurve, 100);
+    EXPECT_GT(gleich * 100, kurve * 95) << gleich << " of " << kurve;
+}
+
 TEST(SkizzenExport, PngAtPrintResolutionAndSvgWithTheCurvePath) {
     const AnalysisState st = analysiere("x^3-6x^2");
     const auto v = quadrova::StartAnsicht(st);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString png = dir.filePath(QStringLiteral("skizze.png"));
-    ASSERT_EQ(SkizzeSpeichern(png, st, v, {}, Bildaufloesungen()[2]), QString());
+    ASSERT_EQ(SkizzeSpeichern(png, st, v, {}, Bildaufloesungen(SketchRenderer::kCanvas)[2]), QString());
     const QImage bild(png);
     EXPECT_EQ(bild.size(), QSize(2480, 1748));
     EXPECT_NEAR(bild.dotsPerMeterX() * 0.0254, 300, 0.5);
 
     const QString svg = dir.filePath(QStringLiteral("skizze.svg"));
-    ASSERT_EQ(SkizzeSpeichern(svg, st, v, {}, Bildaufloesungen()[0]), QString());
+    ASSERT_EQ(SkizzeSpeichern(svg, st, v, {}, Bildaufloesungen(SketchRenderer::kCanvas)[0]), QString());
     QFile datei(svg);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&datei);
@@ -340,7 +461,7 @@ TEST(SkizzenExport, PngAtPrintResolutionAndSvgWithTheCurvePath) {
 
     // A folder that does not exist: the reason is given and nothing is left behind.
     const QString falsch = dir.filePath(QStringLiteral("fehlt/skizze.png"));
-    EXPECT_FALSE(SkizzeSpeichern(falsch, st, v, {}, Bildaufloesungen()[0]).isEmpty());
+    EXPECT_FALSE(SkizzeSpeichern(falsch, st, v, {}, Bildaufloesungen(SketchRenderer::kCanvas)[0]).isEmpty());
     EXPECT_FALSE(QFile::exists(falsch));
 }
 

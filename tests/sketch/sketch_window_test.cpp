@@ -212,12 +212,13 @@ TEST_F(GrafikFensterTest, SaveAndCopyTheImage) {
     QTemporaryDir dir;
     BildWahl wahl{dir.filePath(QStringLiteral("k.png")), 1};
     int gefragt = 0;
-    BildDialog::waehle = [&](QWidget*) {
+    BildDialog::waehle = [&](QWidget*, const QStringList&) {
         ++gefragt;
         return wahl;
     };
     g.SpeichernKnopf()->click();
-    EXPECT_EQ(QImage(wahl.pfad).size(), QSize(1450, 1354));
+    const QSize doppelt = g.GraphCansas()->size() * 2;
+    EXPECT_EQ(QImage(wahl.pfad).size(), doppelt);
     wahl.pfad = dir.filePath(QStringLiteral("k.svg"));
     g.SpeichernKnopf()->click();
     EXPECT_TRUE(QFile(wahl.pfad).size() > 1000);
@@ -231,8 +232,72 @@ TEST_F(GrafikFensterTest, SaveAndCopyTheImage) {
 
     g.KopierenKnopf()->click();
     const QImage kopie = QGuiApplication::clipboard()->image();
-    EXPECT_EQ(kopie.size(), QSize(1450, 1354));
+    EXPECT_EQ(kopie.size(), doppelt);
     EXPECT_GT(blauePixel(kopie), 1000);
+}
+
+// The same picture up to the last step of antialiasing (the outlines of glyphs, which the rims of
+// the tick numbers are drawn from, may come out a shade apart from one painting to the next).
+bool fastGleich(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 6 || std::abs(qGreen(p) - qGreen(q)) > 6 || std::abs(qBlue(p) - qBlue(q)) > 6)
+                return false;
+        }
+    return true;
+}
+
+// Pixels of the curve's blue (light or dark palette alike).
+std::vector<bool> kurvenMaske(const QImage& bild) {
+    std::vector<bool> m;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb p = bild.pixel(x, y);
+            m.push_back(qBlue(p) > 150 && qRed(p) < 130 && qGreen(p) < 190);
+        }
+    return m;
+}
+
+// "Bildschirmgröße" is the plot as the screen shows it: its size, and the same section of the
+// plane, also after zooming and panning; the choice names the size.
+TEST_F(GrafikFensterTest, ScreenSizeExportIsThePlotOnTheScreen) {
+    GrafikFenster g(st);
+    g.resize(1200, 820);
+    g.show();
+    QApplication::processEvents();
+    SkizzenFlaeche* c = g.GraphCansas();
+    QTemporaryDir dir;
+    QStringList angeboten;
+    BildDialog::waehle = [&](QWidget*, const QStringList& texte) {
+        angeboten = texte;
+        return BildWahl{dir.filePath(QStringLiteral("schirm.png")), 0};
+    };
+    for (int schritt = 0; schritt < 2; ++schritt) {
+        if (schritt == 1) {
+            rad(c, QPointF(c->width() * 0.3, c->height() * 0.4), 360);
+            maus(c, QEvent::MouseButtonPress, QPointF(300, 300));
+            maus(c, QEvent::MouseMove, QPointF(340, 260));
+            maus(c, QEvent::MouseButtonRelease, QPointF(340, 260));
+        }
+        g.SpeichernKnopf()->click();
+        ASSERT_FALSE(angeboten.isEmpty());
+        EXPECT_EQ(angeboten[0], QStringLiteral("Bildschirmgröße (%1 × %2 Pixel)").arg(c->width()).arg(c->height()));
+        const QImage bild = QImage(dir.filePath(QStringLiteral("schirm.png"))).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(bild.size(), c->size());
+        // The curve lies where the screen shows it.
+        const QImage schirm = c->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(schirm.size(), bild.size());
+        const std::vector<bool> a = kurvenMaske(schirm), b = kurvenMaske(bild);
+        int beide = 0, nurEines = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            beide += a[i] && b[i];
+            nurEines += a[i] != b[i];
+        }
+        EXPECT_GT(beide, 1000) << schritt;
+        EXPECT_LT(nurEines * 20, beide) << schritt;
+    }
 }
 
 TEST_F(GrafikFensterTest, BackHidesAndQuitAsksFirst) {
@@ -312,7 +377,7 @@ TEST_F(GrafikFensterTest, ProjectorZoomOfTheMainWindowEnlargesTheLabels) {
         EXPECT_GT(texteHoehe(false), 3 * vorher);
     }
     g.KopierenKnopf()->click();
-    EXPECT_EQ(QGuiApplication::clipboard()->image(), grundBild);
+    EXPECT_TRUE(fastGleich(QGuiApplication::clipboard()->image(), grundBild));
 
     // Ctrl+− and Ctrl+0 pressed in the sketch window change the program's zoom, not the view.
     g.activateWindow();
