@@ -19,8 +19,8 @@ quadrova::doc::Ausgabeoptionen optionen(const MenuBar1& m) {
     return o;
 }
 
-std::vector<quadrova::doc::Bericht> bericht(const HauptFenster& f) {
-    return {{&f.state(), &f.ergebnis()}};
+std::vector<quadrova::doc::Bericht> bericht(HauptFenster& f) {
+    return {{&f.ergebnisMitSchema()}};
 }
 
 void speichern(HauptFenster& f, const MenuBar1& m, const QString& art) {

@@ -13,7 +13,6 @@
 #include "report/analysis_driver.h"
 #include "report/approximation.h"
 #include "report/classic_text.h"
-#include "scheme/complete_scheme.h"
 #include "scheme/scheme_text.h"
 
 #include <QAction>
@@ -349,7 +348,8 @@ void HauptFenster::ergebnisZeigen(std::size_t ab) {
 
 void HauptFenster::starteAnalyse() {
     m_ausgabeF->clear();
-    m_ergebnis = quadrova::Analysieren(m_state, utf8(m_eingabeF->text()), {.extras = m_state.ExtrasAktiviert});
+    m_ergebnis = quadrova::Analysieren(m_state, utf8(m_eingabeF->text()),
+                                       {.extras = m_state.ExtrasAktiviert, .exakt = m_exaktKasten->isChecked()});
     ergebnisZeigen(0);
     if (m_ergebnis.frageOffen) {
         // The incomplete report stays in view while the question is open.
@@ -365,13 +365,21 @@ void HauptFenster::starteAnalyse() {
     emit analyseBeendet();
 }
 
+// The box may be ticked after the run, and the document needs the scheme whether ticked or not: the
+// result gets it once, when first asked for.
+const quadrova::Analyseergebnis& HauptFenster::ergebnisMitSchema() {
+    quadrova::SchemaErgaenzen(m_ergebnis);
+    return m_ergebnis;
+}
+
 // Adds or removes the supplement of exact values, but only while the output area still shows the
 // last run's report (after "Neu" there is nothing to add to).
 void HauptFenster::exaktUmschalten(bool an) {
     einstellungen().setValue(QString::fromUtf8(kExaktSchluessel), an);
     if (m_klassischerBericht.isEmpty()) return;
-    const std::string klassisch = utf8(m_klassischerBericht);
-    const QString mit = qs(quadrova::schema::MitSchema(klassisch, quadrova::schema::BerechneSchema(m_state.Poly)));
+    const quadrova::Analyseergebnis& r = ergebnisMitSchema();
+    if (!r.schema) return;
+    const QString mit = qs(quadrova::schema::MitSchema(utf8(m_klassischerBericht), *r.schema));
     const QString jetzt = m_ausgabeF->toPlainText();
     if (an && jetzt == m_klassischerBericht) m_ausgabeF->setPlainText(mit);
     if (!an && jetzt == mit) m_ausgabeF->setPlainText(m_klassischerBericht);

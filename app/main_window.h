@@ -36,6 +36,8 @@ public:
     const quadrova::AnalysisState& state() const { return m_state; }
     // The result of the last run, as data (what the typeset document is made of).
     const quadrova::Analyseergebnis& ergebnis() const { return m_ergebnis; }
+    // The result with the complete scheme (added on the first call after a run).
+    const quadrova::Analyseergebnis& ergebnisMitSchema();
 
     // Runs the analysis of the term in EingabeF (start button, Return, examples) and then
     // signals analyseBeendet.

@@ -2,8 +2,9 @@
 // sketch as PDF and as HTML, a worksheet of 30 terms as PDF (with its peak memory), and the
 // classic text beside them. In-process figures of the layout alone follow.
 
-#include "document/content.h"
+#include "core/analysis_state.h"
 #include "document/outputs.h"
+#include "report/analysis_driver.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -90,9 +91,11 @@ void PdfImProzess(benchmark::State& state) {
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(argc, argv);
-    const quadrova::doc::Analyse a = quadrova::doc::Analysieren(kBeispiel6, true, true);
+    quadrova::AnalysisState st;
+    quadrova::Analyseergebnis r = quadrova::Analysieren(st, kBeispiel6, {.extras = true, .exakt = true});
+    quadrova::Fortsetzen(st, r, true);
     for (auto _ : state) {
-        const QByteArray pdf = quadrova::doc::PdfDokument({{a.st.get(), a.ergebnis.get()}}, {});
+        const QByteArray pdf = quadrova::doc::PdfDokument({{&st, &r}}, {});
         benchmark::DoNotOptimize(pdf.constData());
     }
 }

@@ -5,8 +5,6 @@
 #include "core/analysis_state.h"
 #include "report/analysis_driver.h"
 #include "report/analysis_json.h"
-#include "scheme/complete_scheme.h"
-#include "scheme/exact_json.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,9 +13,10 @@
 
 namespace {
 
+// The result without and with the complete scheme.
 struct Lauf {
     quadrova::Analyseergebnis r;
-    quadrova::schema::KomplettesSchema schema;
+    quadrova::Analyseergebnis mitSchema;
 };
 
 Lauf Analysieren(const char* term) {
@@ -25,7 +24,8 @@ Lauf Analysieren(const char* term) {
     Lauf l;
     l.r = quadrova::Analysieren(st, term, {.extras = true});
     quadrova::Fortsetzen(st, l.r, true);
-    l.schema = quadrova::schema::BerechneSchema(st.Poly);
+    l.mitSchema = l.r;
+    quadrova::SchemaErgaenzen(l.mitSchema);
     return l;
 }
 
@@ -40,8 +40,7 @@ void Ergebnis(benchmark::State& state, const char* term) {
 void MitExakt(benchmark::State& state, const char* term) {
     const Lauf l = Analysieren(term);
     for (auto _ : state) {
-        std::string j =
-            quadrova::AlsJson(l.r, [&l](quadrova::JsonSchreiber& w) { quadrova::schema::ExaktJson(w, l.schema); });
+        std::string j = quadrova::AlsJson(l.mitSchema);
         benchmark::DoNotOptimize(j.data());
     }
 }

@@ -10,9 +10,11 @@
 #include "cli/options.h"
 #include "document/content.h"
 #include "document/outputs.h"
+#include "report/analysis_driver.h"
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -41,17 +43,27 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::vector<quadrova::doc::Analyse> analysen;
+    // Each analysis with its working memory, which the sketch figure reads.
+    struct Lauf {
+        std::unique_ptr<quadrova::AnalysisState> st = std::make_unique<quadrova::AnalysisState>();
+        quadrova::Analyseergebnis ergebnis;
+    };
+    std::vector<Lauf> analysen;
     bool abgelehnt = false;
     for (std::size_t i = 0; i < aufruf.terme.size(); ++i) {
-        quadrova::doc::Analyse a = quadrova::doc::Analysieren(aufruf.terme[i], aufruf.extras, aufruf.naeherung);
-        if (a.angenommen()) {
+        Lauf a;
+        // The document always shows the exact values of the complete scheme.
+        a.ergebnis = quadrova::Analysieren(*a.st, aufruf.terme[i], {.extras = aufruf.extras, .exakt = true});
+        // The question the window asks is answered by the flag.
+        quadrova::Fortsetzen(*a.st, a.ergebnis, aufruf.naeherung);
+        if (a.ergebnis.eingelesen) {
             analysen.push_back(std::move(a));
             continue;
         }
         abgelehnt = true;
         std::string grund;
-        for (const std::string& m : a.meldungen) grund += (grund.empty() ? "" : " ") + m;
+        for (const std::string& m : a.ergebnis.meldungen) grund += m + " ";
+        grund += a.ergebnis.ablehnung + " " + std::string(quadrova::kBitteKorrekt);
         Schreibe(stderr, "quadrova-report: Term " + std::to_string(i + 1) + " (\"" + aufruf.terme[i] +
                              "\") übersprungen: " + grund + "\n");
     }
@@ -65,7 +77,7 @@ int main(int argc, char** argv) {
 
     std::vector<quadrova::doc::Bericht> berichte;
     berichte.reserve(analysen.size());
-    for (const auto& a : analysen) berichte.push_back({a.st.get(), a.ergebnis.get()});
+    for (const auto& a : analysen) berichte.push_back({&a.ergebnis});
     quadrova::doc::Ausgabeoptionen o;
     o.komma = !aufruf.dezimalpunkt;
     o.platz = aufruf.platz;

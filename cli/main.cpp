@@ -15,9 +15,7 @@
 #include "cli/options.h"
 #include "report/analysis_driver.h"
 #include "report/classic_text.h"
-#include "scheme/complete_scheme.h"
 #include "scheme/scheme_text.h"
-#include "scheme/exact_json.h"
 #include "report/analysis_json.h"
 
 #include <cerrno>
@@ -58,7 +56,9 @@ int main(int argc, char** argv) {
     const bool json = aufruf.format == Format::Json;
 
     quadrova::AnalysisState st;
-    quadrova::Analyseergebnis ergebnis = quadrova::Analysieren(st, aufruf.terme.front(), {.extras = aufruf.extras});
+    // The JSON output adds the exact values itself, where their internal errors are caught.
+    quadrova::Analyseergebnis ergebnis =
+        quadrova::Analysieren(st, aufruf.terme.front(), {.extras = aufruf.extras, .exakt = aufruf.vollstaendig && !json});
     // The question the window asks is answered by the flag.
     quadrova::Fortsetzen(st, ergebnis, aufruf.naeherung);
 
@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
         // The exact values stand beside the analysis result: they come from the exact library.
         std::string text;
         try {
-            const quadrova::schema::KomplettesSchema schema = quadrova::schema::BerechneSchema(st.Poly);
-            text = quadrova::AlsJson(ergebnis, [&schema](quadrova::JsonSchreiber& w) { quadrova::schema::ExaktJson(w, schema); });
+            quadrova::SchemaErgaenzen(ergebnis);
+            text = quadrova::AlsJson(ergebnis);
         } catch (const std::exception& e) {
             Schreibe(stderr, std::string("Interner Fehler: ") + e.what() + "\n");
             return 1;
@@ -87,7 +87,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string bericht = quadrova::KlassischerText(ergebnis);
-    if (aufruf.vollstaendig)
-        bericht = quadrova::schema::MitSchema(bericht, quadrova::schema::BerechneSchema(st.Poly));
+    if (ergebnis.schema) bericht = quadrova::schema::MitSchema(bericht, *ergebnis.schema);
     return quadrova::cli::Ausgeben(aufruf, bericht + "\n", 0);
 }

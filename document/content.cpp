@@ -2,11 +2,10 @@
 
 #include "document/formula_html.h"
 #include "document/sign_rows.h"
-#include "report/analysis_driver.h"
 #include "report/classic_text.h"
-#include "scheme/complete_scheme.h"
 #include "scheme/scheme_text.h"
 
+#include <stdexcept>
 
 namespace quadrova::doc {
 
@@ -83,26 +82,12 @@ std::vector<std::string> SchemaZeilen(const std::string& text, Zahlformat z) {
 
 } // namespace
 
-Analyse Analysieren(const std::string& term, bool extras, bool naeherung) {
-    Analyse a;
-    *a.ergebnis = quadrova::Analysieren(*a.st, term, {.extras = extras});
-    Fortsetzen(*a.st, *a.ergebnis, naeherung);
-    const Analyseergebnis& r = *a.ergebnis;
-    a.meldungen = r.meldungen;
-    if (r.eingelesen) {
-        a.bericht = KlassischerText(r);
-    } else {
-        a.meldungen.push_back(r.ablehnung);
-        a.meldungen.emplace_back(kBitteKorrekt);
-    }
-    return a;
-}
-
-Dokument Aufbauen(const AnalysisState& st, const Analyseergebnis& r, Zahlformat z) {
+Dokument Aufbauen(const Analyseergebnis& r, Zahlformat z) {
     Dokument d;
     d.funktion = F(0) + " = " + TermHtml(r.f);
     Ableitungen(d, r);
-    const schema::KomplettesSchema schema = schema::BerechneSchema(r.f);
+    if (!r.schema) throw std::logic_error("Dokument ohne das vollständige Schema");
+    const schema::KomplettesSchema& schema = *r.schema;
     d.abschnitte.push_back({kAbschnitte[1], {Absatz(SchemaZeilen(schema::SymmetrieText(schema), z))}});
     d.abschnitte.push_back({kAbschnitte[2], {Absatz(SchemaZeilen(schema::GrenzwertText(schema), z))}});
     d.abschnitte.push_back({kAbschnitte[3], {Absatz(SchemaZeilen(schema::YAchsenText(schema), z))}});
@@ -138,16 +123,15 @@ Dokument Aufbauen(const AnalysisState& st, const Analyseergebnis& r, Zahlformat 
         return d;
     }
     const Auswertung& auswertung = *r.auswertung;
-    const Vorzeichen v = VorzeichenBestimmen(st);
     Block vt;
     vt.art = Block::Art::Tabelle;
-    vt.tabelle = VorzeichenTabelle(v, z);
+    vt.tabelle = VorzeichenTabelle(auswertung, z);
     d.abschnitte.push_back({kAbschnitte[7],
                             {vt, Absatz({"↗ steigend, ↘ fallend, ∪ linksgekrümmt, ∩ rechtsgekrümmt; "
                                          "H Hochpunkt, T Tiefpunkt, W Wendepunkt, S Sattelpunkt"})}});
     Block wt;
     wt.art = Block::Art::Tabelle;
-    wt.tabelle = WerteTabelle(st, v, z);
+    wt.tabelle = WerteTabelle(auswertung.werte, z);
     d.abschnitte.push_back({kAbschnitte[8], {wt}});
 
     const Verlaufsbeschreibung& b = auswertung.beschreibung;

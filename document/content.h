@@ -3,11 +3,9 @@
 // each a list of paragraphs, lists, tables and the sketch, every text an HTML fragment. Built from
 // one finished analysis; the HTML file, the PDF and the print all render this one structure.
 
-#include "core/analysis_state.h"
 #include "document/text_format.h"
 #include "report/analysis_result.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,19 +36,9 @@ struct Dokument {
     bool skizze = false; // a Skizze block refers to the analysis that built the document
 };
 
-// One run of the analysis as the main window's start command does it, without a window.
-struct Analyse {
-    std::unique_ptr<AnalysisState> st = std::make_unique<AnalysisState>();
-    std::unique_ptr<Analyseergebnis> ergebnis = std::make_unique<Analyseergebnis>();
-    std::string bericht;                // the classic report text
-    std::vector<std::string> meldungen; // message boxes of the run (the rejection of the term)
-    bool angenommen() const { return !bericht.empty(); }
-};
-
-Analyse Analysieren(const std::string& term, bool extras, bool naeherung);
-
-// The document of a finished analysis: st and the result of the same run.
-Dokument Aufbauen(const AnalysisState& st, const Analyseergebnis& r, Zahlformat z);
+// The document of a finished analysis of an accepted term; the result carries the complete scheme
+// (Analyseoptionen::exakt or SchemaErgaenzen).
+Dokument Aufbauen(const Analyseergebnis& r, Zahlformat z);
 
 // The sections the document can have, in the order of the school scheme.
 inline constexpr const char* kAbschnitte[] = {"Ableitungen",

@@ -28,7 +28,7 @@ Koerper Aufbauen(const std::vector<Bericht>& b, const Ausgabeoptionen& o, Ziel z
     const Zahlformat z{o.komma};
     std::vector<Dokument> docs;
     for (const Bericht& r : b) {
-        docs.push_back(doc::Aufbauen(*r.st, *r.ergebnis, z));
+        docs.push_back(doc::Aufbauen(*r.ergebnis, z));
         k.skizzen.push_back(r.ergebnis);
     }
     const SkizzenHtml skizze = [&](int n) -> std::string {

@@ -2,7 +2,6 @@
 // The typeset report in its three forms: a self-contained HTML file, a PDF, and pages for a
 // printer; for one analysis or as a worksheet of several.
 
-#include "core/analysis_state.h"
 #include "report/analysis_result.h"
 
 #include <QByteArray>
@@ -20,9 +19,8 @@ struct Ausgabeoptionen {
     std::string datum;  // "12.12.2026"; empty: today
 };
 
-// A finished analysis: its state and its result.
+// A finished analysis: its result, with the complete scheme added (SchemaErgaenzen).
 struct Bericht {
-    const AnalysisState* st = nullptr;
     const Analyseergebnis* ergebnis = nullptr;
 };
 

@@ -1,38 +1,16 @@
 #pragma once
-// The signs of f, f', f'' on the stretches between the critical points and at the points, and
-// what school books read off them: the kinds of the points, the sign table with its two extra rows and the value table.
+// The sign table and the value table as school books print them, read off the analysis result:
+// the sign table without its columns at the interval ends (every zero of f, f', f'' is a critical
+// point, so the stretches outside the outermost points carry the sign of the ends) and with two
+// rows more (monotony and curvature with the letters of the points).
 
-#include "core/analysis_state.h"
 #include "document/content.h"
 #include "document/text_format.h"
-
-#include <array>
-#include <string>
-#include <vector>
+#include "report/analysis_result.h"
 
 namespace quadrova::doc {
 
-struct Vorzeichen {
-    std::vector<double> stellen; // the critical points in order
-    // [i][k]: sign of f^(i) on the stretch k (k = 0 left of the first point, k = n right of the
-    // last), and at the point k.
-    std::array<std::vector<int>, 3> strecke;
-    std::array<std::vector<int>, 3> stelle;
-};
-
-Vorzeichen VorzeichenBestimmen(const AnalysisState& st);
-
-struct Punktart {
-    double x = 0;
-    const char* name = "";      // "Hochpunkt", ...
-    const char* buchstabe = ""; // "H", ...
-    int index = 0;              // 1, 2, ... where several points share the letter, else 0
-};
-
-// The extrema, inflection and saddle points in order of x.
-std::vector<Punktart> PunktListe(const Vorzeichen& v);
-
-Tabelle VorzeichenTabelle(const Vorzeichen& v, Zahlformat z);
-Tabelle WerteTabelle(const AnalysisState& st, const Vorzeichen& v, Zahlformat z);
+Tabelle VorzeichenTabelle(const Auswertung& a, Zahlformat z);
+Tabelle WerteTabelle(const Wertetafel& w, Zahlformat z);
 
 } // namespace quadrova::doc

@@ -182,8 +182,10 @@ std::string SatzHtml(std::string_view satz, Zahlformat z) {
     return PunkteBinden(SatzOhneBindung(satz, z));
 }
 
-std::string TermHtml(const IntVec& c) {
-    return SatzHtml(Koeff2Term(c), Zahlformat{});
+std::string TermHtml(std::span<const std::int64_t> c) {
+    IntVec v{};
+    std::copy_n(c.begin(), std::min(c.size(), v.size()), v.begin());
+    return SatzHtml(Koeff2Term(v), Zahlformat{});
 }
 
 } // namespace quadrova::doc

@@ -4,8 +4,8 @@
 // sentences turned into HTML fragments. Qt-free; the HTML is the shared input of the HTML file,
 // the PDF and the print.
 
-#include "core/analysis_state.h"
-
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,7 +37,7 @@ std::string SatzHtml(std::string_view satz, Zahlformat z);
 // values' HTML calls it on its own.
 std::string PunkteBinden(std::string_view html);
 
-// The polynomial with coefficients c in mathematical typography: "x³ − 6x²" as HTML.
-std::string TermHtml(const IntVec& c);
+// The polynomial with coefficients c (c[k] of x^k) in mathematical typography: "x³ − 6x²" as HTML.
+std::string TermHtml(std::span<const std::int64_t> c);
 
 } // namespace quadrova::doc

@@ -77,6 +77,7 @@ Analyseergebnis Analysieren(AnalysisState& st, std::string_view term, const Anal
     else
         SchulwegAbschliessen(st, r);
     r.meldungen = st.Meldungen;
+    if (optionen.exakt) SchemaErgaenzen(r);
     return r;
 }
 

@@ -19,6 +19,7 @@ namespace quadrova {
 
 struct Analyseoptionen {
     bool extras = false; // tangents and areas ("Tangenten und Flächen")
+    bool exakt = false;  // the complete scheme with exact values (Analyseergebnis::schema)
 };
 
 // The approximation question: its message (the line feed between its two sentences is a form
@@ -40,5 +41,10 @@ Analyseergebnis Analysieren(AnalysisState& st, std::string_view term, const Anal
 // The answer to the approximation question: yes runs the approximation path, no leaves the
 // report without a description. Does nothing unless r.frageOffen.
 void Fortsetzen(AnalysisState& st, Analyseergebnis& r, bool naeherungGewuenscht);
+
+// Adds the complete scheme to a result that was read without it (the exact values asked for after
+// the run); does nothing when it is there already or the term was rejected. It depends on the
+// coefficients alone, so either road and the approximation answer leave it unchanged.
+void SchemaErgaenzen(Analyseergebnis& r);
 
 } // namespace quadrova

@@ -1,6 +1,7 @@
 #include "report/analysis_json.h"
 
 #include "core/json_writer.h"
+#include "scheme/exact_json.h"
 
 #include <array>
 #include <initializer_list>
@@ -203,7 +204,7 @@ void Auswertungsteil(JsonSchreiber& w, const Auswertung& a) {
 
 } // namespace
 
-std::string AlsJson(const Analyseergebnis& r, const ExaktSchreiber& exakt) {
+std::string AlsJson(const Analyseergebnis& r) {
     JsonSchreiber w(kPlatz);
     w.ObjektAnfang();
     w.Feld("schema", kSchema);
@@ -245,7 +246,7 @@ std::string AlsJson(const Analyseergebnis& r, const ExaktSchreiber& exakt) {
     w.ArrayEnde();
 
     if (r.auswertung) Auswertungsteil(w, *r.auswertung);
-    if (exakt) exakt(w.Schluessel("exakt"));
+    if (r.schema) schema::ExaktJson(w.Schluessel("exakt"), *r.schema);
     w.ObjektEnde();
     return w.Fertig();
 }

@@ -17,6 +17,7 @@
 
 #include "core/analysis_state.h"
 #include "core/solution_method.h"
+#include "scheme/complete_scheme.h"
 
 #include <array>
 #include <cstdint>
@@ -85,6 +86,7 @@ struct Wertetafel {
     std::vector<double> spalten;
     std::vector<double> f;       // f at each column
     std::vector<double> fStrich; // f' at each column (0 where f' is known to vanish)
+    std::vector<double> fZweiStrich; // f'' at each column (0 where f'' is known to vanish)
 };
 
 enum class Richtung : std::uint8_t { Steigend, Fallend };
@@ -215,6 +217,9 @@ struct Analyseergebnis {
     std::optional<Naeherung> naeherung;
     std::optional<Auswertung> auswertung; // absent when the road ended without a description
     std::optional<Skizzendaten> skizze;   // set once the report is finished (report/sketch_data.h)
+    // The complete scheme with exact values, computed once per result when asked for
+    // (Analyseoptionen::exakt, or SchemaErgaenzen afterwards); absent for a rejected term.
+    std::optional<schema::KomplettesSchema> schema;
 };
 
 // The zero set of f^(i) that the report ends with: from the approximation path when it ran.

@@ -13,16 +13,19 @@ Wertetafel WerteErmitteln(const AnalysisState& st) {
     w.spalten.reserve(spalten);
     w.f.reserve(spalten);
     w.fStrich.reserve(spalten);
+    w.fZweiStrich.reserve(spalten);
     // Where the type mark says f or f' vanishes, the value is 0 by what the report knows; the
     // computed value at a computed zero is rounding noise, large on steep curves.
-    const auto spalte = [&](double x, bool fNull, bool fStrichNull) {
+    const auto spalte = [&](double x, bool fNull, bool fStrichNull, bool fZweiStrichNull) {
         w.spalten.push_back(x);
         w.f.push_back(fNull ? 0.0 : fn(st, 0, x));
         w.fStrich.push_back(fStrichNull ? 0.0 : fn(st, 1, x));
+        w.fZweiStrich.push_back(fZweiStrichNull ? 0.0 : fn(st, 2, x));
     };
-    spalte(st.xlinks, false, false);
-    for (int k = 1; k <= n; ++k) spalte(st.Kritisch[k], IstMarkiert(st, k, 0), IstMarkiert(st, k, 1));
-    spalte(st.xrechts, false, false);
+    spalte(st.xlinks, false, false, false);
+    for (int k = 1; k <= n; ++k)
+        spalte(st.Kritisch[k], IstMarkiert(st, k, 0), IstMarkiert(st, k, 1), IstMarkiert(st, k, 2));
+    spalte(st.xrechts, false, false, false);
     return w;
 }
 

@@ -1,6 +1,7 @@
 #include "scheme/complete_scheme.h"
 
 #include "core/exact/algebraic.h"
+#include "core/exact/formula_tree.h"
 
 #include <algorithm>
 #include <array>
@@ -34,12 +35,7 @@ ExakteZahl Zahl(const Algebraisch& a) {
     ExakteZahl z;
     z.wert = a.Naeherung();
     z.ganz = a.IstGanz();
-    if (auto f = exact::GeschlosseneForm(a)) {
-        z.formel = std::move(f->maschine);
-        z.anzeige = std::move(f->anzeige);
-    } else {
-        z.anzeige = Dezimal(z.wert);
-    }
+    z.baum = exact::GeschlosseneFormBaum(a);
     return z;
 }
 
@@ -106,6 +102,15 @@ Symmetrie SymmetrieVon(const Poly& f, int grad) {
 }
 
 } // namespace
+
+std::optional<std::string> Formel(const ExakteZahl& z) {
+    if (!z.baum) return std::nullopt;
+    return exact::Maschine(*z.baum);
+}
+
+std::string Anzeige(const ExakteZahl& z) {
+    return z.baum ? exact::Anzeige(*z.baum) : Dezimal(z.wert);
+}
 
 std::string Dezimal(double v) {
     std::array<char, 400> buf{};

@@ -5,20 +5,31 @@
 // classic report took. Renderers: scheme_text.h (German text), exact_json.h (the "exakt" member).
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+namespace quadrova::exact {
+struct Term; // core/exact/formula_tree.h
+using TermPtr = std::shared_ptr<const Term>;
+} // namespace quadrova::exact
+
 namespace quadrova::schema {
 
-// One exact real number as the renderers need it.
+// One exact real number: its closed form as a formula tree, which each renderer writes in its own
+// notation (Formel, Anzeige below; the document its own typography).
 struct ExakteZahl {
-    double wert = 0;                     // nearest double
-    std::optional<std::string> formel;   // machine notation "(3 + sqrt(5))/2"; empty without closed form
-    std::string anzeige;                 // "(3 + √5)/2", or the decimal text without closed form
-    bool ganz = false;                   // an integer (its display needs no decimal beside it)
+    double wert = 0;        // nearest double
+    exact::TermPtr baum;    // the closed form in real radicals; empty where there is none
+    bool ganz = false;      // an integer (its display needs no decimal beside it)
 };
+
+// The machine notation "(3 + sqrt(5))/2"; empty without closed form.
+std::optional<std::string> Formel(const ExakteZahl& z);
+// The display notation "(3 + √5)/2", or the decimal text (Dezimal) without closed form.
+std::string Anzeige(const ExakteZahl& z);
 
 // Said of every number that keeps its decimal value.
 inline constexpr const char* kKeineGeschlosseneForm = "keine geschlossene Form mit reellen Wurzeln";

@@ -7,11 +7,11 @@ namespace {
 void Zahl(JsonSchreiber& w, const ExakteZahl& z) {
     w.ObjektAnfang();
     w.Feld("wert", z.wert);
-    if (z.formel)
-        w.Feld("formel", *z.formel);
+    if (const auto formel = Formel(z))
+        w.Feld("formel", *formel);
     else
         w.Feld("formel", nullptr);
-    w.Feld("anzeige", z.anzeige);
+    w.Feld("anzeige", Anzeige(z));
     w.ObjektEnde();
 }
 

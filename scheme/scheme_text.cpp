@@ -22,7 +22,7 @@ std::string Unendlich(int vorzeichen) {
 
 // A coordinate or bound: the closed form, or "≈ decimal" where there is none.
 std::string Wert(const ExakteZahl& z) {
-    return z.formel ? z.anzeige : "\u2248 " + z.anzeige;
+    return z.baum ? Anzeige(z) : "\u2248 " + Anzeige(z);
 }
 
 struct PunktName {
@@ -48,8 +48,8 @@ std::string Koordinaten(const std::string& name, const std::string& x, const std
 // without closed form is given rounded.
 std::string PunktText(const ExakterPunkt& p, const std::string& name) {
     const std::string gerundet = Koordinaten(name, Dezimal(p.x.wert), Dezimal(p.y.wert));
-    if (!p.x.formel || !p.y.formel) return "\u2248 " + gerundet + " (" + kKeineGeschlosseneForm + ")";
-    std::string t = Koordinaten(name, p.x.anzeige, p.y.anzeige);
+    if (!p.x.baum || !p.y.baum) return "\u2248 " + gerundet + " (" + kKeineGeschlosseneForm + ")";
+    std::string t = Koordinaten(name, Anzeige(p.x), Anzeige(p.y));
     if (!p.x.ganz || !p.y.ganz) t += " \u2248 " + gerundet;
     return t;
 }
@@ -90,10 +90,10 @@ std::string NullstellenText(const KomplettesSchema& s) {
     for (const auto& n : s.nullstellen) {
         if (n.ableitung != 0) continue;
         if (!out.empty()) out += "\n";
-        out += n.x.formel ? "x = " + n.x.anzeige : "x \u2248 " + n.x.anzeige;
+        out += n.x.baum ? "x = " + Anzeige(n.x) : "x \u2248 " + Anzeige(n.x);
         out += ": " + Vielfachheit(n.vielfachheit) + " Nullstelle, ";
         out += n.vielfachheit % 2 == 1 ? "mit Vorzeichenwechsel" : "ohne Vorzeichenwechsel";
-        if (!n.x.formel) out += std::string(" (") + kKeineGeschlosseneForm + ")";
+        if (!n.x.baum) out += std::string(" (") + kKeineGeschlosseneForm + ")";
     }
     return out.empty() ? "f hat keine reellen Nullstellen." : out;
 }
@@ -118,11 +118,11 @@ std::string SymmetrieText(const KomplettesSchema& s) {
                                       : "Der Graph hat keine Symmetrie zur y-Achse oder zum Ursprung.";
     if (y.wendepunkt)
         out += "\nDer Graph ist punktsymmetrisch zu seinem Wendepunkt " +
-               Koordinaten("W", y.wendepunkt->x.anzeige, y.wendepunkt->y.anzeige) + ".";
-    if (y.achse) out += "\nDer Graph ist achsensymmetrisch zur Geraden x = " + y.achse->anzeige + ".";
+               Koordinaten("W", Anzeige(y.wendepunkt->x), Anzeige(y.wendepunkt->y)) + ".";
+    if (y.achse) out += "\nDer Graph ist achsensymmetrisch zur Geraden x = " + Anzeige(*y.achse) + ".";
     if (y.zentrum)
         out += "\nDer Graph ist punktsymmetrisch zum Punkt " +
-               Koordinaten("P", y.zentrum->x.anzeige, y.zentrum->y.anzeige) + ".";
+               Koordinaten("P", Anzeige(y.zentrum->x), Anzeige(y.zentrum->y)) + ".";
     return out;
 }
 

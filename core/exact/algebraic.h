@@ -14,6 +14,9 @@
 
 namespace quadrova::exact {
 
+struct Term; // core/exact/formula_tree.h
+using TermPtr = std::shared_ptr<const Term>;
+
 // A real algebraic number, held exactly (minimal polynomial and an isolating enclosure).
 class Algebraisch {
 public:
@@ -74,6 +77,9 @@ struct Formel {
 // whose radicals would need complex numbers, an unsolvable quintic or a solvable one with three or
 // five real zeros) or none of the shapes built here.
 std::optional<Formel> GeschlosseneForm(const Algebraisch& x);
+// The same closed form as a tree (core/exact/formula_tree.h), whose writers give both notations;
+// empty where GeschlosseneForm is.
+TermPtr GeschlosseneFormBaum(const Algebraisch& x);
 
 // While one Rechnung lives (for example the exact values of one term), numbers of this thread that
 // share a minimal polynomial share the work on it; results are the same with or without it.

@@ -86,8 +86,14 @@ TermPtr CalciumForm(const qqbar_t x) {
 } // namespace
 
 std::optional<Formel> GeschlosseneForm(const Algebraisch& x) {
+    const TermPtr t = GeschlosseneFormBaum(x);
+    if (!t) return std::nullopt;
+    return Formel{Anzeige(*t), Maschine(*t)};
+}
+
+TermPtr GeschlosseneFormBaum(const Algebraisch& x) {
     const qqbar_struct* q = x.daten().q;
-    if (!qqbar_is_real(q)) return std::nullopt;
+    if (!qqbar_is_real(q)) return nullptr;
     TermPtr t;
     // Every school form and every quartic form comes back checked. Up to degree 4 nothing is left for
     // Calcium: a cubic without school form has three real zeros (casus irreducibilis), and the
@@ -104,8 +110,7 @@ std::optional<Formel> GeschlosseneForm(const Algebraisch& x) {
             if (!Stimmt(t, q)) t = nullptr;
         }
     }
-    if (!t) return std::nullopt;
-    return Formel{Anzeige(*t), Maschine(*t)};
+    return t;
 }
 
 } // namespace quadrova::exact

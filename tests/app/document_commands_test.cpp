@@ -3,9 +3,9 @@
 #include "app/dialog_hook.h"
 #include "app/main_window.h"
 #include "app/menus.h"
-#include "document/content.h"
 #include "document/outputs.h"
 #include "tests/app/dialog_fixture.h"
+#include "tests/support/document_run.h"
 #include "tests/support/file_size_limit.h"
 
 #include <QAction>
@@ -78,9 +78,9 @@ TEST_F(DokumentTest, DokumentDesLetztenLaufs) {
     w.BeispileKnopf(6)->click();
     const std::string term = w.EingabeF()->text().toStdString();
     m->FileHtml->trigger();
-    const quadrova::doc::Analyse a = quadrova::doc::Analysieren(term, w.extrasAktiviert(), true);
+    const auto a = quadrova::testing::DokumentAnalyse(term, w.extrasAktiviert(), true);
     EXPECT_EQ(lies(ordner.filePath(QStringLiteral("bericht.html"))).toStdString(),
-              quadrova::doc::HtmlDokument({{a.st.get(), a.ergebnis.get()}}, {}));
+              quadrova::doc::HtmlDokument({a.bericht()}, {}));
 }
 
 // A full disk, imitated by a file size limit that holds even for the administrator.

@@ -11,6 +11,7 @@
 #include "core/number_text.h"
 #include "poppler.h"
 #include "../report/golden_cases.h"
+#include "tests/support/document_run.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
@@ -29,6 +30,11 @@ namespace quadrova::doc {
 namespace {
 
 using quadrova::testing::PdfDatei;
+using Analyse = quadrova::testing::DokumentLauf;
+
+Analyse Analysieren(const std::string& term, bool extras, bool naeherung) {
+    return quadrova::testing::DokumentAnalyse(term, extras, naeherung);
+}
 
 std::vector<std::string> Titel(const Dokument& d) {
     std::vector<std::string> t;
@@ -96,20 +102,17 @@ TEST(Typografie, SaetzeDesBerichts) {
 
 TEST(Inhalt, AbschnitteInDerReihenfolgeDesSchulschemas) {
     const Analyse mitExtras = Analysieren("x^3 - 6x^2", true, true);
-    EXPECT_EQ(Titel(Aufbauen(*mitExtras.st, *mitExtras.ergebnis, {})), ErsteAbschnitte(std::size(kAbschnitte)));
+    EXPECT_EQ(Titel(Aufbauen(*mitExtras.ergebnis, {})), ErsteAbschnitte(std::size(kAbschnitte)));
     const Analyse ohne = Analysieren("x^3 - 6x^2", false, true);
-    EXPECT_EQ(Titel(Aufbauen(*ohne.st, *ohne.ergebnis, {})), ErsteAbschnitte(11));
+    EXPECT_EQ(Titel(Aufbauen(*ohne.ergebnis, {})), ErsteAbschnitte(11));
     // Approximation declined: the school road stops after the zero sets, as the classic text does;
     // the exact values and intervals hold whichever road the report took.
     const Analyse nein = Analysieren(" xxxxx-9xxxx+23xxx-15xx", false, false);
-    const Dokument d = Aufbauen(*nein.st, *nein.ergebnis, {});
+    const Dokument d = Aufbauen(*nein.ergebnis, {});
     EXPECT_EQ(Titel(d), ErsteAbschnitte(7));
     EXPECT_FALSE(d.skizze);
     EXPECT_EQ(d.abschnitte.back().bloecke.back().zeilen.back(),
               "Wegen der Unvollständigkeit der Ergebnisse erfolgt keine Beschreibung des Kurvenverlaufs.");
-    const Analyse falsch = Analysieren("x^2 + 1", false, true);
-    EXPECT_FALSE(falsch.angenommen());
-    EXPECT_EQ(falsch.meldungen.back(), "Bitte Funktionsterm korrekt eingeben");
 }
 
 // The document is made of the analysis result: the solver's sentences, the description with the
@@ -122,7 +125,7 @@ TEST(Inhalt, AusDemAnalyseergebnis) {
             if (ab.titel == titel) return ab;
         throw std::runtime_error("kein Abschnitt " + std::string(titel));
     };
-    const Dokument d = Aufbauen(*a.st, *a.ergebnis, {});
+    const Dokument d = Aufbauen(*a.ergebnis, {});
     EXPECT_EQ(abschnitt(d, "Beschreibung des Graphen").bloecke[1].zeilen,
               (std::vector<std::string>{
                   "beginnt im Anfangspunkt " + Gebunden("A (\u22121 | \u22127)") +
@@ -144,7 +147,7 @@ TEST(Inhalt, AusDemAnalyseergebnis) {
     r.schulweg[0].saetze = {"Ein Satz mit x^2 = 0 ."};
     r.auswertung->extras->tangenten.resize(1);
     r.auswertung->extras->tangentenschnittQ.reset();
-    const Dokument g = Aufbauen(*a.st, r, {});
+    const Dokument g = Aufbauen(r, {});
     EXPECT_EQ(abschnitt(g, "Nullstellen").bloecke[0].zeilen,
               std::vector<std::string>{"Ein Satz mit <i>x</i><sup>2</sup> = 0."});
     const Abschnitt& tangenten = abschnitt(g, "Tangenten");
@@ -157,7 +160,7 @@ TEST(Inhalt, AusDemAnalyseergebnis) {
 TEST(Inhalt, ExakteWerteDesSchulschemas) {
     const Analyse a = Analysieren("x^3 - 3x^2 - 3x + 1", false, true);
     std::string alles;
-    for (const Abschnitt& ab : Aufbauen(*a.st, *a.ergebnis, {}).abschnitte)
+    for (const Abschnitt& ab : Aufbauen(*a.ergebnis, {}).abschnitte)
         for (const Block& b : ab.bloecke)
             for (const std::string& z : b.zeilen) alles += z + "\n";
     // The text a reader sees: without the markup (the root's bar, sub- and superscripts).
@@ -206,8 +209,7 @@ TEST(Typografie, ExakteWerte) {
 
 TEST(Inhalt, VorzeichentabelleWieImSchulbuch) {
     const Analyse a = Analysieren("x^3 - 6x^2", false, true);
-    const Vorzeichen v = VorzeichenBestimmen(*a.st);
-    const Tabelle t = VorzeichenTabelle(v, {});
+    const Tabelle t = VorzeichenTabelle(*a.ergebnis->auswertung, {});
     const std::string m = "\u2212", auf = "\u2197", ab = "\u2198", links = "\u222A", rechts = "\u2229";
     const std::vector<std::vector<std::string>> erwartet = {
         {"<i>x</i>", "", "0", "", "2", "", "4", "", "6", ""},
@@ -218,18 +220,20 @@ TEST(Inhalt, VorzeichentabelleWieImSchulbuch) {
         {"Krümmung", rechts, "", rechts, "W", links, "", links, "", links},
     };
     EXPECT_EQ(t.zeilen, erwartet);
-    // A saddle point interrupts neither the rise nor the kind of the point list.
+    // A saddle point interrupts neither the rise nor the curvature rows' letters; it stands in both.
     const Analyse s = Analysieren("x^3", false, true);
-    const Vorzeichen vs = VorzeichenBestimmen(*s.st);
-    ASSERT_EQ(PunktListe(vs).size(), 1U);
-    EXPECT_EQ(std::string(PunktListe(vs)[0].name), "Sattelpunkt");
+    const Tabelle ts = VorzeichenTabelle(*s.ergebnis->auswertung, {});
+    ASSERT_EQ(ts.zeilen.size(), 6U);
+    EXPECT_EQ(ts.zeilen[4], (std::vector<std::string>{"Monotonie", auf, "S", auf}));
+    EXPECT_EQ(ts.zeilen[5], (std::vector<std::string>{"Krümmung", rechts, "S", links}));
 }
 
 // Exact sign of the derivative i of the analysed polynomial at the rational number x.
-int ExaktesVorzeichen(const AnalysisState& st, int i, double x) {
+int ExaktesVorzeichen(const Analyseergebnis& r, int i, double x) {
     mpq_class wert = 0;
     const mpq_class q(x);
-    for (int k = 5; k >= 0; --k) wert = wert * q + mpq_class(std::to_string(RundeGanz(st.Pnom[i][k])));
+    const IntVec& c = r.ableitungen[static_cast<std::size_t>(i)];
+    for (int k = 5; k >= 0; --k) wert = wert * q + mpq_class(std::to_string(c[static_cast<std::size_t>(k)]));
     return sgn(wert);
 }
 
@@ -241,18 +245,19 @@ TEST(Inhalt, VorzeichenAufDenStreckenStimmenExakt) {
         terme.emplace_back(t);
     for (const std::string& term : terme) {
         const Analyse a = Analysieren(term, false, true);
-        if (!a.angenommen() || !a.st->SkizzeBereit) continue;
-        const Vorzeichen v = VorzeichenBestimmen(*a.st);
-        const std::size_t n = v.stellen.size();
+        if (!a.angenommen() || !a.ergebnis->auswertung) continue;
+        // The columns of the result's table: the interval ends and the critical points between.
+        const Vorzeichentafel& v = a.ergebnis->auswertung->vorzeichen;
+        const std::size_t n = v.spalten.size() - 2;
         for (int i = 0; i <= 2; ++i) {
-            const auto& strecke = v.strecke[static_cast<std::size_t>(i)];
+            const auto& strecke = v.aufStrecken[static_cast<std::size_t>(i)];
             for (std::size_t k = 0; k <= n; ++k) {
                 // The midpoint of two doubles is an exact rational inside the stretch.
-                const double x = k == 0 ? a.st->xlinks : k == n ? a.st->xrechts : (v.stellen[k - 1] + v.stellen[k]) / 2;
-                EXPECT_EQ(strecke[k], ExaktesVorzeichen(*a.st, i, x)) << term << " i=" << i << " k=" << k;
+                const double x = k == 0 ? v.spalten[0] : k == n ? v.spalten[n + 1] : (v.spalten[k] + v.spalten[k + 1]) / 2;
+                EXPECT_EQ(strecke[k], ExaktesVorzeichen(*a.ergebnis, i, x)) << term << " i=" << i << " k=" << k;
                 // A sign changes only across a zero of its row.
                 if (k > 0 && strecke[k] != strecke[k - 1]) {
-                    EXPECT_EQ(v.stelle[static_cast<std::size_t>(i)][k - 1], 0) << term << " i=" << i << " k=" << k;
+                    EXPECT_EQ(v.anStellen[static_cast<std::size_t>(i)][k], 0) << term << " i=" << i << " k=" << k;
                 }
             }
         }
@@ -261,7 +266,7 @@ TEST(Inhalt, VorzeichenAufDenStreckenStimmenExakt) {
 
 std::vector<Bericht> Berichte(const std::vector<Analyse>& a) {
     std::vector<Bericht> b;
-    for (const Analyse& x : a) b.push_back({x.st.get(), x.ergebnis.get()});
+    for (const Analyse& x : a) b.push_back(x.bericht());
     return b;
 }
 

@@ -110,8 +110,8 @@ Poly Ableitung(const Poly& p) {
 // Reads a shown number in both notations; a number without closed form only has to be a zero of
 // g near its decimal value (checked through a sign change of g around it).
 void PruefeNullstelle(const ExakteZahl& z, const Poly& g, const std::string& wo) {
-    SCOPED_TRACE(wo + ": " + z.anzeige);
-    if (!z.formel) {
+    SCOPED_TRACE(wo + ": " + Anzeige(z));
+    if (!z.baum) {
         const auto wert = [&](double x) {
             double v = 0;
             for (std::size_t k = g.size(); k-- > 0;) v = v * x + static_cast<double>(g[k]);
@@ -121,7 +121,7 @@ void PruefeNullstelle(const ExakteZahl& z, const Poly& g, const std::string& wo)
         EXPECT_LE(wert(z.wert - h) * wert(z.wert + h), 0.0);
         return;
     }
-    for (const std::string& text : {z.anzeige, *z.formel}) {
+    for (const std::string& text : {Anzeige(z), *Formel(z)}) {
         const auto x = LiesFormel(text);
         ASSERT_TRUE(x.has_value()) << text;
         EXPECT_EQ(exact::Auswerten(g, *x).Vorzeichen(), 0) << text;
@@ -130,13 +130,13 @@ void PruefeNullstelle(const ExakteZahl& z, const Poly& g, const std::string& wo)
 }
 
 void PruefeY(const ExakterPunkt& p, const Poly& f) {
-    if (!p.x.formel || !p.y.formel) return;
-    const auto x = LiesFormel(p.x.anzeige);
-    const auto y = LiesFormel(p.y.anzeige);
-    const auto yMaschine = LiesFormel(*p.y.formel);
-    ASSERT_TRUE(x && y && yMaschine) << p.y.anzeige;
-    EXPECT_TRUE(*y == exact::Auswerten(f, *x)) << p.y.anzeige;
-    EXPECT_TRUE(*yMaschine == *y) << *p.y.formel;
+    if (!p.x.baum || !p.y.baum) return;
+    const auto x = LiesFormel(Anzeige(p.x));
+    const auto y = LiesFormel(Anzeige(p.y));
+    const auto yMaschine = LiesFormel(*Formel(p.y));
+    ASSERT_TRUE(x && y && yMaschine) << Anzeige(p.y);
+    EXPECT_TRUE(*y == exact::Auswerten(f, *x)) << Anzeige(p.y);
+    EXPECT_TRUE(*yMaschine == *y) << *Formel(p.y);
 }
 
 TEST(Schema, JederGezeigteWertIstExakt) {
