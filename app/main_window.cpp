@@ -33,6 +33,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 struct Beispiel {
@@ -343,7 +345,19 @@ void HauptFenster::ergebnisZeigen(std::size_t ab) {
     if (!r.eingelesen) {
         DialogHook::meldung(this, qs(r.ablehnung) + QChar(12) + qs(std::string(quadrova::kBitteKorrekt)));
         m_eingabeF->setFocus();
-        m_eingabeF->selectAll();
+        if (r.fehlerLaenge == 0) {
+            m_eingabeF->selectAll();
+        } else {
+            // The reader counts characters, the field UTF-16 units.
+            const QString text = m_eingabeF->text();
+            const auto einheiten = [&text](std::size_t zeichen) {
+                qsizetype i = 0;
+                for (; zeichen > 0 && i < text.size(); --zeichen) i += text.at(i).isHighSurrogate() ? 2 : 1;
+                return static_cast<int>(std::min(i, text.size()));
+            };
+            const int anfang = einheiten(r.fehlerStelle - 1);
+            m_eingabeF->setSelection(anfang, einheiten(r.fehlerStelle - 1 + r.fehlerLaenge) - anfang);
+        }
     }
 }
 
