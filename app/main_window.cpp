@@ -2,6 +2,7 @@
 
 #include "app/dialog_hook.h"
 #include "app/document_commands.h"
+#include "app/field_selection.h"
 #include "app/flow_layout.h"
 #include "app/font_zoom.h"
 #include "app/menus.h"
@@ -32,8 +33,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -345,19 +344,7 @@ void HauptFenster::ergebnisZeigen(std::size_t ab) {
     if (!r.eingelesen) {
         DialogHook::meldung(this, qs(r.ablehnung) + QChar(12) + qs(std::string(quadrova::kBitteKorrekt)));
         m_eingabeF->setFocus();
-        if (r.fehlerLaenge == 0) {
-            m_eingabeF->selectAll();
-        } else {
-            // The reader counts characters, the field UTF-16 units.
-            const QString text = m_eingabeF->text();
-            const auto einheiten = [&text](std::size_t zeichen) {
-                qsizetype i = 0;
-                for (; zeichen > 0 && i < text.size(); --zeichen) i += text.at(i).isHighSurrogate() ? 2 : 1;
-                return static_cast<int>(std::min(i, text.size()));
-            };
-            const int anfang = einheiten(r.fehlerStelle - 1);
-            m_eingabeF->setSelection(anfang, einheiten(r.fehlerStelle - 1 + r.fehlerLaenge) - anfang);
-        }
+        TeilMarkieren(*m_eingabeF, r.fehlerStelle, r.fehlerLaenge);
     }
 }
 
