@@ -2,6 +2,7 @@
 
 #include "app/dialog_hook.h"
 #include "app/document_commands.h"
+#include "app/field_selection.h"
 #include "app/flow_layout.h"
 #include "app/font_zoom.h"
 #include "app/menus.h"
@@ -342,7 +343,7 @@ void HauptFenster::ergebnisZeigen(std::size_t ab) {
     if (!r.eingelesen) {
         DialogHook::meldung(this, qs(r.ablehnung) + QChar(12) + qs(std::string(quadrova::kBitteKorrekt)));
         m_eingabeF->setFocus();
-        m_eingabeF->selectAll();
+        TeilMarkieren(*m_eingabeF, r.fehlerStelle, r.fehlerLaenge);
     }
 }
 

@@ -2,6 +2,8 @@
 // an equation typed into its eleven fields.
 //
 //   quadrova-solve [--json] A0 A1 ... An    A0 + A1 x + ... + An x^n = 0, n <= 10, field texts
+//   quadrova-solve [--json] "1/3x^3 = x"    an equation in school notation (one argument with x
+//                                           or "=", or arguments of which one holds "=")
 //   quadrova-solve --json -                 one equation per line of stdin, one JSON object per line
 //
 //   stdout  the window's answer text, or with --json {"loesungen": [{"x": ..., "vielfachheit": m}, ...],
@@ -9,6 +11,7 @@
 //   exit    0 solved, 1 input rejected (with -: any line rejected), 2 usage error
 
 #include "cli/cli_output.h"
+#include "core/school_equation.h"
 #include "equation_solver/equation_solver.h"
 
 #include <nlohmann/json.hpp>
@@ -29,12 +32,15 @@ using quadrova::Lesung;
 
 constexpr std::string_view kUsage =
     "Aufruf: quadrova-solve [--json] A0 A1 ... An\n"
+    "        quadrova-solve [--json] GLEICHUNG\n"
     "        quadrova-solve --json -\n"
     "Löst die Gleichung A0 + A1·x + ... + An·x^n = 0 (n höchstens 10); die Koeffizienten werden wie\n"
     "im Fenster \"Gleichungs-Löser\" eingegeben, die niedrigste Potenz zuerst.\n"
+    "Eine GLEICHUNG in Schulschreibweise (\"x^2 - 2 = 0\", \"1/3x^3 = x\", ohne \"=\" gleich 0 gesetzt)\n"
+    "wird mit dem Hauptnenner multipliziert und so gelöst; Grad höchstens 10.\n"
     "  --json  Ausgabe als JSON-Objekt mit den Lösungen, ihren Vielfachheiten und dem Antworttext\n"
     "  -       (nur mit --json) je Zeile der Standardeingabe eine Gleichung, die Koeffizienten durch\n"
-    "          Leerzeichen getrennt; je Zeile ein JSON-Objekt\n"
+    "          Leerzeichen getrennt oder eine Zeile mit \"=\" als Gleichung; je Zeile ein JSON-Objekt\n"
     "  --help  diese Hilfe\n"
     "  --      Ende der Optionen\n";
 
@@ -72,6 +78,28 @@ Ergebnis Loese(GleichungsLoeser& g, const std::vector<std::string>& felder) {
     return {true, g.Antwort()};
 }
 
+// An equation in school notation: both sides read by the school reader, the difference cleared of
+// denominators, its whole coefficients solved as the fields would hold them.
+Ergebnis LoeseGleichung(GleichungsLoeser& g, const std::string& gleichung) {
+    const quadrova::SchulTermLesung l = quadrova::SchulGleichungLesen(gleichung);
+    if (!l.polynom) return {false, l.fehler->meldung()};
+    return Loese(g, quadrova::GanzzahligeKoeffizienten(*l.polynom));
+}
+
+// The arguments are an equation when one of them holds "=", or when a single one holds an x:
+// no coefficient text contains either, so today's coefficient form is read as before.
+bool IstGleichung(const std::vector<std::string>& felder) {
+    for (const std::string& f : felder)
+        if (f.find('=') != std::string::npos) return true;
+    return felder.size() == 1 && felder[0].find_first_of("xX") != std::string::npos;
+}
+
+std::string Verbunden(const std::vector<std::string>& felder) {
+    std::string s;
+    for (const std::string& f : felder) s += (s.empty() ? "" : " ") + f;
+    return s;
+}
+
 std::string Json(const GleichungsLoeser& g, const Ergebnis& e) {
     if (!e.ok) return "{\"fehler\": " + JsonText(e.text) + "}";
     // The numbers are written here with their 17 digits; the texts go through the JSON library.
@@ -103,7 +131,11 @@ int AusStdin() {
     while (std::getline(std::cin, zeile)) {
         const std::vector<std::string> felder = Woerter(zeile);
         std::string out;
-        if (felder.size() > quadrova::MaxGrad + 1) {
+        if (zeile.find('=') != std::string::npos) {
+            const Ergebnis e = LoeseGleichung(g, zeile);
+            abgelehnt = abgelehnt || !e.ok;
+            out = Json(g, e);
+        } else if (felder.size() > quadrova::MaxGrad + 1) {
             out = "{\"fehler\": " + JsonText("Höchstens 11 Koeffizienten (Grad 10)") + "}";
             abgelehnt = true;
         } else {
@@ -146,10 +178,12 @@ int main(int argc, char** argv) {
         return AusStdin();
     }
     if (felder.empty()) return Aufruffehler("keine Koeffizienten angegeben");
-    if (felder.size() > quadrova::MaxGrad + 1) return Aufruffehler("höchstens 11 Koeffizienten (Grad 10)");
+    const bool gleichung = IstGleichung(felder);
+    if (!gleichung && felder.size() > quadrova::MaxGrad + 1)
+        return Aufruffehler("höchstens 11 Koeffizienten (Grad 10)");
 
     GleichungsLoeser g;
-    const Ergebnis e = Loese(g, felder);
+    const Ergebnis e = gleichung ? LoeseGleichung(g, Verbunden(felder)) : Loese(g, felder);
     if (json) {
         Schreibe(stdout, Json(g, e) + "\n");
     } else {

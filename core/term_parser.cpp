@@ -76,10 +76,8 @@ constexpr std::string_view kGrundStern = "Zwischen zwei Zahlen darf kein * stehe
 constexpr std::string_view kGrundGrad = "Der Grad darf höchstens 5 sein.";
 constexpr std::string_view kGrundPotenz =
     "Das Zeichen ^ muss direkt hinter x stehen und eine Hochzahl von 1 bis 5 tragen.";
-constexpr std::string_view kGrundBereich = "Die Koeffizienten müssen zwischen -2147483648 und 2147483647 liegen.";
 constexpr std::string_view kGrundZuLang = "Der Funktionsterm ist zu lang.";
 constexpr std::string_view kGrundUnlesbar = "Der Funktionsterm lässt sich nicht lesen.";
-constexpr std::string_view kGrundGradEinlesen = "Eingabe muss Polynom 3. bis 5. Grades sein!";
 
 // Fails the parse; only the first failing check of a parse names the reason.
 void Ablehnen(AnalysisState& st, bool& ok, std::string_view grund) {

@@ -8,6 +8,10 @@
 
 namespace quadrova {
 
+// The reasons shared with the reading of terms in school notation (report/expanded_term.h).
+inline constexpr std::string_view kGrundGradEinlesen = "Eingabe muss Polynom 3. bis 5. Grades sein!";
+inline constexpr std::string_view kGrundBereich = "Die Koeffizienten müssen zwischen -2147483648 und 2147483647 liegen.";
+
 // Parses the text of EingabeF, fills Pnom row 0 and checks that the degree lies between 3 and 5.
 // Shows nothing: on a rejection st.Ablehnungsgrund says why, and the caller shows it.
 void Einlesen(AnalysisState& st, const std::string& eingabe, bool& ok);

@@ -1,6 +1,8 @@
 #include "equation_solver/equation_solver_window.h"
 
 #include "app/dialog_hook.h"
+#include "app/field_selection.h"
+#include "core/school_equation.h"
 #include "app/flow_layout.h"
 #include "app/white_background.h"
 
@@ -61,6 +63,13 @@ GleichungsF::GleichungsF(QWidget* parent) : QWidget(parent) {
         gleichung->addItem(glied);
     }
 
+    // Above the fields: an equation as in the textbook; Return takes it into the fields.
+    m_termF = new QLineEdit(this);
+    m_termF->setPlaceholderText(QStringLiteral("z. B. 1/3x^3 = x"));
+    auto* termZeile = new QHBoxLayout;
+    termZeile->addWidget(new QLabel(QStringLiteral("oder als Gleichung: "), this));
+    termZeile->addWidget(m_termF, 1);
+
     m_ausgabeF = new QPlainTextEdit(this);
     m_ausgabeF->setReadOnly(true);
     m_ausgabeF->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -84,6 +93,7 @@ GleichungsF::GleichungsF(QWidget* parent) : QWidget(parent) {
     spalte->setContentsMargins(20, 20, 20, 12);
     spalte->setSpacing(14);
     spalte->addLayout(oben);
+    spalte->addLayout(termZeile);
     spalte->addLayout(gleichung);
     spalte->addWidget(m_ausgabeF, 1);
     spalte->addLayout(unten);
@@ -94,6 +104,23 @@ GleichungsF::GleichungsF(QWidget* parent) : QWidget(parent) {
     connect(m_berechneB1, &QPushButton::clicked, this, &GleichungsF::BerechneB1_Action);
     connect(m_quitB, &QPushButton::clicked, this, &GleichungsF::QuitB_Action);
     connect(m_quitB1, &QPushButton::clicked, this, &GleichungsF::QuitB1_Action);
+    connect(m_termF, &QLineEdit::returnPressed, this, &GleichungsF::TermF_Return);
+}
+
+// The equation cleared of denominators fills the fields (whole numbers, lowest power first), and
+// is read as "Gleichung Einlesen" reads it; a refusal names the place and selects it.
+void GleichungsF::TermF_Return() {
+    const quadrova::SchulTermLesung l = quadrova::SchulGleichungLesen(m_termF->text().toStdString());
+    if (!l.polynom) {
+        DialogHook::meldung(this, qs(l.fehler->meldung()));
+        m_termF->setFocus();
+        TeilMarkieren(*m_termF, l.fehler->stelle, l.fehler->laenge);
+        return;
+    }
+    const std::vector<std::string> koeffizienten = quadrova::GanzzahligeKoeffizienten(*l.polynom);
+    for (std::size_t i = 0; i < m_xF.size(); ++i)
+        m_xF[i]->setText(i < koeffizienten.size() ? qs(koeffizienten[i]) : QString());
+    BerechneB1_Action();
 }
 
 // A changed equation has to be read again before it can be solved.
@@ -127,6 +154,7 @@ void GleichungsF::QuitB1_Action() {
                                             QStringLiteral("Koeffizienten Behalten"));
     if (!loeschen) return;
     for (auto* f : m_xF) f->clear();
+    m_termF->clear();
 }
 
 void GleichungsF::Init() {

@@ -1,6 +1,7 @@
 #pragma once
 // The window "Gleichungs-Löser": eleven coefficient fields laid out as the equation
-// a_0 + a_1 x + ... + a_10 x^10 = 0, reading, solving and the German answer.
+// a_0 + a_1 x + ... + a_10 x^10 = 0, reading, solving and the German answer. An equation typed in
+// school notation into the field above them ("1/3x^3 = x") fills them when Return is pressed.
 
 #include "equation_solver/equation_solver.h"
 
@@ -19,6 +20,7 @@ public:
 
     // Controls and the computing state, for the tests.
     QLineEdit* xF(int i) const { return m_xF.at(static_cast<std::size_t>(i)); }
+    QLineEdit* TermF() const { return m_termF; }
     QPushButton* QuitB1() const { return m_quitB1; }
     QPushButton* BerechneB1() const { return m_berechneB1; }
     QPushButton* EinleseB() const { return m_einleseB; }
@@ -32,6 +34,7 @@ private:
     void BerechneB1_Action();
     void QuitB_Action();
     void QuitB1_Action();
+    void TermF_Return();
 
     void Init();
     bool GleichungEinlesen();
@@ -41,6 +44,7 @@ private:
     quadrova::GleichungsLoeser m_loeser;
 
     std::array<QLineEdit*, quadrova::MaxGrad + 1> m_xF{};
+    QLineEdit* m_termF = nullptr; // the equation in school notation, taken into the fields
     QPushButton* m_quitB1 = nullptr;
     QPushButton* m_berechneB1 = nullptr;
     QPushButton* m_einleseB = nullptr;

@@ -14,6 +14,7 @@
 
 #include "core/analysis_state.h"
 #include "core/exact/algebraic.h"
+#include "core/school_term.h"
 #include "core/term_parser.h"
 #include "core/tolerances.h"
 #include "report/analysis_result.h"
@@ -89,11 +90,21 @@ inline void CheckAnalysisRun(const Analyseergebnis& r, const std::string& input)
     }
     Require(r.ableitungen[0] == r.f, "row 0 of the derivatives is not f", input);
 
-    AnalysisState again;
-    init(again);
-    bool ok = true;
-    String2Poly(again, r.kanonisch, ok);
-    Require(ok && again.Poly == r.f, "the canonical term \"" + r.kanonisch + "\" does not read back as f", input);
+    if (r.ausmultipliziert) {
+        // The field keeps the typed term, and f is its expansion in school notation.
+        Require(r.kanonisch.empty(), "an expanded term replaced the field's text", input);
+        const SchulTermLesung l = SchulTermLesen(input);
+        bool gleich = l.polynom.has_value();
+        for (int k = 0; gleich && k < static_cast<int>(r.f.size()); ++k)
+            gleich = l.polynom->Koeffizient(k) == r.f[static_cast<std::size_t>(k)];
+        Require(gleich, "f is not the expansion of the school-notation term", input);
+    } else {
+        AnalysisState again;
+        init(again);
+        bool ok = true;
+        String2Poly(again, r.kanonisch, ok);
+        Require(ok && again.Poly == r.f, "the canonical term \"" + r.kanonisch + "\" does not read back as f", input);
+    }
 
     std::array<std::vector<double>, 4> zeros;
     for (std::size_t i = 0; i < zeros.size(); ++i) zeros[i] = ExactZeros(r.ableitungen[i]);

@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/set_format.h"
 #include "core/term_parser.h"
+#include "report/expanded_term.h"
 #include "report/report_completion.h"
 #include "solver/school_solver.h"
 
@@ -50,6 +51,12 @@ Analyseergebnis Analysieren(AnalysisState& st, std::string_view term, const Anal
     bool ok = true;
     Einlesen(st, std::string(term), ok);
     r.kanonisch = st.Kanonisch;
+    // A term the classic reader could not read (it writes no canonical form then) may be school
+    // notation; a classic term of the wrong degree keeps the classic rejection.
+    if (!ok && st.Kanonisch.empty()) {
+        ok = Ausmultiplizieren(st, term, r);
+        if (!ok) return r;
+    }
     if (!ok) {
         r.ablehnung = st.Ablehnungsgrund;
         return r;

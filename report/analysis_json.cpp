@@ -5,6 +5,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace quadrova {
@@ -210,6 +211,13 @@ std::string AlsJson(const Analyseergebnis& r) {
     w.Feld("schema", kSchema);
     w.Feld("grad", r.grad);
     w.Feld("weg", Name(r.weg));
+    w.Feld("ausmultipliziert", r.ausmultipliziert);
+    // The polynomial of the term as read: exact rationals as texts, lowest power first.
+    w.Schluessel("polynom").ObjektAnfang();
+    w.Schluessel("koeffizienten").ArrayAnfang();
+    for (int k = 0; k <= r.grad; ++k) w.Wert(std::to_string(r.f[static_cast<std::size_t>(k)]));
+    w.ArrayEnde();
+    w.ObjektEnde();
     w.Schluessel("ableitungen").ArrayAnfang();
     for (const IntVec& a : r.ableitungen) Koeffizienten(w, a);
     w.ArrayEnde();

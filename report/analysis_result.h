@@ -203,6 +203,13 @@ struct Analyseergebnis {
     // read (also after a degree rejection); empty when the field keeps the text as typed.
     std::string kanonisch;
     std::string ablehnung;              // why the term was rejected
+    // Where the rejected part stands in the typed term: its first character counted from 1 and its
+    // length in characters; 0 when the reason names no place.
+    std::size_t fehlerStelle = 0;
+    std::size_t fehlerLaenge = 0;
+    // The term was not in classic notation: f is its expansion, the report opens with the line
+    // "Ausmultipliziert: f(x) = ...", and the field keeps the term as typed (kanonisch is empty).
+    bool ausmultipliziert = false;
     std::vector<std::string> meldungen; // internal errors of the run; it went on regardless
     // The school methods stayed incomplete and the approximation question awaits its answer
     // (Fortsetzen).

@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/set_format.h"
 #include "core/term_printing.h"
+#include "report/expanded_term.h"
 #include "report/sign_table.h"
 
 #include <array>
@@ -137,7 +138,8 @@ std::string Naeherungsteil(const Analyseergebnis& r) {
 }
 
 std::string KlassischerText(const Analyseergebnis& r) {
-    std::string t = Schulteil(r);
+    std::string t = r.ausmultipliziert ? AusmultipliziertZeile(r) + kLf1 : std::string();
+    t += Schulteil(r);
     switch (r.weg) {
     case Berichtsweg::Schulweg:
         if (r.auswertung) t += Auswertungstext(*r.auswertung);

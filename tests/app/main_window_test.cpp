@@ -56,16 +56,12 @@ TEST_F(HauptFensterTest, RejectionShowsTheReasonAndKeepsTheInputSelected) {
     struct Fall {
         QString eingabe, grund, bleibt;
     };
-    const QString grad = QStringLiteral("Der Grad darf höchstens 5 sein.");
     const Fall faelle[] = {
         {QString(), QStringLiteral("Eingabe muss Polynom 3. bis 5. Grades sein!"), QStringLiteral("0")},
         {QStringLiteral("x^2 +1"), QStringLiteral("Eingabe muss Polynom 3. bis 5. Grades sein!"),
          QStringLiteral(" x^2 + 1")},
-        {QStringLiteral("äöü€\t\\%"), QStringLiteral("Das Zeichen »ä« ist im Funktionsterm nicht erlaubt."), {}},
-        {QStringLiteral("x^3 + 2\U0001D70B"), QStringLiteral("Das Zeichen »\U0001D70B« ist im Funktionsterm nicht erlaubt."), {}},
-        {QStringLiteral("x^7+1"), grad, {}},
-        {QString(32767, QChar('x')), grad, {}},
-        {QString(32767, QChar('(')), QStringLiteral("Das Zeichen »(« ist im Funktionsterm nicht erlaubt."), {}},
+        {QStringLiteral("x^7+1"), QStringLiteral("Eingabe muss Polynom 3. bis 5. Grades sein!"), {}},
+        {QStringLiteral("(x-1)(x+2)"), QStringLiteral("Eingabe muss Polynom 3. bis 5. Grades sein!"), {}},
     };
     w.show();
     QApplication::setActiveWindow(&w);
@@ -85,6 +81,60 @@ TEST_F(HauptFensterTest, RejectionShowsTheReasonAndKeepsTheInputSelected) {
         EXPECT_FALSE(w.state().SkizzeBereit);
     }
     EXPECT_EQ(w.EingabeF()->maxLength(), 32767);
+}
+
+// A term in school notation that cannot be read: the reason names the place, and the field selects
+// just the offending part (counted in characters: a character outside the BMP is two UTF-16 units).
+TEST_F(HauptFensterTest, RejectionSelectsTheOffendingPart) {
+    struct Fall {
+        QString eingabe, grund, markiert;
+    };
+    const Fall faelle[] = {
+        {QStringLiteral("x^3/(x+1)"),
+         QStringLiteral("Division durch einen Term mit x ist bei Polynomen nicht möglich: »/(x+1)« an Stelle 4"),
+         QStringLiteral("/(x+1)")},
+        {QStringLiteral("äöü€\t\\%"), QStringLiteral("Dieses Zeichen ist im Funktionsterm nicht erlaubt: »ä« an Stelle 1"),
+         QStringLiteral("ä")},
+        {QStringLiteral("\U0001D70B x^3 + 2y"),
+         QStringLiteral("Dieses Zeichen ist im Funktionsterm nicht erlaubt: »\U0001D70B« an Stelle 1"),
+         QStringLiteral("\U0001D70B")},
+        {QStringLiteral("x² + ½ + 2x^-1"),
+         QStringLiteral("Negative Exponenten sind bei Polynomen nicht möglich: »^-1« an Stelle 12"), QStringLiteral("^-1")},
+        {QStringLiteral("x^12 + 1"), QStringLiteral("Der Grad des Terms ist größer als 10: »x^12« an Stelle 1"),
+         QStringLiteral("x^12")},
+        {QString(32767, QChar('x')), QStringLiteral("Der Grad des Terms ist größer als 10: »xxxxxxxxxxx« an Stelle 1"),
+         QString(11, QChar('x'))},
+    };
+    w.show();
+    QApplication::setActiveWindow(&w);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eingabe.left(20).toStdString());
+        meldungen.clear();
+        w.EingabeF()->setText(f.eingabe);
+        w.Startknopf()->setFocus();
+        w.Startknopf()->click();
+        EXPECT_EQ(meldungen, QStringList{f.grund + QChar(12) + QStringLiteral("Bitte Funktionsterm korrekt eingeben")});
+        EXPECT_EQ(w.EingabeF()->text(), f.eingabe);
+        EXPECT_EQ(w.EingabeF()->selectedText(), f.markiert);
+        EXPECT_TRUE(w.EingabeF()->hasFocus());
+        EXPECT_TRUE(ausgabe().isEmpty());
+    }
+}
+
+// A textbook term the classic reader refuses: the report of its expansion after the line that
+// names it; the field keeps the term as typed.
+TEST_F(HauptFensterTest, TextbookTermShowsTheReportOfItsExpansion) {
+    tippe(w.EingabeF(), QStringLiteral("x^3-3x^2+4"));
+    w.Startknopf()->click();
+    const QString klassisch = ausgabe();
+    ASSERT_TRUE(klassisch.startsWith(kKopf));
+    const QString term = QStringLiteral("f(x) = (x − 2)²(x + 1)");
+    w.EingabeF()->setText(term);
+    w.Startknopf()->click();
+    EXPECT_TRUE(meldungen.isEmpty());
+    EXPECT_EQ(ausgabe(), QStringLiteral("Ausmultipliziert: f(x) =  x^3 - 3x^2 + 4\n") + klassisch);
+    EXPECT_EQ(w.EingabeF()->text(), term);
+    EXPECT_TRUE(w.state().SkizzeBereit);
 }
 
 // Whatever is typed ends either in a report or in the input message, never in a crash or a hang.

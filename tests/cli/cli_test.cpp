@@ -73,8 +73,40 @@ TEST(Cli, AbgelehnteEingabe) {
     const Ergebnis falsch = Aufruf({"3x^3 + 2y"});
     EXPECT_EQ(falsch.status, 1);
     EXPECT_EQ(falsch.out, "");
-    EXPECT_EQ(falsch.err,
-              "Das Zeichen »y« ist im Funktionsterm nicht erlaubt.\nBitte Funktionsterm korrekt eingeben\n");
+    EXPECT_EQ(falsch.err, "Dieses Zeichen ist im Funktionsterm nicht erlaubt: »y« an Stelle 9\n"
+                          "Bitte Funktionsterm korrekt eingeben\n");
+    const Ergebnis bruch = Aufruf({"--json", "x^3/(x+1)"});
+    EXPECT_EQ(bruch.status, 1);
+    EXPECT_EQ(bruch.out, "{\"fehler\":[\"Division durch einen Term mit x ist bei Polynomen nicht möglich: "
+                         "»/(x+1)« an Stelle 4\",\"Bitte Funktionsterm korrekt eingeben\"]}\n");
+}
+
+// A textbook term the classic reader refuses: the classic report of its expansion, in every text
+// form byte for byte that of the expansion typed classically, after the one line that names it.
+TEST(Cli, LehrbuchtermeAusmultipliziert) {
+    const struct {
+        std::string term, klassisch, zeile;
+    } faelle[] = {
+        {"(x-2)^2(x+1)", "x^3-3x^2+4", "Ausmultipliziert: f(x) =  x^3 - 3x^2 + 4\n"},
+        {"f(x) = x(x-3)^2", "x^3-6x^2+9x", "Ausmultipliziert: f(x) =  x^3 - 6x^2 + 9x\n"},
+        {"4·(¼x⁴ − 2x²)", "x^4-8x^2", "Ausmultipliziert: f(x) =  x^4 - 8x^2\n"},
+        {"-(x^2-4)(x^2-1)x", "-x^5+5x^3-4x", "Ausmultipliziert: f(x) =  - x^5 + 5x^3 - 4x\n"},
+        {"(x^5-5x^4+3x^3+17x^2-28x+12)", kBeispiel6, "Ausmultipliziert: f(x) =  x^5 - 5x^4 + 3x^3 + 17x^2 - 28x + 12\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        for (const std::vector<std::string>& optionen :
+             {std::vector<std::string>{}, {"--extras"}, {"--no-approx"}, {"--vollstaendig"}}) {
+            std::vector<std::string> a = optionen, b = optionen;
+            a.push_back(f.term);
+            b.push_back(f.klassisch);
+            const Ergebnis lehrbuch = Aufruf(a);
+            const Ergebnis klassisch = Aufruf(b);
+            EXPECT_EQ(lehrbuch.status, 0);
+            EXPECT_EQ(lehrbuch.err, klassisch.err);
+            EXPECT_EQ(lehrbuch.out, f.zeile + klassisch.out);
+        }
+    }
 }
 
 TEST(Cli, TermMitMinusAmAnfang) {

@@ -65,10 +65,33 @@ for n in range(300):
     lead = rng.choice([1, -1, 2, -5, 7])
     term = "".join(monom(c, k) for k, c in zip(range(grad, -1, -1), [lead] + coeffs) if c)
     args = [opt for opt in ("--extras", "--no-approx") if rng.random() < 0.5]
-    check(args + ["--", term], 0)
+    obj = check(args + ["--", term], 0)
+    want = [str(c) for c in reversed([lead] + coeffs)]
+    if obj and (obj["polynom"]["koeffizienten"] != want or obj["ausmultipliziert"]):
+        failures.append(f"{term}: polynom {obj['polynom']} is not {want}")
+
+
+def ausmultiplizieren(faktor, nullstellen):
+    """faktor * (x - r1)(x - r2)... by ascending power, expanded here independently."""
+    p = [faktor]
+    for r in nullstellen:
+        p = [(p[k - 1] if k else 0) - r * (p[k] if k < len(p) else 0) for k in range(len(p) + 1)]
+    return p
+
+
+# Factored textbook terms: the polynomial member is their expansion, lowest power first.
+for n in range(40):
+    nullstellen = [rng.randint(-6, 6) for _ in range(rng.choice([3, 4, 5]))]
+    faktor = rng.choice([1, -1, 2, -3])
+    term = ("-" if faktor == -1 else "" if faktor == 1 else f"{faktor}") + "".join(
+        f"(x{-r:+d})" if r else "x" for r in nullstellen)
+    obj = check(["--", term], 0)
+    want = [str(c) for c in ausmultiplizieren(faktor, nullstellen)]
+    if obj and (obj["polynom"]["koeffizienten"] != want or not obj["ausmultipliziert"]):
+        failures.append(f"{term}: polynom {obj['polynom']} is not {want}")
 
 # Rejected terms: the messages as lines, exit code 1.
-for bad in ["x^2", "", "x^6+1", "3x^3 +* 2"]:
+for bad in ["x^2", "", "x^6+1", "3x^3 +* 2", "1/4x^4 - 2x^2", "x^3/(x+1)", "(x-1)(x+2)"]:
     obj = check(["--", bad], 1)
     if obj is not None and "fehler" not in obj:
         failures.append(f"{bad!r}: no fehler object")
@@ -77,7 +100,8 @@ for bad in ["x^2", "", "x^6+1", "3x^3 +* 2"]:
 _, good = run(["--extras", "--", "x^3 - 6x^2"])
 for brake in (lambda o: o.update(schema=2), lambda o: o.pop("weg"),
               lambda o: o["kritische_stellen"]["stellen"][0].update(arten=["gipfel"]),
-              lambda o: o.update(weg="schulweg_unvollstaendig")):
+              lambda o: o.update(weg="schulweg_unvollstaendig"),
+              lambda o: o["polynom"].update(koeffizienten=["0", "0", "-6", "1.0"])):
     broken = json.loads(json.dumps(good))
     brake(broken)
     if validator.is_valid(broken):

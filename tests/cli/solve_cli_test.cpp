@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,71 @@ TEST(Solve, OneJsonObjectPerLineOfStandardInput) {
     EXPECT_EQ(objekte[2]["fehler"], "Der Koeffizient von x^2 ist keine Zahl: »x«");
     EXPECT_EQ(objekte[3]["loesungen"][0]["vielfachheit"], 2);
     EXPECT_EQ(Loese({"--json", "-"}, "1 -1\n").status, 0);
+}
+
+} // namespace
+
+namespace {
+
+// An equation in school notation is solved as the equation cleared of denominators in the
+// coefficient form: the same answer text; the roots are the doubles nearest to the exact ones
+// (sqrt is correctly rounded).
+TEST(Solve, EquationInSchoolNotation) {
+    const struct {
+        std::vector<std::string> gleichung, koeffizienten;
+        std::vector<double> wurzeln;
+        std::vector<int> vielfachheiten;
+    } faelle[] = {
+        {{"x^2 - 2 = 0"}, {"-2", "0", "1"}, {-std::sqrt(2.0), std::sqrt(2.0)}, {1, 1}},
+        {{"1/3x^3 = x"}, {"0", "-3", "0", "1"}, {-std::sqrt(3.0), 0, std::sqrt(3.0)}, {1, 1, 1}},
+        {{"x^2", "-", "2", "=", "0"}, {"-2", "0", "1"}, {-std::sqrt(2.0), std::sqrt(2.0)}, {1, 1}},
+        {{"(x-1)^2(x+2)"}, {"2", "-3", "0", "1"}, {-2, 1}, {1, 2}},
+        {{"0,5x² − 1 = 2"}, {"-6", "0", "1"}, {-std::sqrt(6.0), std::sqrt(6.0)}, {1, 1}},
+        {{"x^10 = 1024"}, {"-1024", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"}, {-2, 2}, {1, 1}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gleichung.front());
+        const Lauf l = Loese(f.gleichung);
+        EXPECT_EQ(l.status, 0);
+        EXPECT_EQ(l.err, "");
+        EXPECT_EQ(l.out, Loese(f.koeffizienten).out);
+        std::vector<std::string> json = f.gleichung;
+        json.insert(json.begin(), "--json");
+        const auto j = nlohmann::json::parse(Loese(json).out);
+        ASSERT_EQ(j["loesungen"].size(), f.wurzeln.size());
+        for (std::size_t i = 0; i < f.wurzeln.size(); ++i) {
+            EXPECT_EQ(j["loesungen"][i]["x"].get<double>(), f.wurzeln[i]);
+            EXPECT_EQ(j["loesungen"][i]["vielfachheit"].get<int>(), f.vielfachheiten[i]);
+        }
+    }
+}
+
+// A refused equation names the reason and its place in the whole equation.
+TEST(Solve, RefusedEquationNamesThePlace) {
+    const struct {
+        std::string gleichung, fehler;
+    } faelle[] = {
+        {"x^2 = 1/x", "Division durch einen Term mit x ist bei Polynomen nicht möglich: »/x« an Stelle 8"},
+        {"x^2 = = 1", "Eine Gleichung hat nur ein Gleichheitszeichen: »=« an Stelle 7"},
+        {"x^2 =", "Auf einer Seite des Gleichheitszeichens fehlt der Term: »=« an Stelle 5"},
+        {"x^2 + y = 0", "Dieses Zeichen ist im Funktionsterm nicht erlaubt: »y« an Stelle 7"},
+        {"x^2 = x^2 + 1", "Bitte eine Gleichung mindestens ersten Grades eingeben"},
+    };
+    for (const auto& f : faelle) {
+        const Lauf l = Loese({f.gleichung});
+        EXPECT_EQ(l.status, 1) << f.gleichung;
+        EXPECT_EQ(l.out, "");
+        EXPECT_EQ(l.err, f.fehler + "\n");
+    }
+    // Standard input: a line with "=" is an equation, any other line coefficients.
+    const Lauf s = Loese({"--json", "-"}, "x^2 - 2 = 0\n-2 0 1\nx = 1/x\n");
+    EXPECT_EQ(s.status, 1);
+    std::istringstream zeilen(s.out);
+    std::vector<nlohmann::json> objekte;
+    for (std::string z; std::getline(zeilen, z);) objekte.push_back(nlohmann::json::parse(z));
+    ASSERT_EQ(objekte.size(), 3u);
+    EXPECT_EQ(objekte[0], objekte[1]);
+    EXPECT_EQ(objekte[2]["fehler"], "Division durch einen Term mit x ist bei Polynomen nicht möglich: »/x« an Stelle 6");
 }
 
 } // namespace

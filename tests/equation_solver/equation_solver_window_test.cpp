@@ -7,7 +7,9 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,6 +70,54 @@ TEST_F(GleichungsFensterTest, EquationsWithoutAPowerOfXAreRefused) {
         EXPECT_EQ(w.xF(10)->text(), "");
     }
     EXPECT_EQ(w.xF(0)->text(), "5");
+}
+
+// An equation in school notation: Return fills the fields with the equation cleared of
+// denominators and reads it; solving answers as for those coefficients typed by hand.
+TEST_F(GleichungsFensterTest, EquationAsTermFillsTheFields) {
+    const struct {
+        QString gleichung;
+        std::vector<QString> felder;
+    } faelle[] = {
+        {QStringLiteral("1/3x^3 = x"), {"0", "-3", "0", "1"}},
+        {QStringLiteral("x^2 - 2 = 0"), {"-2", "0", "1"}},
+        {QStringLiteral("(x − 1)²(x + 2)"), {"2", "-3", "0", "1"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gleichung.toStdString());
+        Eingeben(f.felder);
+        w.BerechneB1()->click();
+        w.EinleseB()->click();
+        const std::string vonHand = Ausgabe();
+        Eingeben({});
+        w.AusgabeF()->clear();
+
+        w.TermF()->setText(f.gleichung);
+        QTest::keyClick(w.TermF(), Qt::Key_Return);
+        for (int i = 0; i <= quadrova::MaxGrad; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            EXPECT_EQ(w.xF(i)->text(), k < f.felder.size() ? f.felder[k] : QString()) << i;
+        }
+        EXPECT_TRUE(w.EinleseB()->isEnabled());
+        EXPECT_EQ(Ausgabe().rfind("\nEingegebene Gleichung:", 0), 0u);
+        w.EinleseB()->click();
+        EXPECT_EQ(Ausgabe(), vonHand);
+        EXPECT_EQ(w.TermF()->text(), f.gleichung);
+    }
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(GleichungsFensterTest, RefusedEquationSelectsTheOffendingPart) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    Eingeben({"1", "1"});
+    w.TermF()->setText(QStringLiteral("x^2 = 1/x"));
+    QTest::keyClick(w.TermF(), Qt::Key_Return);
+    EXPECT_EQ(meldungen, std::vector<std::string>{
+                             "Division durch einen Term mit x ist bei Polynomen nicht möglich: »/x« an Stelle 8"});
+    EXPECT_EQ(w.TermF()->selectedText(), QStringLiteral("/x"));
+    EXPECT_TRUE(w.TermF()->hasFocus());
+    EXPECT_EQ(w.xF(0)->text(), QStringLiteral("1")); // the fields stay as they were
 }
 
 TEST_F(GleichungsFensterTest, ReadThenSolveShowsTheAnswer) {

@@ -34,6 +34,7 @@ struct Ablehnung {
     std::string term;
     std::string grund;
     std::string bleibt; // the text the input field keeps
+    std::size_t stelle = 0, laenge = 0; // the offending part in characters (0: none named)
 };
 void PrintTo(const Ablehnung& a, std::ostream* os) {
     *os << '"' << a.term.substr(0, 24) << '"';
@@ -51,6 +52,9 @@ TEST_P(Abgelehnt, GrundUndEingabeBleibt) {
     EXPECT_EQ(l.ui.ablehnungen, std::vector<std::string>{GetParam().grund});
     EXPECT_TRUE(l.ui.meldungen.empty());
     EXPECT_EQ(l.ui.eingabe, GetParam().bleibt);
+    EXPECT_EQ(l.r.fehlerStelle, GetParam().stelle);
+    EXPECT_EQ(l.r.fehlerLaenge, GetParam().laenge);
+    EXPECT_FALSE(l.r.ausmultipliziert);
     EXPECT_EQ(l.ui.ausgabe, "");
     EXPECT_FALSE(l.r.eingelesen);
     EXPECT_FALSE(l.st.SkizzeBereit);
@@ -58,15 +62,7 @@ TEST_P(Abgelehnt, GrundUndEingabeBleibt) {
 }
 
 const std::string kGrad = "Eingabe muss Polynom 3. bis 5. Grades sein!";
-const std::string kHoechstens5 = "Der Grad darf höchstens 5 sein.";
-const std::string kNachX = "Nach x darf keine Ziffer folgen: Hochzahlen werden mit ^ geschrieben (x^3), "
-                           "Koeffizienten stehen vor dem x (3x).";
-const std::string kDach = "Das Zeichen ^ muss direkt hinter x stehen und eine Hochzahl von 1 bis 5 tragen.";
-const std::string kStern = "Zwischen zwei Zahlen darf kein * stehen.";
 const std::string kBereich = "Die Koeffizienten müssen zwischen -2147483648 und 2147483647 liegen.";
-std::string zeichen(const std::string& c) {
-    return "Das Zeichen »" + c + "« ist im Funktionsterm nicht erlaubt.";
-}
 std::string mitEinsen(int n) {
     std::string s = "x^3";
     for (int i = 0; i < n; ++i) s += "+1";
@@ -78,20 +74,84 @@ Ablehnung wie(const std::string& term, const std::string& grund) {
     return {term, grund, term};
 }
 
+// A term the classic reader refuses is read in school notation: the school reader's reason with the
+// place of the offending part; a readable term whose expansion has the wrong degree, fractions or
+// too large coefficients gets the classic text of that check (the fractions a sentence of their own).
+Ablehnung schulgrund(const std::string& term, const std::string& grund, const std::string& teil,
+                     std::size_t stelle, std::size_t laenge) {
+    return {term, grund + ": »" + teil + "« an Stelle " + std::to_string(stelle), term, stelle, laenge};
+}
+const std::string kFremd = "Dieses Zeichen ist im Funktionsterm nicht erlaubt";
+
 INSTANTIATE_TEST_SUITE_P(
     Eingaben, Abgelehnt,
     ::testing::Values(
         Ablehnung{"", kGrad, "0"}, Ablehnung{"x^2+1", kGrad, " x^2 + 1"}, Ablehnung{"17", kGrad, " 17"},
-        wie("3x^3 + 2y", zeichen("y")), wie("f(x) = x^3", zeichen("f")), wie("x^3 - 2,5x", zeichen(",")),
-        wie("1e5x^3", zeichen("e")), wie("x^3 + 2π", zeichen("π")), wie("x^3 + 2y + x^9", zeichen("y")),
-        wie("x^3\n+1", zeichen("\u240A")),     // a control character as its picture
-        wie("x^3+\xFF" "1", zeichen("\uFFFD")), // a byte that is no UTF-8
-        wie("x^12 + 1", kHoechstens5), wie("x^6", kHoechstens5), wie("x^0006", kHoechstens5),
-        wie("xxxxxx", kHoechstens5), wie("x^3*x^3", kHoechstens5), wie("3^x", kDach), wie("x^05", kDach),
-        wie("2*3x^3", kStern), wie("x^3 + x*2", kNachX), wie("2x2+x^3", kNachX),
-        wie("x3y", kNachX), // the raw-text check comes before the character rule
-        wie(mitEinsen(250), "Der Funktionsterm ist zu lang."), wie("2147483648x^3", kBereich),
-        wie("2147483647x^3+x^3", kBereich)));
+        schulgrund("3x^3 + 2y", kFremd, "y", 9, 1), schulgrund("1e5x^3", kFremd, "e", 2, 1),
+        schulgrund("x^3 + 2π", kFremd, "π", 8, 1), schulgrund("x^3 + 2y + x^9", kFremd, "y", 8, 1),
+        schulgrund("x^3\n+1", kFremd, "\u240A", 4, 1), // a control character as its picture
+        schulgrund("x^3+\xFF" "1", "Dieses Zeichen ist kein gültiges UTF-8", "\uFFFD", 5, 1),
+        schulgrund("x^12 + 1", "Der Grad des Terms ist größer als 10", "x^12", 1, 4),
+        schulgrund("3^x", "Ein Exponent mit x ist bei Polynomen nicht möglich", "^x", 2, 2),
+        schulgrund("2x2+x^3", "Zwischen diesen Faktoren fehlt ein Rechenzeichen", "x2", 2, 2),
+        schulgrund("x^3/(x+1)", "Division durch einen Term mit x ist bei Polynomen nicht möglich", "/(x+1)", 4, 6),
+        schulgrund("f(x) = 2x^3 +", "Der Term endet, wo noch eine Zahl, x oder eine Klammer fehlt", "+", 13, 1),
+        // Readable in school notation, but no polynomial of degree 3 to 5 with whole coefficients.
+        wie("x^6", kGrad), wie("x^0006", kGrad), wie("xxxxxx", kGrad), wie("x^3*x^3", kGrad),
+        wie("(x-1)(x+2)", kGrad), wie("(x^3-1) - (x^3-1)", kGrad),
+        wie("x^3 - 2,5x", "Ausmultipliziert lautet der Term f(x) = x^3 - 5/2x; die Kurvenuntersuchung "
+                          "verlangt ganzzahlige Koeffizienten."),
+        wie("−⅓x³ + 3x", "Ausmultipliziert lautet der Term f(x) = -1/3x^3 + 3x; die Kurvenuntersuchung "
+                        "verlangt ganzzahlige Koeffizienten."),
+        wie("2147483648x^3", kBereich), wie("2147483647x^3+x^3", kBereich),
+        wie("(x - 50000)^2 x", kBereich)));
+
+// Textbook terms the classic reader refuses, with their expansion typed classically by hand. The
+// report is the classic report of the expansion, preceded by one line; the field keeps the term.
+struct Lehrbuchterm {
+    std::string term, ausmultipliziert;
+};
+void PrintTo(const Lehrbuchterm& t, std::ostream* os) {
+    *os << '"' << t.term << '"';
+}
+class Ausmultipliziert : public ::testing::TestWithParam<Lehrbuchterm> {};
+
+TEST_P(Ausmultipliziert, KlassischerBerichtDerAusmultipliziertenFunktion) {
+    for (const bool extras : {false, true}) {
+        SCOPED_TRACE(extras ? "mit Extras" : "ohne Extras");
+        Lauf klassisch;
+        Starte(klassisch, GetParam().ausmultipliziert, true, extras);
+        ASSERT_TRUE(klassisch.r.eingelesen) << klassisch.ui.ablehnungen.front();
+        ASSERT_FALSE(klassisch.r.ausmultipliziert);
+
+        Lauf l;
+        Starte(l, GetParam().term, true, extras);
+        ASSERT_TRUE(l.r.eingelesen) << l.ui.ablehnungen.front();
+        EXPECT_TRUE(l.r.ausmultipliziert);
+        EXPECT_EQ(l.ui.eingabe, GetParam().term);
+        EXPECT_EQ(l.ui.ausgabe, "Ausmultipliziert: f(x) = " + klassisch.ui.eingabe + "\n" + klassisch.ui.ausgabe);
+        EXPECT_EQ(l.ui.fragen.size(), klassisch.ui.fragen.size());
+        EXPECT_EQ(l.ui.meldungen, klassisch.ui.meldungen);
+        EXPECT_EQ(l.st.SkizzeBereit, klassisch.st.SkizzeBereit);
+        EXPECT_EQ(l.st.Poly, klassisch.st.Poly);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lehrbuch, Ausmultipliziert,
+    ::testing::Values(Lehrbuchterm{"(x-2)^2(x+1)", "x^3-3x^2+4"}, Lehrbuchterm{"x(x-3)^2", "x^3-6x^2+9x"},
+                      Lehrbuchterm{"f(x) = x^3", "x^3"}, Lehrbuchterm{"y = x^3 - x", "x^3-x"},
+                      Lehrbuchterm{"0,5(x-1)^2(x+2)·2", "x^3-3x+2"}, Lehrbuchterm{"4·(1/4x^4 - 2x^2)", "x^4-8x^2"},
+                      Lehrbuchterm{"[x^2-1]·(x+3)", "x^3+3x^2-x-3"}, Lehrbuchterm{"(x^2-4)(x^2-1)x", "x^5-5x^3+4x"},
+                      Lehrbuchterm{"x^3 - 6/2x", "x^3-3x"}, Lehrbuchterm{"2x(x-1)(x+1)", "2x^3-2x"},
+                      Lehrbuchterm{"(x+1)³", "x^3+3x^2+3x+1"}, Lehrbuchterm{"-(x-1)^3", "-x^3+3x^2-3x+1"},
+                      Lehrbuchterm{"0.5x^3·2 - x", "x^3-x"}, Lehrbuchterm{"(x - 2)(x + 2)(x² + 4) + 16x", "x^4+16x-16"},
+                      Lehrbuchterm{"x^3/3·3 + 1", "x^3+1"},
+                      // formerly refused notations
+                      Lehrbuchterm{"x^05", "x^5"}, Lehrbuchterm{"2*3x^3", "6x^3"}, Lehrbuchterm{"x^3 + x*2", "x^3+2x"},
+                      Lehrbuchterm{mitEinsen(250), "x^3+250"},
+                      // school methods incomplete: the approximation question, answered yes
+                      Lehrbuchterm{"(x^5-5x^4+3x^3+17x^2-28x+12)", "xxxxx-5xxxx+3xxx+17xx-28x+12"}));
 
 TEST(Start, SchulwegBeispiel1) {
     Lauf l;
