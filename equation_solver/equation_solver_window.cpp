@@ -1,8 +1,8 @@
 #include "equation_solver/equation_solver_window.h"
 
-#include "app/dialog_hook.h"
-#include "app/flow_layout.h"
-#include "app/white_background.h"
+#include "widgets/dialog_hook.h"
+#include "widgets/flow_layout.h"
+#include "widgets/white_background.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
