@@ -3,7 +3,7 @@
 // each a list of paragraphs, lists, tables and the sketch, every text an HTML fragment. Built from
 // one finished analysis; the HTML file, the PDF and the print all render this one structure.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "document/text_format.h"
 #include "report/analysis_result.h"
 

@@ -2,7 +2,7 @@
 // The typeset report in its three forms: a self-contained HTML file, a PDF, and pages for a
 // printer; for one analysis or as a worksheet of several.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "report/analysis_result.h"
 
 #include <QByteArray>

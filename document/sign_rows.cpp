@@ -1,6 +1,6 @@
 #include "document/sign_rows.h"
 
-#include "core/calculus.h"
+#include "solver/calculus.h"
 #include "report/sign_table.h"
 
 namespace quadrova::doc {

@@ -2,7 +2,7 @@
 // The signs of f, f', f'' on the stretches between the critical points and at the points, and
 // what school books read off them: the kinds of the points, the sign table with its two extra rows and the value table.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "document/content.h"
 #include "document/text_format.h"
 

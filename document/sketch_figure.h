@@ -3,7 +3,7 @@
 // drawing itself (vector: into a PDF or print page, or as inline SVG), made by the sketch window's
 // own renderer.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "document/text_format.h"
 #include "sketch/sketch_mapping.h"
 

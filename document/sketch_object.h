@@ -2,7 +2,7 @@
 // The sketch inside Qt's text document: an object the layout sizes like an image and that paints
 // the renderer's vector drawing, so the PDF and the print hold lines and text, not pixels.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 
 #include <QObject>
 #include <QTextObjectInterface>

@@ -4,7 +4,7 @@
 // sentences turned into HTML fragments. Qt-free; the HTML is the shared input of the HTML file,
 // the PDF and the print.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 
 #include <string>
 #include <string_view>

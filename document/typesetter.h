@@ -3,7 +3,7 @@
 // PDF writer or a printer: margins, page numbers, no table or heading torn from its content where
 // a page break before it avoids that, the sketch as a vector object inside the text.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 
 #include <QByteArray>
 #include <QString>

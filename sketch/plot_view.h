@@ -3,7 +3,7 @@
 // pan, and the views offered first: everything, the critical points only, and the cluster of
 // points that the full view squashes together.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "sketch/sketch_mapping.h"
 #include "sketch/sketch_points.h"
 

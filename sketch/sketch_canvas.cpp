@@ -1,6 +1,6 @@
 #include "sketch/sketch_canvas.h"
 
-#include "core/calculus.h"
+#include "solver/calculus.h"
 #include "sketch/sketch_numbers.h"
 
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 // current view, zooms (wheel, + and -), pans (drag, arrow keys), returns to the initial view (Home,
 // double click) and reports the curve's point under the mouse.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "sketch/sketch_renderer.h"
 
 #include <QPoint>

@@ -2,7 +2,7 @@
 // The sketch as a file or on the clipboard: PNG in a chosen resolution, SVG, and an image for
 // "Bild kopieren". Always in the light colours, whatever the screen shows.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "sketch/sketch_renderer.h"
 
 #include <QImage>

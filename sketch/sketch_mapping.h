@@ -3,7 +3,7 @@
 // plane lands on the 725 x 677 canvas. Pure functions, shared by the sketch window and the main
 // window's xBild/yBild.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 
 namespace quadrova {
 

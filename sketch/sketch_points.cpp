@@ -1,6 +1,6 @@
 #include "sketch/sketch_points.h"
 
-#include "core/calculus.h"
+#include "solver/calculus.h"
 #include "core/point_names.h"
 #include "sketch/sketch_numbers.h"
 

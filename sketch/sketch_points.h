@@ -4,7 +4,7 @@
 // Plain data without Qt; read from the analysis state through one function, so a richer analysis
 // result can take its place without touching the drawing.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "sketch/sketch_renderer.h"
 
-#include "core/calculus.h"
+#include "solver/calculus.h"
 #include "sketch/curve_sampling.h"
 #include "sketch/label_placement.h"
 #include "sketch/sketch_axes.h"

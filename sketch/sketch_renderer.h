@@ -4,7 +4,7 @@
 // with labels placed clear of each other, optionally f' and f'' with a legend, tangents and areas.
 // Not a widget: the sketch window, image export and printed documents share it.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "sketch/plot_view.h"
 #include "sketch/sketch_points.h"
 #include "sketch/sketch_style.h"

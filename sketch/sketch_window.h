@@ -3,7 +3,7 @@
 // (everything, the critical points, the cluster of close points), switches for grid, coordinates,
 // lettering, derivatives and extras, image export and the read-out under the mouse.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "sketch/plot_view.h"
 #include "sketch/sketch_renderer.h"
 

@@ -1,6 +1,7 @@
 #include "core/term_parser.h"
 
 #include "core/term_printing.h"
+#include "solver/term_input.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "app/font_zoom.h"
 #include "app/main_window.h"
 #include "app/window_access.h"
-#include "core/calculus.h"
+#include "solver/calculus.h"
 #include "tests/support/recorded_run.h"
 #include "report/analysis_driver.h"
 #include "sketch/image_dialog.h"
