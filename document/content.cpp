@@ -138,7 +138,7 @@ Dokument Aufbauen(const AnalysisState& st, const Analyseergebnis& r, Zahlformat 
         return d;
     }
     const Auswertung& auswertung = *r.auswertung;
-    const Vorzeichen v = VorzeichenBestimmen(st);
+    const Vorzeichenverlauf v = VorzeichenBestimmen(st);
     Block vt;
     vt.art = Block::Art::Tabelle;
     vt.tabelle = VorzeichenTabelle(v, z);

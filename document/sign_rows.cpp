@@ -16,11 +16,11 @@ constexpr const char* kZeilenkopf[] = {"<i>f</i>(<i>x</i>)", "<i>f</i>\u2032(<i>
 
 } // namespace
 
-Vorzeichen VorzeichenBestimmen(const AnalysisState& st) {
+Vorzeichenverlauf VorzeichenBestimmen(const AnalysisState& st) {
     // The report's sign table, without its columns at the interval ends: every zero of f, f', f''
     // is a critical point, so the stretches outside the outermost points carry the sign of the ends.
     const Vorzeichentafel t = VorzeichenErmitteln(st);
-    Vorzeichen v;
+    Vorzeichenverlauf v;
     v.stellen.assign(t.spalten.begin() + 1, t.spalten.end() - 1);
     for (std::size_t i = 0; i <= 2; ++i) {
         v.strecke[i] = t.aufStrecken[i];
@@ -29,7 +29,7 @@ Vorzeichen VorzeichenBestimmen(const AnalysisState& st) {
     return v;
 }
 
-std::vector<Punktart> PunktListe(const Vorzeichen& v) {
+std::vector<Punktart> PunktListe(const Vorzeichenverlauf& v) {
     std::vector<Punktart> r;
     for (std::size_t k = 0; k < v.stellen.size(); ++k) {
         const int links1 = v.strecke[1][k], rechts1 = v.strecke[1][k + 1];
@@ -56,7 +56,7 @@ std::vector<Punktart> PunktListe(const Vorzeichen& v) {
     return r;
 }
 
-Tabelle VorzeichenTabelle(const Vorzeichen& v, Zahlformat z) {
+Tabelle VorzeichenTabelle(const Vorzeichenverlauf& v, Zahlformat z) {
     Tabelle t;
     const std::size_t n = v.stellen.size();
     std::vector<std::string> kopf{"<i>x</i>"};
@@ -96,7 +96,7 @@ Tabelle VorzeichenTabelle(const Vorzeichen& v, Zahlformat z) {
     return t;
 }
 
-Tabelle WerteTabelle(const AnalysisState& st, const Vorzeichen& v, Zahlformat z) {
+Tabelle WerteTabelle(const AnalysisState& st, const Vorzeichenverlauf& v, Zahlformat z) {
     Tabelle t;
     std::vector<double> xs{st.xlinks};
     xs.insert(xs.end(), v.stellen.begin(), v.stellen.end());

@@ -12,7 +12,7 @@
 
 namespace quadrova::doc {
 
-struct Vorzeichen {
+struct Vorzeichenverlauf {
     std::vector<double> stellen; // the critical points in order
     // [i][k]: sign of f^(i) on the stretch k (k = 0 left of the first point, k = n right of the
     // last), and at the point k.
@@ -20,7 +20,7 @@ struct Vorzeichen {
     std::array<std::vector<int>, 3> stelle;
 };
 
-Vorzeichen VorzeichenBestimmen(const AnalysisState& st);
+Vorzeichenverlauf VorzeichenBestimmen(const AnalysisState& st);
 
 struct Punktart {
     double x = 0;
@@ -30,9 +30,9 @@ struct Punktart {
 };
 
 // The extrema, inflection and saddle points in order of x.
-std::vector<Punktart> PunktListe(const Vorzeichen& v);
+std::vector<Punktart> PunktListe(const Vorzeichenverlauf& v);
 
-Tabelle VorzeichenTabelle(const Vorzeichen& v, Zahlformat z);
-Tabelle WerteTabelle(const AnalysisState& st, const Vorzeichen& v, Zahlformat z);
+Tabelle VorzeichenTabelle(const Vorzeichenverlauf& v, Zahlformat z);
+Tabelle WerteTabelle(const AnalysisState& st, const Vorzeichenverlauf& v, Zahlformat z);
 
 } // namespace quadrova::doc

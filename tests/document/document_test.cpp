@@ -206,7 +206,7 @@ TEST(Typografie, ExakteWerte) {
 
 TEST(Inhalt, VorzeichentabelleWieImSchulbuch) {
     const Analyse a = Analysieren("x^3 - 6x^2", false, true);
-    const Vorzeichen v = VorzeichenBestimmen(*a.st);
+    const Vorzeichenverlauf v = VorzeichenBestimmen(*a.st);
     const Tabelle t = VorzeichenTabelle(v, {});
     const std::string m = "\u2212", auf = "\u2197", ab = "\u2198", links = "\u222A", rechts = "\u2229";
     const std::vector<std::vector<std::string>> erwartet = {
@@ -220,7 +220,7 @@ TEST(Inhalt, VorzeichentabelleWieImSchulbuch) {
     EXPECT_EQ(t.zeilen, erwartet);
     // A saddle point interrupts neither the rise nor the kind of the point list.
     const Analyse s = Analysieren("x^3", false, true);
-    const Vorzeichen vs = VorzeichenBestimmen(*s.st);
+    const Vorzeichenverlauf vs = VorzeichenBestimmen(*s.st);
     ASSERT_EQ(PunktListe(vs).size(), 1U);
     EXPECT_EQ(std::string(PunktListe(vs)[0].name), "Sattelpunkt");
 }
@@ -242,7 +242,7 @@ TEST(Inhalt, VorzeichenAufDenStreckenStimmenExakt) {
     for (const std::string& term : terme) {
         const Analyse a = Analysieren(term, false, true);
         if (!a.angenommen() || !a.st->SkizzeBereit) continue;
-        const Vorzeichen v = VorzeichenBestimmen(*a.st);
+        const Vorzeichenverlauf v = VorzeichenBestimmen(*a.st);
         const std::size_t n = v.stellen.size();
         for (int i = 0; i <= 2; ++i) {
             const auto& strecke = v.strecke[static_cast<std::size_t>(i)];
