@@ -112,7 +112,7 @@ HauptFenster& hauptFenster() {
 }
 
 GrafikFenster& grafikFenster() {
-    static GrafikFenster* fenster = verbunden<GrafikFenster>(hauptFenster().state());
+    static GrafikFenster* fenster = verbunden<GrafikFenster>(hauptFenster().ergebnis());
     return *fenster;
 }
 

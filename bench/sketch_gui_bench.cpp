@@ -3,7 +3,6 @@
 // export of A5 at 300 dpi (budget 300 ms).
 #include "bench/gui_bench_app.h"
 #include "report/analysis_driver.h"
-#include "report/analysis_driver.h"
 #include "sketch/plot_view.h"
 #include "sketch/sketch_canvas.h"
 #include "sketch/sketch_export.h"
@@ -16,11 +15,11 @@
 
 namespace {
 
-quadrova::AnalysisState analysiere(const char* term) {
+quadrova::Analyseergebnis analysiere(const char* term) {
     quadrova::AnalysisState st;
     quadrova::Analyseergebnis r = quadrova::Analysieren(st, term);
     quadrova::Fortsetzen(st, r, true);
-    return st;
+    return r;
 }
 
 SketchOptionen alles() {
@@ -34,15 +33,18 @@ SketchOptionen alles() {
 // so that the placement is repeated without coordinates and with smaller labels.
 void BM_Bild(benchmark::State& state, const char* term, int breite, int hoehe, double schrift) {
     benchApp();
-    const quadrova::AnalysisState st = analysiere(term);
-    if (!st.SkizzeBereit) state.SkipWithError("analysis did not complete");
+    const quadrova::Analyseergebnis r = analysiere(term);
+    if (!r.skizze) {
+        state.SkipWithError("analysis did not complete");
+        return;
+    }
     QImage bild(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
-    const auto v = quadrova::StartAnsicht(st);
+    const auto v = quadrova::StartAnsicht(*r.skizze);
     SketchOptionen o = alles();
     o.schriftPixel = schrift;
     for (auto _ : state) {
         QPainter g(&bild);
-        SketchRenderer(st).zeichnen(g, QRectF(0, 0, breite, hoehe), v, o);
+        SketchRenderer(r).zeichnen(g, QRectF(0, 0, breite, hoehe), v, o);
         g.end();
         benchmark::DoNotOptimize(bild.constBits());
     }
@@ -53,10 +55,14 @@ void BM_Bild(benchmark::State& state, const char* term, int breite, int hoehe, d
 // resolution (a 4K screen at 200 %).
 void BM_FensterNeuzeichnen4K(benchmark::State& state, const char* term, int skala) {
     benchApp();
-    const quadrova::AnalysisState st = analysiere(term);
-    SkizzenFlaeche flaeche(st);
+    const quadrova::Analyseergebnis r = analysiere(term);
+    if (!r.skizze) {
+        state.SkipWithError("analysis did not complete");
+        return;
+    }
+    SkizzenFlaeche flaeche(r);
     flaeche.resize(3840 / skala, 2160 / skala);
-    flaeche.setzeAnsicht(quadrova::StartAnsicht(st), true);
+    flaeche.setzeAnsicht(quadrova::StartAnsicht(*r.skizze), true);
     flaeche.setzeOptionen(alles());
     QImage bild(3840, 2160, QImage::Format_ARGB32_Premultiplied);
     bild.setDevicePixelRatio(skala);
@@ -68,12 +74,16 @@ void BM_FensterNeuzeichnen4K(benchmark::State& state, const char* term, int skal
 
 void BM_PngA5_300dpi(benchmark::State& state, const char* term) {
     benchApp();
-    const quadrova::AnalysisState st = analysiere(term);
+    const quadrova::Analyseergebnis r = analysiere(term);
+    if (!r.skizze) {
+        state.SkipWithError("analysis did not complete");
+        return;
+    }
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("skizze.png"));
-    const auto v = quadrova::StartAnsicht(st);
+    const auto v = quadrova::StartAnsicht(*r.skizze);
     for (auto _ : state) {
-        const QString grund = SkizzeSpeichern(pfad, st, v, alles(), Bildaufloesungen(SketchRenderer::kCanvas)[2]);
+        const QString grund = SkizzeSpeichern(pfad, r, v, alles(), Bildaufloesungen(SketchRenderer::kCanvas)[2]);
         if (!grund.isEmpty()) state.SkipWithError("export failed");
     }
 }

@@ -301,7 +301,7 @@ private:
 
     RationalesPolynom Potenz() {
         const std::size_t anfang = pos_;
-        const RationalesPolynom b = Basis();
+        RationalesPolynom b = Basis();
         if (Jetzt().art == Art::Hochzahl) {
             const Token& h = Jetzt();
             ++pos_;

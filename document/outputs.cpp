@@ -19,7 +19,7 @@ struct Koerper {
     std::vector<std::string> teile; // each starts on a new page
     std::string html;               // all parts in one (the browser page)
     std::string titel;
-    std::vector<const AnalysisState*> skizzen;
+    std::vector<const Analyseergebnis*> skizzen;
 };
 
 // One report is a discussion; several are a worksheet.
@@ -29,13 +29,13 @@ Koerper Aufbauen(const std::vector<Bericht>& b, const Ausgabeoptionen& o, Ziel z
     std::vector<Dokument> docs;
     for (const Bericht& r : b) {
         docs.push_back(doc::Aufbauen(*r.st, *r.ergebnis, z));
-        k.skizzen.push_back(r.st);
+        k.skizzen.push_back(r.ergebnis);
     }
     const SkizzenHtml skizze = [&](int n) -> std::string {
-        const AnalysisState& st = *k.skizzen[static_cast<std::size_t>(n)];
-        if (ziel == Ziel::Satz) return Satz::SkizzenPlatzhalter(st, n, o.komma);
-        return "<figure>\n" + SkizzeSvg(st, "Skizze") + "\n<figcaption><p class=\"massstab\">" +
-               MassstabText(SkizzenGroesse(st), z) + "</p></figcaption>\n</figure>\n";
+        const Analyseergebnis& r = *k.skizzen[static_cast<std::size_t>(n)];
+        if (ziel == Ziel::Satz) return Satz::SkizzenPlatzhalter(r, n, o.komma);
+        return "<figure>\n" + SkizzeSvg(r, "Skizze") + "\n<figcaption><p class=\"massstab\">" +
+               MassstabText(SkizzenGroesse(r), z) + "</p></figcaption>\n</figure>\n";
     };
     Kopf kopf;
     kopf.datum = o.datum.empty() ? Datum() : o.datum;

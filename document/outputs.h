@@ -36,7 +36,7 @@ void DokumentMalen(const std::vector<Bericht>& b, const Ausgabeoptionen& o, QPag
 // their sketches.
 struct Satzvorlage {
     std::vector<std::string> teile;
-    std::vector<const AnalysisState*> skizzen;
+    std::vector<const Analyseergebnis*> skizzen;
 };
 Satzvorlage SatzVorlage(const std::vector<Bericht>& b, const Ausgabeoptionen& o);
 

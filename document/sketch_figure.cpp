@@ -38,9 +38,9 @@ struct Figur {
 // The sketch window's initial view (every special point with a margin). At 1 unit = 1 cm when
 // that fits the column (a small view is widened to a readable size at the same scale); otherwise
 // each axis is scaled down on its own, and the caption states both scales.
-Figur Anlegen(const AnalysisState& st) {
+Figur Anlegen(const Analyseergebnis& r) {
     Figur f;
-    f.v = StartAnsicht(st);
+    if (r.skizze) f.v = StartAnsicht(*r.skizze);
     if (!Brauchbar(f.v)) {
         f.m.cm = QSizeF(kSpalteCm, kMaxHoeheCm);
         return f;
@@ -54,30 +54,30 @@ Figur Anlegen(const AnalysisState& st) {
     return f;
 }
 
-void Malen(QPainter& p, const QRectF& ziel, const AnalysisState& st, const SketchView& v) {
+void Malen(QPainter& p, const QRectF& ziel, const Analyseergebnis& r, const SketchView& v) {
     SketchOptionen o;
     o.gitter = true;
     o.koordinaten = false;
     o.farben = SketchFarben::hell();
-    SketchRenderer(st).zeichnen(p, ziel, v, o);
+    SketchRenderer(r).zeichnen(p, ziel, v, o);
 }
 
 } // namespace
 
-SkizzenMass SkizzenGroesse(const AnalysisState& st) {
-    return Anlegen(st).m;
+SkizzenMass SkizzenGroesse(const Analyseergebnis& r) {
+    return Anlegen(r).m;
 }
 
-SketchView SkizzenAnsicht(const AnalysisState& st) {
-    return Anlegen(st).v;
+SketchView SkizzenAnsicht(const Analyseergebnis& r) {
+    return Anlegen(r).v;
 }
 
-void SkizzeMalen(QPainter& p, const QRectF& ziel, const AnalysisState& st) {
-    Malen(p, ziel, st, Anlegen(st).v);
+void SkizzeMalen(QPainter& p, const QRectF& ziel, const Analyseergebnis& r) {
+    Malen(p, ziel, r, Anlegen(r).v);
 }
 
-std::string SkizzeSvg(const AnalysisState& st, const std::string& titel) {
-    const Figur f = Anlegen(st);
+std::string SkizzeSvg(const Analyseergebnis& r, const std::string& titel) {
+    const Figur f = Anlegen(r);
     const QSize pixel(static_cast<int>(std::lround(f.m.cm.width() * kPixelProCm)),
                       static_cast<int>(std::lround(f.m.cm.height() * kPixelProCm)));
     QBuffer puffer;
@@ -91,7 +91,7 @@ std::string SkizzeSvg(const AnalysisState& st, const std::string& titel) {
     svg.setDescription(QStringLiteral("Skizze des Graphen, erstellt mit Quadrova"));
     {
         QPainter p(&svg);
-        Malen(p, QRectF(QPointF(0, 0), QSizeF(pixel)), st, f.v);
+        Malen(p, QRectF(QPointF(0, 0), QSizeF(pixel)), r, f.v);
     }
     std::string s = puffer.data().toStdString();
     // Inline SVG needs neither the XML prolog nor a document type; the size on paper replaces the

@@ -3,8 +3,8 @@
 // drawing itself (vector: into a PDF or print page, or as inline SVG), made by the sketch window's
 // own renderer.
 
-#include "solver/analysis_state.h"
 #include "document/text_format.h"
+#include "report/analysis_result.h"
 #include "sketch/sketch_mapping.h"
 
 #include <QByteArray>
@@ -26,18 +26,18 @@ struct SkizzenMass {
 // 1 unit = 1 cm.
 inline constexpr double kSpalteCm = 16.0;
 
-SkizzenMass SkizzenGroesse(const AnalysisState& st);
+SkizzenMass SkizzenGroesse(const Analyseergebnis& r);
 
 // The part of the plane the figure shows: the sketch window's first view, widened only where it is
 // too small to read at 1 unit = 1 cm.
-SketchView SkizzenAnsicht(const AnalysisState& st);
+SketchView SkizzenAnsicht(const Analyseergebnis& r);
 
 // Paints the sketch window's initial view (every special point, school names H, T, W, N₁ …, grid
 // and ticks) into ziel, in the light colours of print.
-void SkizzeMalen(QPainter& p, const QRectF& ziel, const AnalysisState& st);
+void SkizzeMalen(QPainter& p, const QRectF& ziel, const Analyseergebnis& r);
 
 // The sketch as an SVG element for inline use (no XML prolog), sized in centimetres.
-std::string SkizzeSvg(const AnalysisState& st, const std::string& titel);
+std::string SkizzeSvg(const Analyseergebnis& r, const std::string& titel);
 
 // "Maßstab: 1 Einheit ≙ 1 cm" or the two axes' scales when they differ.
 std::string MassstabText(const SkizzenMass& m, Zahlformat z);

@@ -149,9 +149,8 @@ std::string PunkteBinden(std::string_view html) {
             const char c = r[i];
             if (c == '<') tag = true;
             if (c == '>') tag = false;
-            if (tag) innen += c;
-            else if (c == ' ') innen += kFesterRaum;
-            else if (c == '|') (innen += c) += kWortbinder; // a break is allowed after '|' otherwise
+            if (!tag && c == ' ') innen += kFesterRaum;
+            else if (!tag && c == '|') (innen += c) += kWortbinder; // a break is allowed after '|' otherwise
             else innen += c;
         }
         r.replace(p->first, p->second - p->first + 1, innen);

@@ -92,7 +92,7 @@ void SeitenumbruecheSetzen(QTextDocument& doc) {
 
 } // namespace
 
-Satz::Satz(const std::vector<std::string>& teile, std::vector<const AnalysisState*> skizzen)
+Satz::Satz(const std::vector<std::string>& teile, std::vector<const Analyseergebnis*> skizzen)
     : m_skizzen(std::move(skizzen)), m_objekt(std::make_unique<SkizzenObjekt>(m_skizzen)) {
     QFont schrift(QStringLiteral("DejaVu Sans"));
     schrift.setPointSizeF(10);
@@ -147,15 +147,15 @@ void Satz::malen(QPagedPaintDevice& geraet) const {
     }
 }
 
-std::string Satz::SkizzenPlatzhalter(const AnalysisState& st, int n, bool komma) {
-    const SkizzenMass m = SkizzenGroesse(st);
+std::string Satz::SkizzenPlatzhalter(const Analyseergebnis& r, int n, bool komma) {
+    const SkizzenMass m = SkizzenGroesse(r);
     const auto px = [](double cm) { return std::to_string(static_cast<int>(std::lround(cm * kCm))); };
     return "<p align=\"center\"><img src=\"" + std::string(SkizzenObjekt::kName) + std::to_string(n) +
            "\" width=\"" + px(m.cm.width()) + "\" height=\"" + px(m.cm.height()) + "\"/></p>\n<p class=\"massstab\">" +
            MassstabText(m, Zahlformat{komma}) + "</p>\n";
 }
 
-QByteArray PdfErzeugen(const std::vector<std::string>& teile, std::vector<const AnalysisState*> skizzen,
+QByteArray PdfErzeugen(const std::vector<std::string>& teile, std::vector<const Analyseergebnis*> skizzen,
                        const QString& titel) {
     const Satz satz(teile, std::move(skizzen));
     QByteArray pdf;

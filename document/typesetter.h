@@ -3,7 +3,7 @@
 // PDF writer or a printer: margins, page numbers, no table or heading torn from its content where
 // a page break before it avoids that, the sketch as a vector object inside the text.
 
-#include "solver/analysis_state.h"
+#include "report/analysis_result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,9 +20,9 @@ class SkizzenObjekt;
 class Satz {
 public:
     // teile: bodies from html_writer.h, each starting on a new page (laid out one by one, so a
-    // long worksheet costs each page only its own part); skizzen[n]: the analysis whose sketch
+    // long worksheet costs each page only its own part); skizzen[n]: the result whose sketch
     // stands where a body holds the sketch of document n.
-    Satz(const std::vector<std::string>& teile, std::vector<const AnalysisState*> skizzen);
+    Satz(const std::vector<std::string>& teile, std::vector<const Analyseergebnis*> skizzen);
     ~Satz();
     Satz(const Satz&) = delete;
     Satz& operator=(const Satz&) = delete;
@@ -34,17 +34,17 @@ public:
 
     // The HTML object of the sketch of document n, for DokumentKoerper: a placeholder that the
     // constructor replaces by the drawing, with the scale below it.
-    static std::string SkizzenPlatzhalter(const AnalysisState& st, int n, bool komma);
+    static std::string SkizzenPlatzhalter(const Analyseergebnis& r, int n, bool komma);
 
     const std::vector<std::unique_ptr<QTextDocument>>& teile() const { return m_teile; }
 
 private:
     std::vector<std::unique_ptr<QTextDocument>> m_teile;
-    std::vector<const AnalysisState*> m_skizzen;
+    std::vector<const Analyseergebnis*> m_skizzen;
     std::unique_ptr<SkizzenObjekt> m_objekt;
 };
 
 // The whole PDF of a body, with title and creator in its metadata.
-QByteArray PdfErzeugen(const std::vector<std::string>& teile, std::vector<const AnalysisState*> skizzen, const QString& titel);
+QByteArray PdfErzeugen(const std::vector<std::string>& teile, std::vector<const Analyseergebnis*> skizzen, const QString& titel);
 
 } // namespace quadrova::doc

@@ -151,6 +151,50 @@ struct Naeherung {
     std::array<Nullstellenmenge, 4> nullstellen;
 };
 
+// Kind of a point split into its two parts: whether it is a zero of f, and the letter of its
+// other kind ('H', 'T', 'S', 'W', or 0 for none). The sketch and the scheme name points by these.
+inline bool IstNullpunkt(Punktart a) {
+    return a == Punktart::Nullpunkt || a == Punktart::NullUndWendepunkt || a == Punktart::NullUndSattelpunkt ||
+           a == Punktart::NullUndHochpunkt || a == Punktart::NullUndTiefpunkt;
+}
+inline char Artbuchstabe(Punktart a) {
+    switch (a) {
+    case Punktart::Hochpunkt:
+    case Punktart::NullUndHochpunkt: return 'H';
+    case Punktart::Tiefpunkt:
+    case Punktart::NullUndTiefpunkt: return 'T';
+    case Punktart::Sattelpunkt:
+    case Punktart::NullUndSattelpunkt: return 'S';
+    case Punktart::Wendepunkt:
+    case Punktart::NullUndWendepunkt: return 'W';
+    default: return 0;
+    }
+}
+
+// A point the sketch marks: a critical point, or an end of the interval of investigation.
+struct Skizzenpunkt {
+    double x = 0;
+    double y = 0;                   // f(x); exactly 0 at a zero of f
+    Punktart art = Punktart::Keine; // the description's kind (ends: Keine)
+    char buchstabe = 'A';           // the report's letter
+    std::string name;               // school label ("N₁", "H", "H = N₁"); empty for a point of no kind
+    std::optional<double> steigung; // slope of the extras' tangent at a critical point
+};
+
+// What the curve sketch shows of a finished report (both roads, and after the hidden Start2).
+struct Skizzendaten {
+    std::array<IntVec, 3> ableitungen{}; // f, f', f''
+    double xlinks = 0, xrechts = 0;       // the interval of investigation
+    // The critical points' range [xmin; xmax] x [minf; maxf] with their neighbourhood, and the
+    // values over the whole interval [erwminf; erwmaxf].
+    double xmin = 0, xmax = 0, minf = 0, maxf = 0;
+    double erwminf = 0, erwmaxf = 0;
+    std::vector<Skizzenpunkt> punkte;     // the critical points, ascending
+    Skizzenpunkt anfang, ende;            // the ends of the interval
+    bool extras = false;                  // the report has tangents and areas
+    std::vector<Flaechenstueck> flaechen; // the extras' areas between graph and x-axis
+};
+
 struct Analyseergebnis {
     bool eingelesen = false; // false: the term was rejected; only kanonisch and ablehnung are set
     // The text the input field shows afterwards: the canonical term once the coefficients were
@@ -170,6 +214,7 @@ struct Analyseergebnis {
     std::array<Schulgleichung, 4> schulweg;
     std::optional<Naeherung> naeherung;
     std::optional<Auswertung> auswertung; // absent when the road ended without a description
+    std::optional<Skizzendaten> skizze;   // set once the report is finished (report/sketch_data.h)
 };
 
 // The zero set of f^(i) that the report ends with: from the approximation path when it ran.

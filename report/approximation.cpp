@@ -6,6 +6,7 @@
 #include "core/tolerances.h"
 #include "report/critical_points.h"
 #include "report/report_completion.h"
+#include "report/sketch_data.h"
 #include "solver/solver_steps.h"
 
 #include <algorithm>
@@ -164,6 +165,7 @@ void Start2(AnalysisState& st, Analyseergebnis& r) {
     r.weg = Berichtsweg::Naeherungsweg;
     MaxMinBerechnen(st);
     st.SkizzeBereit = true;
+    r.skizze = SkizzendatenErmitteln(st, r);
 }
 
 

@@ -5,6 +5,7 @@
 #include "report/curve_description.h"
 #include "report/extras.h"
 #include "report/sign_table.h"
+#include "report/sketch_data.h"
 #include "report/value_table.h"
 
 namespace quadrova {
@@ -28,6 +29,7 @@ void SchulwegAbschliessen(AnalysisState& st, Analyseergebnis& r) {
     r.auswertung = Auswerten(st);
     MaxMinBerechnen(st);
     st.SkizzeBereit = true;
+    r.skizze = SkizzendatenErmitteln(st, r);
 }
 
 void NaeherungDurchfuehren(AnalysisState& st, Analyseergebnis& r) {

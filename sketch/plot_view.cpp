@@ -34,7 +34,7 @@ SketchView MitRand(SketchView v, double anteil) {
     return v;
 }
 
-SketchView Huelle(const std::vector<Sonderpunkt>& punkte, double anteil) {
+SketchView Huelle(const std::vector<Skizzenpunkt>& punkte, double anteil) {
     if (punkte.empty()) return {};
     SketchView v{punkte[0].x, punkte[0].x, punkte[0].y, punkte[0].y};
     for (const auto& p : punkte) {
@@ -46,9 +46,9 @@ SketchView Huelle(const std::vector<Sonderpunkt>& punkte, double anteil) {
     return MitRand(v, anteil);
 }
 
-SketchView StartAnsicht(const AnalysisState& st) {
-    SketchView v = SketchAnsicht(st, true);
-    const auto punkte = Sonderpunkte(st);
+SketchView StartAnsicht(const Skizzendaten& d) {
+    SketchView v = SketchAnsicht(d, true);
+    const auto& punkte = d.punkte;
     for (const auto& p : punkte) {
         v.left = std::min(v.left, p.x);
         v.right = std::max(v.right, p.x);
@@ -61,7 +61,7 @@ SketchView StartAnsicht(const AnalysisState& st) {
     // towards the ends.
     if (!punkte.empty()) {
         const auto [unten, oben] = std::minmax_element(punkte.begin(), punkte.end(),
-                                                       [](const Sonderpunkt& a, const Sonderpunkt& b) { return a.y < b.y; });
+                                                       [](const Skizzenpunkt& a, const Skizzenpunkt& b) { return a.y < b.y; });
         const double h = oben->y - unten->y;
         if (h > 0 && h * kFlach < v.top - v.bottom) {
             v.bottom = unten->y - h * kFlachRand;
@@ -75,24 +75,24 @@ SketchView StartAnsicht(const AnalysisState& st) {
     return MitRand(v, kRand);
 }
 
-SketchView KritischeAnsicht(const AnalysisState& st) {
-    return MitRand(SketchAnsicht(st, false), kRand);
+SketchView KritischeAnsicht(const Skizzendaten& d) {
+    return MitRand(SketchAnsicht(d, false), kRand);
 }
 
-std::optional<SketchView> Ausschnitt(const AnalysisState& st, double w, double h, double abstand) {
-    const auto punkte = Sonderpunkte(st); // ascending in x
+std::optional<SketchView> Ausschnitt(const Skizzendaten& d, double w, double h, double abstand) {
+    const auto& punkte = d.punkte; // ascending in x
     if (punkte.size() < 2) return std::nullopt;
-    const SketchView start = StartAnsicht(st);
+    const SketchView start = StartAnsicht(d);
     const Abbildung a{start, 0, 0, w, h};
     if (!Brauchbar(start)) return std::nullopt;
     // Neighbouring points are squashed together when their dots nearly touch, or when their
     // heights differ by less than `abstand` pixels: then the rise and fall between them (an
     // extremum next to an inflection point) cannot be seen. Two zeros at the same height are not.
-    auto gequetscht = [&](const Sonderpunkt& p, const Sonderpunkt& q) {
+    auto gequetscht = [&](const Skizzenpunkt& p, const Skizzenpunkt& q) {
         const double dx = a.px(q.x) - a.px(p.x);
         const double dy = std::abs(a.py(q.y) - a.py(p.y));
         if (std::hypot(dx, dy) < abstand) return true;
-        return dy < abstand && !(p.nullstelle && q.nullstelle);
+        return dy < abstand && !(IstNullpunkt(p.art) && IstNullpunkt(q.art));
     };
     // The longest run of squashed neighbours.
     std::size_t besterAnfang = 0, besteLaenge = 1;
@@ -106,7 +106,7 @@ std::optional<SketchView> Ausschnitt(const AnalysisState& st, double w, double h
         i = j + 1;
     }
     if (besteLaenge < 2) return std::nullopt;
-    const std::vector<Sonderpunkt> haufen(punkte.begin() + static_cast<std::ptrdiff_t>(besterAnfang),
+    const std::vector<Skizzenpunkt> haufen(punkte.begin() + static_cast<std::ptrdiff_t>(besterAnfang),
                                           punkte.begin() + static_cast<std::ptrdiff_t>(besterAnfang + besteLaenge));
     SketchView v = Huelle(haufen, 0.2);
     // Worth offering only when it enlarges clearly.

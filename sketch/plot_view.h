@@ -3,7 +3,6 @@
 // pan, and the views offered first: everything, the critical points only, and the cluster of
 // points that the full view squashes together.
 
-#include "solver/analysis_state.h"
 #include "sketch/sketch_mapping.h"
 #include "sketch/sketch_points.h"
 
@@ -28,19 +27,19 @@ struct Abbildung {
 SketchView MitRand(SketchView v, double anteil);
 
 // The smallest view holding all points, with a margin.
-SketchView Huelle(const std::vector<Sonderpunkt>& punkte, double anteil);
+SketchView Huelle(const std::vector<Skizzenpunkt>& punkte, double anteil);
 
 // The initial view: the interval of investigation and every special point with a margin; its height
 // is that of the special points where the values at the interval's ends would flatten them.
-SketchView StartAnsicht(const AnalysisState& st);
+SketchView StartAnsicht(const Skizzendaten& d);
 
 // The critical-points view of the classic sketch ([xmin; xmax] x [minf; maxf]) with a margin.
-SketchView KritischeAnsicht(const AnalysisState& st);
+SketchView KritischeAnsicht(const Skizzendaten& d);
 
 // When the initial view on a w x h picture squashes neighbouring special points together (dots
 // closer than `abstand` pixels, or heights that differ by less), the view of the longest run of
 // such points with a margin; otherwise nothing.
-std::optional<SketchView> Ausschnitt(const AnalysisState& st, double w, double h, double abstand = 10);
+std::optional<SketchView> Ausschnitt(const Skizzendaten& d, double w, double h, double abstand = 10);
 
 // Zoom by `faktor` (> 1 enlarges) around the plane point (cx, cy), which stays where it is.
 SketchView Zoomen(const SketchView& v, double faktor, double cx, double cy);

@@ -1,7 +1,7 @@
 #include "sketch/sketch_canvas.h"
 
-#include "solver/calculus.h"
 #include "sketch/sketch_numbers.h"
+#include "sketch/sketch_points.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,7 +21,7 @@ QString qs(const std::string& s) {
 
 } // namespace
 
-SkizzenFlaeche::SkizzenFlaeche(const quadrova::AnalysisState& st, QWidget* parent) : QWidget(parent), m_st(st) {
+SkizzenFlaeche::SkizzenFlaeche(const quadrova::Analyseergebnis& r, QWidget* parent) : QWidget(parent), m_r(r) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -46,7 +46,7 @@ quadrova::Abbildung SkizzenFlaeche::abbildung() const {
 }
 
 QString SkizzenFlaeche::ablesung(double px) const {
-    if (!m_st.SkizzeBereit || !quadrova::Brauchbar(m_ansicht) || width() <= 0) return {};
+    if (!m_r.skizze || !quadrova::Brauchbar(m_ansicht) || width() <= 0) return {};
     const quadrova::Abbildung a = abbildung();
     const double x = a.ebeneX(px);
     // As many decimals as one pixel resolves on each axis.
@@ -57,7 +57,7 @@ QString SkizzenFlaeche::ablesung(double px) const {
     const int nx = stellen((m_ansicht.right - m_ansicht.left) / a.breite);
     const int ny = stellen((m_ansicht.top - m_ansicht.bottom) / a.hoehe);
     return QStringLiteral("(") + qs(quadrova::ZahlText(x, nx)) + QStringLiteral(" | ") +
-           qs(quadrova::ZahlText(quadrova::fn(m_st, 0, x), ny)) + QStringLiteral(")");
+           qs(quadrova::ZahlText(quadrova::Skizzenwert(*m_r.skizze, 0, x), ny)) + QStringLiteral(")");
 }
 
 void SkizzenFlaeche::zoomen(double faktor, QPointF p) {
@@ -70,7 +70,7 @@ void SkizzenFlaeche::paintEvent(QPaintEvent*) {
     QPainter g(this);
     SketchOptionen o = m_optionen;
     o.farben = SketchFarben::ausPalette(palette());
-    m_layout = SketchRenderer(m_st).zeichnen(g, QRectF(rect()), m_ansicht, o);
+    m_layout = SketchRenderer(m_r).zeichnen(g, QRectF(rect()), m_ansicht, o);
 }
 
 void SkizzenFlaeche::wheelEvent(QWheelEvent* event) {

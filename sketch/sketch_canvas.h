@@ -3,7 +3,6 @@
 // current view, zooms (wheel, + and -), pans (drag, arrow keys), returns to the initial view (Home,
 // double click) and reports the curve's point under the mouse.
 
-#include "solver/analysis_state.h"
 #include "sketch/sketch_renderer.h"
 
 #include <QPoint>
@@ -12,7 +11,7 @@
 class SkizzenFlaeche : public QWidget {
     Q_OBJECT
 public:
-    SkizzenFlaeche(const quadrova::AnalysisState& st, QWidget* parent = nullptr);
+    SkizzenFlaeche(const quadrova::Analyseergebnis& r, QWidget* parent = nullptr);
 
     const quadrova::SketchView& ansicht() const { return m_ansicht; }
     // Shows v; `start` becomes the view that Home and a double click return to.
@@ -53,7 +52,7 @@ protected:
 private:
     quadrova::Abbildung abbildung() const;
 
-    const quadrova::AnalysisState& m_st;
+    const quadrova::Analyseergebnis& m_r;
     SketchOptionen m_optionen;
     quadrova::SketchView m_ansicht;
     quadrova::SketchView m_start;

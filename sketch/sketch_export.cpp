@@ -36,7 +36,7 @@ QStringList BildaufloesungTexte(const std::array<Bildaufloesung, 3>& tabelle) {
     return t;
 }
 
-QImage SkizzeBild(const quadrova::AnalysisState& st, const quadrova::SketchView& v, SketchOptionen o, int breite,
+QImage SkizzeBild(const quadrova::Analyseergebnis& r, const quadrova::SketchView& v, SketchOptionen o, int breite,
                   int hoehe, double dpi) {
     o.farben = SketchFarben::hell();
     QImage bild(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
@@ -47,11 +47,11 @@ QImage SkizzeBild(const quadrova::AnalysisState& st, const quadrova::SketchView&
     QPainter g(&bild);
     const double faktor = dpi / kBildschirmDpi;
     g.scale(faktor, faktor);
-    SketchRenderer(st).zeichnen(g, QRectF(0, 0, breite / faktor, hoehe / faktor), v, o);
+    SketchRenderer(r).zeichnen(g, QRectF(0, 0, breite / faktor, hoehe / faktor), v, o);
     return bild;
 }
 
-QString SkizzeSpeichern(const QString& pfad, const quadrova::AnalysisState& st, const quadrova::SketchView& v,
+QString SkizzeSpeichern(const QString& pfad, const quadrova::Analyseergebnis& r, const quadrova::SketchView& v,
                         SketchOptionen o, const Bildaufloesung& aufloesung) {
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) return datei.errorString();
@@ -70,10 +70,10 @@ QString SkizzeSpeichern(const QString& pfad, const quadrova::AnalysisState& st, 
             datei.cancelWriting();
             return QStringLiteral("SVG konnte nicht erzeugt werden");
         }
-        SketchRenderer(st).zeichnen(g, QRectF(QPointF(0, 0), QSizeF(groesse)), v, o);
+        SketchRenderer(r).zeichnen(g, QRectF(QPointF(0, 0), QSizeF(groesse)), v, o);
         g.end();
     } else {
-        const QImage bild = SkizzeBild(st, v, o, aufloesung.breite, aufloesung.hoehe, aufloesung.dpi);
+        const QImage bild = SkizzeBild(r, v, o, aufloesung.breite, aufloesung.hoehe, aufloesung.dpi);
         QImageWriter schreiber(&datei, "png");
         if (!schreiber.write(bild)) {
             datei.cancelWriting();

@@ -2,7 +2,6 @@
 // The sketch as a file or on the clipboard: PNG in a chosen resolution, SVG, and an image for
 // "Bild kopieren". Always in the light colours, whatever the screen shows.
 
-#include "solver/analysis_state.h"
 #include "sketch/sketch_renderer.h"
 
 #include <QImage>
@@ -27,11 +26,11 @@ QStringList BildaufloesungTexte(const std::array<Bildaufloesung, 3>& tabelle);
 
 // The picture at `breite` x `hoehe` pixels; labels and lines scaled by dpi / 96 so a print-size
 // picture looks like the screen's, only sharper.
-QImage SkizzeBild(const quadrova::AnalysisState& st, const quadrova::SketchView& v, SketchOptionen o,
+QImage SkizzeBild(const quadrova::Analyseergebnis& r, const quadrova::SketchView& v, SketchOptionen o,
                   int breite, int hoehe, double dpi = 96);
 
 // Writes PNG or SVG (chosen by the file name's ending); an existing file is replaced only after a
 // complete write. SVG takes the size of `aufloesung` at screen resolution. Returns the reason of a
 // failure, or an empty text.
-QString SkizzeSpeichern(const QString& pfad, const quadrova::AnalysisState& st, const quadrova::SketchView& v,
+QString SkizzeSpeichern(const QString& pfad, const quadrova::Analyseergebnis& r, const quadrova::SketchView& v,
                         SketchOptionen o, const Bildaufloesung& aufloesung);

@@ -5,9 +5,9 @@
 
 namespace quadrova {
 
-SketchView SketchAnsicht(const AnalysisState& st, bool erweitert) {
-    if (erweitert) return {st.xlinks, st.xrechts, st.erwminf, st.erwmaxf};
-    return {st.xmin, st.xmax, st.minf, st.maxf};
+SketchView SketchAnsicht(const Skizzendaten& d, bool erweitert) {
+    if (erweitert) return {d.xlinks, d.xrechts, d.erwminf, d.erwmaxf};
+    return {d.xmin, d.xmax, d.minf, d.maxf};
 }
 
 bool Zeichenbar(const SketchView& v) {

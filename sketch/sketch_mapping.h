@@ -3,7 +3,7 @@
 // plane lands on the 725 x 677 canvas. Pure functions, shared by the sketch window and the main
 // window's xBild/yBild.
 
-#include "solver/analysis_state.h"
+#include "report/analysis_result.h"
 
 namespace quadrova {
 
@@ -17,7 +17,7 @@ struct SketchView {
 
 // Extended view: the interval of investigation with the extended value range; otherwise the
 // critical points with their value range.
-SketchView SketchAnsicht(const AnalysisState& st, bool erweitert);
+SketchView SketchAnsicht(const Skizzendaten& d, bool erweitert);
 
 // A view can be drawn only when all its bounds are finite and both widths are non-zero; before
 // the first completed analysis every bound is 0.

@@ -1,6 +1,5 @@
 #include "sketch/sketch_renderer.h"
 
-#include "solver/calculus.h"
 #include "sketch/curve_sampling.h"
 #include "sketch/label_placement.h"
 #include "sketch/sketch_axes.h"
@@ -83,8 +82,7 @@ void zahlenWeichen(std::vector<SketchText>& zahlen, const std::vector<QRectF>& l
 
 } // namespace
 
-SketchRenderer::SketchRenderer(const quadrova::AnalysisState& st)
-    : m_st(st), m_punkte(st.SkizzeBereit ? quadrova::Sonderpunkte(st) : std::vector<quadrova::Sonderpunkt>{}) {}
+SketchRenderer::SketchRenderer(const quadrova::Analyseergebnis& r) : m_d(r.skizze ? &*r.skizze : nullptr) {}
 
 SketchLayout SketchRenderer::zeichnen(QPainter& g, const QRectF& ziel, const quadrova::SketchView& v,
                                       const SketchOptionen& o) const {
@@ -111,15 +109,18 @@ SketchLayout SketchRenderer::zeichnen(QPainter& g, const QRectF& ziel, const qua
 
     // The points to mark: the school kinds, or every critical point and the interval ends with the
     // report's letters.
+    const quadrova::Skizzendaten& d = *m_d;
     std::vector<quadrova::Sonderpunkt> punkte;
-    for (const auto& p : m_punkte)
-        if (o.klassisch || !p.name.empty()) punkte.push_back(p);
-    if (o.klassisch)
-        for (const auto& p : quadrova::Randpunkte(m_st)) punkte.push_back(p);
+    for (const auto& p : d.punkte)
+        if (o.klassisch || !p.name.empty()) punkte.push_back({&p, false});
+    if (o.klassisch) {
+        punkte.push_back({&d.anfang, true});
+        punkte.push_back({&d.ende, true});
+    }
     std::vector<quadrova::Sonderpunkt> sichtbar;
     const QRectF innen = ziel.adjusted(-0.5, -0.5, 0.5, 0.5);
     for (const auto& p : punkte) {
-        const QPointF q(a.px(p.x), a.py(p.y));
+        const QPointF q(a.px(p.punkt->x), a.py(p.punkt->y));
         if (!innen.contains(q)) continue;
         sichtbar.push_back(p);
         lay.punktOrte.push_back(q);
@@ -129,12 +130,12 @@ SketchLayout SketchRenderer::zeichnen(QPainter& g, const QRectF& ziel, const qua
     for (const QPointF& q : lay.punktOrte) punktFlecken.emplace_back(q.x() - r - 1, q.y() - r - 1, 2 * r + 2, 2 * r + 2);
     SketchTeilung teilung = TeilungBerechnen(a, schrift, punktFlecken);
 
-    auto f0 = [this](double x) { return quadrova::fn(m_st, 0, x); };
+    auto f0 = [&d](double x) { return quadrova::Skizzenwert(d, 0, x); };
     lay.kurve = quadrova::KurveAbtasten(f0, a);
     std::vector<QPolygonF> z1, z2;
     if (o.ableitungen) {
-        z1 = quadrova::KurveAbtasten([this](double x) { return quadrova::fn(m_st, 1, x); }, a);
-        z2 = quadrova::KurveAbtasten([this](double x) { return quadrova::fn(m_st, 2, x); }, a);
+        z1 = quadrova::KurveAbtasten([&d](double x) { return quadrova::Skizzenwert(d, 1, x); }, a);
+        z2 = quadrova::KurveAbtasten([&d](double x) { return quadrova::Skizzenwert(d, 2, x); }, a);
     }
 
     // Where everything goes is decided before anything is drawn, so that the labels of the points
@@ -166,8 +167,8 @@ SketchLayout SketchRenderer::zeichnen(QPainter& g, const QRectF& ziel, const qua
         texte.clear();
         std::vector<QSizeF> groessen;
         for (std::size_t i = 0; i < sichtbar.size(); ++i) {
-            const auto& p = sichtbar[i];
-            const std::string name = o.klassisch ? p.buchstabe : p.name;
+            const quadrova::Skizzenpunkt& p = *sichtbar[i].punkt;
+            const std::string name = o.klassisch ? std::string(1, p.buchstabe) : p.name;
             texte.push_back(qs(mitKoordinaten[i] ? quadrova::MitKoordinaten(name, p.x, p.y) : name));
             groessen.emplace_back(lm.horizontalAdvance(texte.back()) + 4, lm.height());
         }
@@ -190,14 +191,11 @@ SketchLayout SketchRenderer::zeichnen(QPainter& g, const QRectF& ziel, const qua
 
     if (o.gitter) GitterZeichnen(g, a, teilung, f.gitter);
     if (o.extras) {
-        // Areas between graph and x-axis, from zero to zero.
-        std::vector<double> nullen;
-        for (const auto& p : m_punkte)
-            if (p.nullstelle) nullen.push_back(p.x);
+        // The extras' areas between graph and x-axis, from zero to zero.
         g.setPen(Qt::NoPen);
         g.setBrush(f.flaeche);
-        for (std::size_t i = 1; i < nullen.size(); ++i)
-            for (QPolygonF stueck : quadrova::KurveAbtasten(f0, a, nullen[i - 1], nullen[i])) {
+        for (const quadrova::Flaechenstueck& s : d.flaechen)
+            for (QPolygonF stueck : quadrova::KurveAbtasten(f0, a, s.x1, s.x2)) {
                 stueck.append(QPointF(stueck.back().x(), a.py(0)));
                 stueck.append(QPointF(stueck.front().x(), a.py(0)));
                 g.drawPolygon(stueck);
@@ -215,14 +213,14 @@ SketchLayout SketchRenderer::zeichnen(QPainter& g, const QRectF& ziel, const qua
     zuegeZeichnen(g, lay.kurve);
 
     if (o.extras) {
-        // Tangents at the critical points: short dashed pieces of equal length on the screen.
+        // The extras' tangents at the critical points: short dashed pieces of equal length on the screen.
         g.setPen(stift(f.tangente, linie * 0.6, Qt::DashLine));
         const double sx = a.breite / (v.right - v.left);
         const double sy = a.hoehe / (v.top - v.bottom);
         const double laenge = std::min(a.breite, a.hoehe) * 0.12;
         for (std::size_t i = 0; i < sichtbar.size(); ++i) {
-            if (sichtbar[i].randpunkt) continue;
-            const double m = quadrova::fn(m_st, 1, sichtbar[i].x);
+            if (sichtbar[i].randpunkt || !sichtbar[i].punkt->steigung) continue;
+            const double m = *sichtbar[i].punkt->steigung;
             QPointF richtung(1, -m * sy / sx);
             const double n = std::hypot(richtung.x(), richtung.y());
             if (!std::isfinite(n) || n == 0) continue;

@@ -4,7 +4,6 @@
 // with labels placed clear of each other, optionally f' and f'' with a legend, tangents and areas.
 // Not a widget: the sketch window, image export and printed documents share it.
 
-#include "solver/analysis_state.h"
 #include "sketch/plot_view.h"
 #include "sketch/sketch_points.h"
 #include "sketch/sketch_style.h"
@@ -39,7 +38,8 @@ class SketchRenderer {
 public:
     static constexpr QSize kCanvas{725, 677}; // default picture size (the classic canvas)
 
-    explicit SketchRenderer(const quadrova::AnalysisState& st);
+    // Draws the sketch of r (r.skizze); r must outlive the renderer.
+    explicit SketchRenderer(const quadrova::Analyseergebnis& r);
 
     // Paints the view v of the sketch into the rectangle `ziel` (clipped to it). Paints only the
     // background when the analysis has not completed or the view cannot be shown.
@@ -47,9 +47,8 @@ public:
                           const SketchOptionen& o) const;
 
     // Whether there is anything to draw (a completed analysis).
-    bool bereit() const { return m_st.SkizzeBereit; }
+    bool bereit() const { return m_d != nullptr; }
 
 private:
-    const quadrova::AnalysisState& m_st;
-    std::vector<quadrova::Sonderpunkt> m_punkte;
+    const quadrova::Skizzendaten* m_d;
 };

@@ -45,8 +45,8 @@ QString bereich(double lo, double hi) {
 
 } // namespace
 
-GrafikFenster::GrafikFenster(const quadrova::AnalysisState& st, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_st(st) {
+GrafikFenster::GrafikFenster(const quadrova::Analyseergebnis& r, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_r(r) {
     // The controls wrap between their groups on narrow screens.
     auto* knoepfe = new FliessLayout;
     m_grafikK1 = new QPushButton(QStringLiteral("Kurve Skizzieren"));
@@ -82,7 +82,7 @@ GrafikFenster::GrafikFenster(const quadrova::AnalysisState& st, QWidget* parent)
     m_ableitungen = schalter(QStringLiteral("f\u2032 und f\u2033"), false, schalterZeile);
     m_extras = schalter(QStringLiteral("Tangenten und Flächen"), true, schalterZeile);
 
-    m_canvas = new SkizzenFlaeche(st);
+    m_canvas = new SkizzenFlaeche(r);
     auto* fuss = new QHBoxLayout;
     m_ansichtText = new QLabel;
     m_ansichtText->setWordWrap(true);
@@ -131,6 +131,10 @@ GrafikFenster::GrafikFenster(const quadrova::AnalysisState& st, QWidget* parent)
     neueAnalyse();
 }
 
+bool GrafikFenster::extras() const {
+    return m_r.skizze && m_r.skizze->extras;
+}
+
 bool GrafikFenster::erweitert() const {
     return m_erweitertKnopf->isChecked();
 }
@@ -151,14 +155,14 @@ SketchOptionen GrafikFenster::exportOptionen() const {
 }
 
 void GrafikFenster::neueAnalyse() {
-    const bool bereit = m_st.SkizzeBereit;
-    std::string term = bereit ? quadrova::Koeff2Term(m_st.Poly) : std::string();
+    const bool bereit = m_r.skizze.has_value();
+    std::string term = bereit ? quadrova::Koeff2Term(m_r.skizze->ableitungen[0]) : std::string();
     while (!term.empty() && term.front() == ' ') term.erase(term.begin());
     setWindowTitle(bereit ? QStringLiteral("Kurvenskizze: f(x) = ") + qs(term) : QStringLiteral("Kurvenskizze"));
     for (auto* w : std::initializer_list<QWidget*>{m_speichern, m_kopieren, m_erweitertKnopf, m_nurKritischKnopf})
         w->setEnabled(bereit);
     // Tangents and areas belong to the extras: offered once they are switched on.
-    m_extras->setVisible(m_st.ExtrasAktiviert);
+    m_extras->setVisible(extras());
     m_extras->setEnabled(bereit);
     optionenUebernehmen();
     KurveZeichnen();
@@ -166,22 +170,22 @@ void GrafikFenster::neueAnalyse() {
 
 void GrafikFenster::KurveZeichnen() {
     // Judged on the classic canvas, so the offer does not come and go as the window is resized.
-    const auto ausschnitt = m_st.SkizzeBereit ? quadrova::Ausschnitt(m_st, SketchRenderer::kCanvas.width(),
-                                                                     SketchRenderer::kCanvas.height())
-                                              : std::nullopt;
+    const auto ausschnitt = m_r.skizze ? quadrova::Ausschnitt(*m_r.skizze, SketchRenderer::kCanvas.width(),
+                                                              SketchRenderer::kCanvas.height())
+                                       : std::nullopt;
     m_ausschnittKnopf->setEnabled(ausschnitt.has_value());
     if (m_ausschnittKnopf->isChecked() && !ausschnitt) m_erweitertKnopf->setChecked(true);
     quadrova::SketchView v;
-    if (!m_st.SkizzeBereit) {
+    if (!m_r.skizze) {
         m_ansichtName.clear();
     } else if (m_ausschnittKnopf->isChecked()) {
         v = *ausschnitt;
         m_ansichtName = QStringLiteral("Ausschnitt um die eng beieinander liegenden Punkte");
     } else if (m_nurKritischKnopf->isChecked()) {
-        v = quadrova::KritischeAnsicht(m_st);
+        v = quadrova::KritischeAnsicht(*m_r.skizze);
         m_ansichtName = QStringLiteral("Nur kritische Punkte");
     } else {
-        v = quadrova::StartAnsicht(m_st);
+        v = quadrova::StartAnsicht(*m_r.skizze);
         m_ansichtName = QStringLiteral("Erweitertes Intervall mit allen besonderen Punkten");
     }
     m_canvas->setzeAnsicht(v, true);
@@ -193,12 +197,12 @@ void GrafikFenster::optionenUebernehmen() {
     o.koordinaten = m_koordinaten->isChecked();
     o.klassisch = m_klassisch->isChecked();
     o.ableitungen = m_ableitungen->isChecked();
-    o.extras = m_extras->isChecked() && m_st.ExtrasAktiviert;
+    o.extras = m_extras->isChecked() && extras();
     m_canvas->setzeOptionen(o);
 }
 
 void GrafikFenster::ansichtBeschreiben() {
-    if (!m_st.SkizzeBereit) {
+    if (!m_r.skizze) {
         m_ansichtText->setText(QStringLiteral("Noch keine Kurve: erst Kurve untersuchen."));
         return;
     }
@@ -210,22 +214,22 @@ void GrafikFenster::ansichtBeschreiben() {
 }
 
 void GrafikFenster::BildSpeichern() {
-    if (!m_st.SkizzeBereit) return;
+    if (!m_r.skizze) return;
     // Measured when asked: the screen-size picture is the plot as it stands now.
     const auto tabelle = Bildaufloesungen(m_canvas->size(), m_canvas->devicePixelRatioF());
     const BildWahl wahl = BildDialog::waehle(this, BildaufloesungTexte(tabelle));
     if (wahl.pfad.isEmpty()) return;
     const auto i = static_cast<std::size_t>(std::clamp(wahl.aufloesung, 0, static_cast<int>(tabelle.size()) - 1));
-    const QString grund = SkizzeSpeichern(wahl.pfad, m_st, m_canvas->ansicht(), exportOptionen(), tabelle.at(i));
+    const QString grund = SkizzeSpeichern(wahl.pfad, m_r, m_canvas->ansicht(), exportOptionen(), tabelle.at(i));
     if (!grund.isEmpty())
         DialogHook::meldung(this, QStringLiteral("Das Bild konnte nicht gespeichert werden: ") + grund);
 }
 
 void GrafikFenster::BildKopieren() {
-    if (!m_st.SkizzeBereit) return;
+    if (!m_r.skizze) return;
     const auto a = Bildaufloesungen(m_canvas->size(), m_canvas->devicePixelRatioF()).at(1);
     QGuiApplication::clipboard()->setImage(
-        SkizzeBild(m_st, m_canvas->ansicht(), exportOptionen(), a.breite, a.hoehe, a.dpi));
+        SkizzeBild(m_r, m_canvas->ansicht(), exportOptionen(), a.breite, a.hoehe, a.dpi));
 }
 
 void GrafikFenster::QuitK_Action() {

@@ -3,7 +3,6 @@
 // (everything, the critical points, the cluster of close points), switches for grid, coordinates,
 // lettering, derivatives and extras, image export and the read-out under the mouse.
 
-#include "solver/analysis_state.h"
 #include "sketch/plot_view.h"
 #include "sketch/sketch_renderer.h"
 
@@ -18,8 +17,9 @@ class SkizzenFlaeche;
 class GrafikFenster : public QWidget {
     Q_OBJECT
 public:
-    // The window reads the state it is given; the program's instance reads the main window's.
-    explicit GrafikFenster(const quadrova::AnalysisState& st, QWidget* parent = nullptr);
+    // The window draws the result it is given, which stays its own through every new analysis; the
+    // program's instance reads the main window's.
+    explicit GrafikFenster(const quadrova::Analyseergebnis& r, QWidget* parent = nullptr);
 
     // Shows the selected view of the current analysis from its start (the button "Kurve Skizzieren").
     void KurveZeichnen();
@@ -61,6 +61,8 @@ signals:
     void schriftNormalGewuenscht();
 
 private:
+    // Whether the report has tangents and areas to show.
+    bool extras() const;
     void optionenUebernehmen();
     void ansichtBeschreiben();
     void BildSpeichern();
@@ -68,7 +70,7 @@ private:
     void QuitK_Action();
     SketchOptionen exportOptionen() const;
 
-    const quadrova::AnalysisState& m_st;
+    const quadrova::Analyseergebnis& m_r;
     QString m_ansichtName; // the view last chosen; empty once zoomed or panned
     QPushButton* m_grafikK1 = nullptr;
     QPushButton* m_backK = nullptr;

@@ -7,6 +7,7 @@
 #include "solver/solver_steps.h"
 #include "solver/state_helpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quadrova {
@@ -106,8 +107,13 @@ void Loesung43(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text) {
             text += " und hat somit keine Lösungen";
         }
     } else {
-        const double z1 = -p / 2 - std::sqrt(d);
-        const double z2 = -p / 2 + std::sqrt(d);
+        // The root of the larger size without cancellation, the other by Vieta (z1 z2 = q): the
+        // plain formula subtracts two nearly equal numbers when |p| is large against q, and the
+        // small root loses most of its digits.
+        const double gross = p > 0 ? -p / 2 - std::sqrt(d) : -p / 2 + std::sqrt(d);
+        const double klein = q / gross;
+        const double z1 = std::min(gross, klein);
+        const double z2 = std::max(gross, klein);
         // "  oder   " with two and three blanks is the required wording (pinned by the golden files).
         text += st.leer[1] + "Sie reduziert sich daher auf " + xQuadrat + Str(z1) + "  oder   " + xQuadrat +
                 Str(z2);

@@ -103,7 +103,7 @@ TEST_F(SchalterTest, ExtrasSwitchWithoutAReportRunsNothing) {
 // After "Neu" the sketch has no curve: the button refuses, and a sketch window already open
 // forgets the old term at once.
 TEST_F(SchalterTest, NeuClearsTheOldTermFromTheSketch) {
-    GrafikFenster skizze(w->state());
+    GrafikFenster skizze(w->ergebnis());
     verbinden(*w, skizze);
     untersuche(QStringLiteral("x^3-6x^2"));
     ASSERT_TRUE(w->state().SkizzeBereit);

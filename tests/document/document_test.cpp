@@ -331,8 +331,9 @@ TEST(Pdf, ArbeitsblattMitBindestrichVorzeichenUndGanzenPunkten) {
 // ±120 at the ends of [−3; 3] do not flatten the special points (between −3.7 and 3.7).
 TEST(Inhalt, SkizzeMitDerErstenAnsichtDesSkizzenfensters) {
     const Analyse a = Analysieren("x^5 - 5x^3 + 4x", false, true);
-    const SketchView v = SkizzenAnsicht(*a.st);
-    const SketchView fenster = StartAnsicht(*a.st);
+    const SketchView v = SkizzenAnsicht(*a.ergebnis);
+    ASSERT_TRUE(a.ergebnis->skizze.has_value());
+    const SketchView fenster = StartAnsicht(*a.ergebnis->skizze);
     EXPECT_EQ(v.bottom, fenster.bottom);
     EXPECT_EQ(v.top, fenster.top);
     EXPECT_LE(v.left, fenster.left);

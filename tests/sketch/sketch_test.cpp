@@ -25,16 +25,22 @@
 
 namespace {
 
-using quadrova::AnalysisState;
+using quadrova::Analyseergebnis;
 
-AnalysisState analysiere(const char* term) {
-    AnalysisState st;
+// The result as the main window keeps it; the sketch reads nothing else.
+Analyseergebnis analysiere(const char* term) {
+    quadrova::AnalysisState st;
     quadrova::test::Aufzeichnung ui;
     ui.eingabe = term;
     ui.antwort = true; // accept the approximation where school methods do not finish
-    quadrova::test::Aufzeichnen(st, ui);
-    EXPECT_TRUE(st.SkizzeBereit) << term;
-    return st;
+    Analyseergebnis r;
+    quadrova::test::Aufzeichnen(st, ui, r);
+    EXPECT_TRUE(r.skizze.has_value()) << term;
+    return r;
+}
+
+std::vector<quadrova::Skizzenpunkt> punkte(const Analyseergebnis& r) {
+    return r.skizze ? r.skizze->punkte : std::vector<quadrova::Skizzenpunkt>{};
 }
 
 constexpr const char* kBeispiel6 = "x^5 - 5x^4 + 3x^3 + 17x^2 - 28x + 12";
@@ -44,12 +50,12 @@ struct Bild {
     SketchLayout lay;
 };
 
-Bild male(const AnalysisState& st, const quadrova::SketchView& v, const SketchOptionen& o = {},
+Bild male(const Analyseergebnis& r, const quadrova::SketchView& v, const SketchOptionen& o = {},
           QSize groesse = SketchRenderer::kCanvas) {
     Bild b{QImage(groesse, QImage::Format_ARGB32), {}};
     b.bild.fill(Qt::gray); // the renderer must paint its own background
     QPainter g(&b.bild);
-    b.lay = SketchRenderer(st).zeichnen(g, QRectF(QPointF(0, 0), QSizeF(groesse)), v, o);
+    b.lay = SketchRenderer(r).zeichnen(g, QRectF(QPointF(0, 0), QSizeF(groesse)), v, o);
     return b;
 }
 
@@ -63,9 +69,9 @@ int tinte(const QImage& bild, const QRectF& r) {
     return n;
 }
 
-std::vector<std::string> namen(const AnalysisState& st) {
+std::vector<std::string> namen(const Analyseergebnis& r) {
     std::vector<std::string> n;
-    for (const auto& p : quadrova::Sonderpunkte(st)) n.push_back(p.name);
+    for (const auto& p : punkte(r)) n.push_back(p.name);
     return n;
 }
 
@@ -112,15 +118,15 @@ TEST(SkizzenPunkte, ZerosExtremaInflectionAndSaddlePointsGetSchoolNames) {
     // f''' = 0 and f'''' = 0 there too: the first derivative left is f^(5), odd, so a saddle point.
     EXPECT_EQ(namen(analysiere("x^5")), (std::vector<std::string>{"S = N"}));
     // A zero is 0 by knowledge, never rounding noise; the letters follow the report.
-    const auto p = quadrova::Sonderpunkte(analysiere("x^3-6x^2"));
+    const Analyseergebnis r = analysiere("x^3-6x^2");
+    const auto p = punkte(r);
     ASSERT_EQ(p.size(), 4U);
     EXPECT_EQ(p[3].y, 0.0);
-    EXPECT_EQ(p[0].buchstabe, "B");
-    EXPECT_EQ(p[3].buchstabe, "E");
-    const auto r = quadrova::Randpunkte(analysiere("x^3-6x^2"));
-    EXPECT_EQ(r[0].buchstabe, "A");
-    EXPECT_EQ(r[1].buchstabe, "F");
-    EXPECT_EQ(r[1].y, 49);
+    EXPECT_EQ(p[0].buchstabe, 'B');
+    EXPECT_EQ(p[3].buchstabe, 'E');
+    EXPECT_EQ(r.skizze->anfang.buchstabe, 'A');
+    EXPECT_EQ(r.skizze->ende.buchstabe, 'F');
+    EXPECT_EQ(r.skizze->ende.y, 49);
 }
 
 // The exact supplement names the extrema, inflection and saddle points as the sketch does: the same
@@ -128,13 +134,13 @@ TEST(SkizzenPunkte, ZerosExtremaInflectionAndSaddlePointsGetSchoolNames) {
 TEST(SkizzenPunkte, SameNamesAsTheExactSupplement) {
     for (const char* term : {"x^4-4x^2+1", "x^4-2x^2", "x^3-6x^2", "3x^4-36x^3+138x^2-180x", "x^5-5x^3+4x",
                              "x^4+x^3", kBeispiel6}) {
-        const AnalysisState st = analysiere(term);
+        const Analyseergebnis r = analysiere(term);
         std::vector<std::string> skizze;
-        for (const auto& p : quadrova::Sonderpunkte(st))
-            if (p.art != 0) skizze.push_back(p.name.substr(0, p.name.find(" = ")));
+        for (const auto& p : punkte(r))
+            if (quadrova::Artbuchstabe(p.art) != 0) skizze.push_back(p.name.substr(0, p.name.find(" = ")));
         // "Tiefpunkt T₁(−√2 | −3) ≈ T₁(−1.41421 | −3)": the name between the kind's word and the bracket.
         std::vector<std::string> schema;
-        std::string text = quadrova::schema::PunkteText(quadrova::schema::BerechneSchema(st.Poly));
+        std::string text = quadrova::schema::PunkteText(quadrova::schema::BerechneSchema(r.f));
         for (std::size_t a = 0; a < text.size();) {
             const std::size_t e = std::min(text.find('\n', a), text.size());
             const std::string zeile = text.substr(a, e - a);
@@ -150,32 +156,32 @@ TEST(SkizzenPunkte, SameNamesAsTheExactSupplement) {
 
 // The classic mapping of the main window's xBild and yBild stays as it was.
 TEST(SkizzenAnsicht, ClassicScaleOfBothViews) {
-    const AnalysisState st = analysiere("x^3-6x^2");
-    const auto erw = quadrova::SketchAnsicht(st, true);
+    const Analyseergebnis r = analysiere("x^3-6x^2");
+    const auto erw = quadrova::SketchAnsicht(*r.skizze, true);
     EXPECT_EQ(quadrova::xBild(erw, -1), 20);
     EXPECT_EQ(quadrova::xBild(erw, 7), 710);
     EXPECT_EQ(quadrova::yBild(erw, 49), 40);
     EXPECT_EQ(quadrova::yBild(erw, -32), 630);
-    const auto krit = quadrova::SketchAnsicht(st, false);
+    const auto krit = quadrova::SketchAnsicht(*r.skizze, false);
     EXPECT_EQ(quadrova::xBild(krit, 6), 710);
     EXPECT_EQ(quadrova::yBild(krit, 0), 40);
 }
 
 TEST(SkizzenAnsicht, StartViewHoldsEveryPointWithAMarginAndZoomIsReversible) {
     for (const char* term : {"x^3-6x^2", "x^3", kBeispiel6, "3x^4-36x^3+138x^2-180x+1", "x^5-32"}) {
-        const AnalysisState st = analysiere(term);
-        const auto v = quadrova::StartAnsicht(st);
+        const Analyseergebnis r = analysiere(term);
+        const auto v = quadrova::StartAnsicht(*r.skizze);
         ASSERT_TRUE(quadrova::Brauchbar(v)) << term;
         const double rx = (v.right - v.left) * 0.05;
         const double ry = (v.top - v.bottom) * 0.05;
-        for (const auto& p : quadrova::Sonderpunkte(st)) {
+        for (const auto& p : punkte(r)) {
             EXPECT_GT(p.x, v.left + rx) << term;
             EXPECT_LT(p.x, v.right - rx) << term;
             EXPECT_GT(p.y, v.bottom + ry) << term;
             EXPECT_LT(p.y, v.top - ry) << term;
         }
-        EXPECT_LE(v.left, st.xlinks);
-        EXPECT_GE(v.right, st.xrechts);
+        EXPECT_LE(v.left, r.skizze->xlinks);
+        EXPECT_GE(v.right, r.skizze->xrechts);
     }
     const quadrova::SketchView v{-1, 7, -32, 49};
     const auto z = quadrova::Zoomen(quadrova::Zoomen(v, 1.25, 2.3, 10.7), 1 / 1.25, 2.3, 10.7);
@@ -241,15 +247,15 @@ TEST(SkizzenBild, TicksAndLabelsArePresentInsideAndNeverOverlap) {
         {"3x^4-36x^3+138x^2-180x", QSize(1366, 700), true, true, 52, 2},
     };
     for (const Fall& f : faelle) {
-        const AnalysisState st = analysiere(f.term);
+        const Analyseergebnis r = analysiere(f.term);
         SketchOptionen o;
         o.koordinaten = f.koordinaten;
         o.klassisch = f.klassisch;
         o.schriftPixel = f.schrift;
         std::size_t n = 0;
-        for (const auto& p : quadrova::Sonderpunkte(st)) n += f.klassisch || !p.name.empty();
+        for (const auto& p : punkte(r)) n += f.klassisch || !p.name.empty();
         if (f.klassisch) n += 2;
-        const Bild b = male(st, quadrova::StartAnsicht(st), o, f.groesse);
+        const Bild b = male(r, quadrova::StartAnsicht(*r.skizze), o, f.groesse);
         pruefeBeschriftung(b, std::string(f.term) + (f.koordinaten ? " coord" : "") + (f.klassisch ? " classic" : "") + " " +
                                   std::to_string(f.schrift) + "px",
                           n, f.zahlen);
@@ -261,13 +267,13 @@ TEST(SkizzenBild, TicksAndLabelsArePresentInsideAndNeverOverlap) {
 TEST(SkizzenBild, TickNumbersKeepClearOfTheArrowheads) {
     int pfeile = 0, zahlen = 0;
     for (const char* term : {"x^3-6x^2", "x^4-2x^2", kBeispiel6, "x^5-32"}) {
-        const AnalysisState st = analysiere(term);
-        const auto start = quadrova::StartAnsicht(st);
+        const Analyseergebnis r = analysiere(term);
+        const auto start = quadrova::StartAnsicht(*r.skizze);
         for (const QSize groesse : {SketchRenderer::kCanvas, QSize(1070, 650), QSize(400, 300)})
             for (const double faktor : {1.0, 1 / 1.25, 1 / 3.0, 1 / 9.0, 1 / 40.0, 1 / 300.0}) {
                 const auto v = quadrova::Zoomen(start, faktor, (start.left + start.right) / 2,
                                                 (start.bottom + start.top) / 2);
-                const Bild b = male(st, v, {}, groesse);
+                const Bild b = male(r, v, {}, groesse);
                 pfeile += static_cast<int>(b.lay.pfeile.size());
                 for (const auto* liste : {&b.lay.xZahlen, &b.lay.yZahlen})
                     for (const auto& z : *liste) {
@@ -287,10 +293,10 @@ TEST(SkizzenBild, TickNumbersKeepClearOfTheArrowheads) {
 TEST(SkizzenBild, TickNumbersLeaveTheCurveVisible) {
     int unter = 0, sichtbar = 0;
     for (const char* term : {"x^3-6x^2", "x^5-32", "4x^5-20x^3"}) {
-        const AnalysisState st = analysiere(term);
-        const auto start = quadrova::StartAnsicht(st);
+        const Analyseergebnis r = analysiere(term);
+        const auto start = quadrova::StartAnsicht(*r.skizze);
         for (const double faktor : {1 / 4.0, 1 / 16.0}) {
-            const Bild b = male(st, quadrova::Zoomen(start, faktor, 0, 0));
+            const Bild b = male(r, quadrova::Zoomen(start, faktor, 0, 0));
             // The curve in steps of a pixel; where it crosses a number's rectangle away from the
             // axes and the point labels, its colour must show through in a good part.
             for (const QPolygonF& zug : b.lay.kurve)
@@ -317,9 +323,9 @@ TEST(SkizzenBild, TickNumbersLeaveTheCurveVisible) {
 }
 
 TEST(SkizzenBild, CurveIsDrawnThroughEveryPointAndAtSteepPartsWithoutGaps) {
-    const AnalysisState st = analysiere("x^5-32");
-    const quadrova::SketchView v = quadrova::StartAnsicht(st);
-    const Bild b = male(st, v);
+    const Analyseergebnis r = analysiere("x^5-32");
+    const quadrova::SketchView v = quadrova::StartAnsicht(*r.skizze);
+    const Bild b = male(r, v);
     const quadrova::Abbildung a{v, 0, 0, 725, 677};
     // Along the steep right part every pixel row the curve crosses holds its blue within two
     // pixels of the exact abscissa (rows under labels and dots excepted).
@@ -346,12 +352,12 @@ TEST(SkizzenBild, CurveIsDrawnThroughEveryPointAndAtSteepPartsWithoutGaps) {
 }
 
 TEST(SkizzenBild, Example6ClusterViewSeparatesItsPointsByTenPixels) {
-    const AnalysisState st = analysiere(kBeispiel6);
-    const auto punkte = quadrova::Sonderpunkte(st);
-    ASSERT_GE(punkte.size(), 6U);
-    const auto ausschnitt = quadrova::Ausschnitt(st, 725, 677);
+    const Analyseergebnis r = analysiere(kBeispiel6);
+    const auto p = punkte(r);
+    ASSERT_GE(p.size(), 6U);
+    const auto ausschnitt = quadrova::Ausschnitt(*r.skizze, 725, 677);
     ASSERT_TRUE(ausschnitt.has_value());
-    const Bild b = male(st, *ausschnitt, SketchOptionen{}, SketchRenderer::kCanvas);
+    const Bild b = male(r, *ausschnitt, SketchOptionen{}, SketchRenderer::kCanvas);
     ASSERT_GE(b.lay.punktOrte.size(), 4U);
     for (std::size_t i = 0; i < b.lay.punktOrte.size(); ++i)
         for (std::size_t j = i + 1; j < b.lay.punktOrte.size(); ++j) {
@@ -361,17 +367,17 @@ TEST(SkizzenBild, Example6ClusterViewSeparatesItsPointsByTenPixels) {
     pruefeBeschriftung(b, "example 6 cluster", b.lay.punktOrte.size());
     // Curves whose points all show in the start view need no cluster view.
     for (const char* term : {"x^3-6x^2", "x^4-2x^2", "3x^4-36x^3+138x^2-180x", "x^5-32"})
-        EXPECT_FALSE(quadrova::Ausschnitt(analysiere(term), 725, 677).has_value()) << term;
+        EXPECT_FALSE(quadrova::Ausschnitt(*analysiere(term).skizze, 725, 677).has_value()) << term;
 }
 
 TEST(SkizzenBild, NothingToDrawLeavesTheBackgroundOnly) {
-    AnalysisState leer;
+    Analyseergebnis leer;
     const Bild b = male(leer, {-1, 1, -1, 1});
     EXPECT_EQ(b.bild.pixel(10, 10), qRgb(255, 255, 255));
     EXPECT_EQ(b.bild.pixel(362, 338), qRgb(255, 255, 255));
     EXPECT_TRUE(b.lay.kurve.empty());
-    const AnalysisState st = analysiere("x^3");
-    EXPECT_TRUE(male(st, {0, 0, -1, 1}).lay.kurve.empty());
+    const Analyseergebnis r = analysiere("x^3");
+    EXPECT_TRUE(male(r, {0, 0, -1, 1}).lay.kurve.empty());
 }
 
 TEST(SkizzenBild, DarkPaletteOnScreenExportAlwaysLight) {
@@ -382,11 +388,11 @@ TEST(SkizzenBild, DarkPaletteOnScreenExportAlwaysLight) {
     EXPECT_EQ(f.grund, QColor(30, 30, 30));
     EXPECT_GT(f.kurve.lightness(), 128);
     EXPECT_GT(f.achsen.lightness(), 128);
-    const AnalysisState st = analysiere("x^3-6x^2");
+    const Analyseergebnis r = analysiere("x^3-6x^2");
     SketchOptionen o;
     o.farben = f;
-    EXPECT_EQ(male(st, quadrova::StartAnsicht(st), o).bild.pixel(3, 3), qRgb(30, 30, 30));
-    EXPECT_EQ(SkizzeBild(st, quadrova::StartAnsicht(st), o, 300, 200).pixel(3, 3), qRgb(255, 255, 255));
+    EXPECT_EQ(male(r, quadrova::StartAnsicht(*r.skizze), o).bild.pixel(3, 3), qRgb(30, 30, 30));
+    EXPECT_EQ(SkizzeBild(r, quadrova::StartAnsicht(*r.skizze), o, 300, 200).pixel(3, 3), qRgb(255, 255, 255));
 }
 
 // At 150 % scaling the plot of 1070 × 650 pixels fills 1605 × 975 device pixels: the screen-size
@@ -395,12 +401,12 @@ TEST(SkizzenExport, ScreenSizeFollowsTheScreensScaling) {
     const auto t = Bildaufloesungen(QSize(1070, 650), 1.5);
     EXPECT_EQ(t[0].text, QStringLiteral("Bildschirmgröße (1605 × 975 Pixel)"));
     EXPECT_EQ(t[1].text, QStringLiteral("Doppelte Auflösung (3210 × 1950 Pixel)"));
-    const AnalysisState st = analysiere("x^3-6x^2");
-    const auto v = quadrova::StartAnsicht(st);
-    const QImage gross = SkizzeBild(st, v, {}, t[0].breite, t[0].hoehe, t[0].dpi);
+    const Analyseergebnis r = analysiere("x^3-6x^2");
+    const auto v = quadrova::StartAnsicht(*r.skizze);
+    const QImage gross = SkizzeBild(r, v, {}, t[0].breite, t[0].hoehe, t[0].dpi);
     EXPECT_EQ(gross.size(), QSize(1605, 975));
     // The curve where the screen's picture has it, at 1.5 times the coordinates.
-    const QImage schirm = SkizzeBild(st, v, {}, 1070, 650);
+    const QImage schirm = SkizzeBild(r, v, {}, 1070, 650);
     int gleich = 0, kurve = 0;
     for (int y = 2; y < 648; y += 3)
         for (int x = 2; x < 1068; x += 3) {
@@ -421,18 +427,18 @@ TEST(SkizzenExport, ScreenSizeFollowsTheScreensScaling) {
 }
 
 TEST(SkizzenExport, PngAtPrintResolutionAndSvgWithTheCurvePath) {
-    const AnalysisState st = analysiere("x^3-6x^2");
-    const auto v = quadrova::StartAnsicht(st);
+    const Analyseergebnis r = analysiere("x^3-6x^2");
+    const auto v = quadrova::StartAnsicht(*r.skizze);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString png = dir.filePath(QStringLiteral("skizze.png"));
-    ASSERT_EQ(SkizzeSpeichern(png, st, v, {}, Bildaufloesungen(SketchRenderer::kCanvas)[2]), QString());
+    ASSERT_EQ(SkizzeSpeichern(png, r, v, {}, Bildaufloesungen(SketchRenderer::kCanvas)[2]), QString());
     const QImage bild(png);
     EXPECT_EQ(bild.size(), QSize(2480, 1748));
     EXPECT_NEAR(bild.dotsPerMeterX() * 0.0254, 300, 0.5);
 
     const QString svg = dir.filePath(QStringLiteral("skizze.svg"));
-    ASSERT_EQ(SkizzeSpeichern(svg, st, v, {}, Bildaufloesungen(SketchRenderer::kCanvas)[0]), QString());
+    ASSERT_EQ(SkizzeSpeichern(svg, r, v, {}, Bildaufloesungen(SketchRenderer::kCanvas)[0]), QString());
     QFile datei(svg);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&datei);
@@ -461,7 +467,7 @@ TEST(SkizzenExport, PngAtPrintResolutionAndSvgWithTheCurvePath) {
 
     // A folder that does not exist: the reason is given and nothing is left behind.
     const QString falsch = dir.filePath(QStringLiteral("fehlt/skizze.png"));
-    EXPECT_FALSE(SkizzeSpeichern(falsch, st, v, {}, Bildaufloesungen(SketchRenderer::kCanvas)[0]).isEmpty());
+    EXPECT_FALSE(SkizzeSpeichern(falsch, r, v, {}, Bildaufloesungen(SketchRenderer::kCanvas)[0]).isEmpty());
     EXPECT_FALSE(QFile::exists(falsch));
 }
 

@@ -3,7 +3,6 @@
 #include "app/font_zoom.h"
 #include "app/main_window.h"
 #include "app/window_access.h"
-#include "solver/calculus.h"
 #include "tests/support/recorded_run.h"
 #include "report/analysis_driver.h"
 #include "sketch/image_dialog.h"
@@ -88,14 +87,15 @@ protected:
         quadrova::test::Aufzeichnung ui;
         ui.eingabe = term;
         ui.antwort = true;
-        quadrova::test::Aufzeichnen(st, ui);
-        ASSERT_TRUE(st.SkizzeBereit);
+        quadrova::test::Aufzeichnen(st, ui, r);
+        ASSERT_TRUE(r.skizze.has_value());
     }
     quadrova::AnalysisState st;
+    quadrova::Analyseergebnis r; // what the window draws, kept as the main window keeps it
 };
 
 TEST_F(GrafikFensterTest, TitleControlsAndTheViewShown) {
-    GrafikFenster g(st);
+    GrafikFenster g(r);
     g.show();
     EXPECT_EQ(g.windowTitle(), QStringLiteral("Kurvenskizze: f(x) = x^3 - 6x^2"));
     EXPECT_TRUE(g.erweitert());
@@ -131,7 +131,7 @@ TEST_F(GrafikFensterTest, TitleControlsAndTheViewShown) {
 }
 
 TEST_F(GrafikFensterTest, WheelKeysAndDragComeBackToTheInitialView) {
-    GrafikFenster g(st);
+    GrafikFenster g(r);
     g.show();
     SkizzenFlaeche* c = g.GraphCansas();
     const quadrova::SketchView start = c->ansicht();
@@ -174,7 +174,7 @@ TEST_F(GrafikFensterTest, WheelKeysAndDragComeBackToTheInitialView) {
 }
 
 TEST_F(GrafikFensterTest, ReadOutShowsThePointOfTheCurveUnderTheMouse) {
-    GrafikFenster g(st);
+    GrafikFenster g(r);
     g.show();
     SkizzenFlaeche* c = g.GraphCansas();
     maus(c, QEvent::MouseMove, QPointF(c->width() * 0.55, 40), Qt::NoButton);
@@ -183,7 +183,8 @@ TEST_F(GrafikFensterTest, ReadOutShowsThePointOfTheCurveUnderTheMouse) {
     const auto [x, y] = zahlen(text);
     const quadrova::Abbildung a{c->ansicht(), 0, 0, static_cast<double>(c->width()), static_cast<double>(c->height())};
     EXPECT_NEAR(x, a.ebeneX(c->width() * 0.55), (a.v.right - a.v.left) / a.breite);
-    EXPECT_NEAR(y, quadrova::fn(st, 0, x), std::abs(quadrova::fn(st, 1, x)) * (a.v.right - a.v.left) / a.breite + 0.1);
+    // f(x) = x^3 - 6x^2, f'(x) = 3x^2 - 12x: within one pixel's width of the curve.
+    EXPECT_NEAR(y, x * x * x - 6 * x * x, std::abs(3 * x * x - 12 * x) * (a.v.right - a.v.left) / a.breite + 0.1);
     QEvent weg(QEvent::Leave);
     QApplication::sendEvent(c, &weg);
     EXPECT_TRUE(g.AblesungText()->text().isEmpty());
@@ -191,7 +192,7 @@ TEST_F(GrafikFensterTest, ReadOutShowsThePointOfTheCurveUnderTheMouse) {
 
 TEST_F(GrafikFensterTest, Example6OffersTheClusterAndSaysSo) {
     analysiere("x^5 - 5x^4 + 3x^3 + 17x^2 - 28x + 12");
-    GrafikFenster g(st);
+    GrafikFenster g(r);
     g.show();
     g.KurveZeichnen();
     ASSERT_TRUE(g.AusschnittKnopf()->isEnabled());
@@ -207,7 +208,7 @@ TEST_F(GrafikFensterTest, Example6OffersTheClusterAndSaysSo) {
 }
 
 TEST_F(GrafikFensterTest, SaveAndCopyTheImage) {
-    GrafikFenster g(st);
+    GrafikFenster g(r);
     g.show();
     QTemporaryDir dir;
     BildWahl wahl{dir.filePath(QStringLiteral("k.png")), 1};
@@ -263,7 +264,7 @@ std::vector<bool> kurvenMaske(const QImage& bild) {
 // "Bildschirmgröße" is the plot as the screen shows it: its size, and the same section of the
 // plane, also after zooming and panning; the choice names the size.
 TEST_F(GrafikFensterTest, ScreenSizeExportIsThePlotOnTheScreen) {
-    GrafikFenster g(st);
+    GrafikFenster g(r);
     g.resize(1200, 820);
     g.show();
     QApplication::processEvents();
@@ -301,7 +302,7 @@ TEST_F(GrafikFensterTest, ScreenSizeExportIsThePlotOnTheScreen) {
 }
 
 TEST_F(GrafikFensterTest, BackHidesAndQuitAsksFirst) {
-    GrafikFenster g(st);
+    GrafikFenster g(r);
     int beenden = 0;
     QObject::connect(&g, &GrafikFenster::beendenGewuenscht, [&] { ++beenden; });
     g.show();
@@ -329,8 +330,8 @@ TEST_F(GrafikFensterTest, ProjectorZoomOfTheMainWindowEnlargesTheLabels) {
     HauptFenster haupt;
     haupt.EingabeF()->setText(QStringLiteral("x^5 - 5x^4 + 3x^3 + 17x^2 - 28x + 12"));
     haupt.Startknopf()->click();
-    ASSERT_TRUE(haupt.state().SkizzeBereit);
-    GrafikFenster g(haupt.state());
+    ASSERT_TRUE(haupt.ergebnis().skizze.has_value());
+    GrafikFenster g(haupt.ergebnis());
     verbinden(haupt, g);
     g.show();
     g.KoordinatenBox()->click();
@@ -401,7 +402,7 @@ TEST_F(GrafikFensterTest, ProgramSketchFollowsEveryAnalysisOfTheMainWindow) {
     GrafikFenster& skizze = grafikFenster();
     haupt.EingabeF()->setText(QStringLiteral("x^9"));
     haupt.Startknopf()->click();
-    ASSERT_FALSE(haupt.state().SkizzeBereit);
+    ASSERT_FALSE(haupt.ergebnis().skizze.has_value());
     meldungen.clear();
     haupt.ZeichneKnopf()->click();
     EXPECT_EQ(meldungen, QStringList{QStringLiteral("Erst Kurve untersuchen")});

@@ -3,6 +3,7 @@
 
 #include "solver_fixture.h"
 
+#include "core/exact/algebraic.h"
 #include "solver/solver_steps.h"
 
 #include <limits>
@@ -197,6 +198,22 @@ TEST(Quartisch, HugeOppositeSignsStillFactor) {
     ASSERT_EQ(l.lsg[0], 2);
     EXPECT_EQ(l.lsg[1], -1); // exact zeros: snapped to whole numbers
     EXPECT_EQ(l.lsg[2], 1);
+}
+
+// Biquadratic equations whose small pair of zeros the plain formula for z = x^2 computed with
+// cancellation: every stored zero is the double nearest an exact zero, to a few units of the last place.
+TEST(Quartisch, BiquadratischeKleineNullstellenGenau) {
+    for (const IntVec& a : {Zeile({830, 0, -1299783762, 0, 5}), Zeile({-17, 0, 1060762418, 0, 9}),
+                            Zeile({1, 0, -2000000000, 0, 1})}) {
+        const Loesung l = Loese(a);
+        std::vector<double> exakt;
+        for (const auto& n : exact::ReelleNullstellen(std::span<const std::int64_t>(a.data(), 5)))
+            exakt.push_back(n.x.Naeherung());
+        ASSERT_EQ(static_cast<std::size_t>(l.lsg[0]), exakt.size()) << l.text;
+        for (std::size_t k = 0; k < exakt.size(); ++k)
+            EXPECT_NEAR(l.lsg[k + 1], exakt[k], 4 * std::numeric_limits<double>::epsilon() * std::fabs(exakt[k]))
+                << l.text;
+    }
 }
 
 } // namespace
