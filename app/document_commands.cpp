@@ -1,9 +1,9 @@
 #include "app/document_commands.h"
 
-#include "app/dialog_hook.h"
+#include "widgets/dialog_hook.h"
 #include "app/main_window.h"
 #include "app/menus.h"
-#include "app/save_file.h"
+#include "widgets/save_file.h"
 #include "document/outputs.h"
 
 #include <QAction>

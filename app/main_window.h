@@ -3,7 +3,7 @@
 // the analysis state of the whole program and is the surface the analysis writes to. It knows no
 // other window: it asks for them through its signals, and app/ connects those (window_access.h).
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "report/analysis_result.h"
 
 #include <QFont>

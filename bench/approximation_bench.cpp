@@ -1,7 +1,7 @@
 // The approximation road: the numeric search alone, the sections after it, and whole runs that take
 // this road with the question answered yes.
 
-#include "core/calculus.h"
+#include "solver/calculus.h"
 #include "report/analysis_driver.h"
 #include "report/classic_text.h"
 #include "report/approximation.h"

@@ -2,6 +2,8 @@
 // divisors.
 #include "core/int_helpers.h"
 #include "core/term_parser.h"
+#include "solver/term_input.h"
+#include "solver/state_helpers.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // sketch as PDF and as HTML, a worksheet of 30 terms as PDF (with its peak memory), and the
 // classic text beside them. In-process figures of the layout alone follow.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "document/outputs.h"
 #include "report/analysis_driver.h"
 

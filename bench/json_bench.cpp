@@ -2,7 +2,7 @@
 // with the exact values (computed once beforehand; only turning them into JSON is measured), on the
 // report benchmark's example terms with extras on and the approximation question answered yes.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "report/analysis_driver.h"
 #include "report/analysis_json.h"
 

@@ -1,6 +1,6 @@
 // An example button pressed until its report is painted in the output area (offscreen). The
 // examples 6 to 9 answer the approximation question with yes and take the longer road.
-#include "app/dialog_hook.h"
+#include "widgets/dialog_hook.h"
 #include "app/main_window.h"
 #include "app/window_access.h"
 #include "bench/gui_bench_app.h"

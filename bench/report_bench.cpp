@@ -1,7 +1,7 @@
 // A whole analysis as the start button runs it: parse, solve, tables, description and extras, on
 // the main window's example terms (the approximation-road ones with the question answered yes).
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "report/analysis_driver.h"
 #include "report/classic_text.h"
 

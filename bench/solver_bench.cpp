@@ -1,6 +1,6 @@
 // Time of one school-solver call on equations whose absolute term has many divisors.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "solver/school_solver.h"
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 # Scans the folders in QT_FREE_DIRS: no computing file (everything but *_window.*) may include a
-# Qt header, a window's header or a header of the Qt-only folders app/ and sketch/.
+# Qt header, a window's header or a header of the Qt-only folders app/, widgets/, sketch/ and document/.
 # Used at configure time (include) and as a test (cmake -DQT_FREE_DIRS=... -P).
 set(qt_free_faults "")
 foreach(dir ${QT_FREE_DIRS})
@@ -8,7 +8,7 @@ foreach(dir ${QT_FREE_DIRS})
     foreach(file ${files})
         file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include")
         foreach(line ${includes})
-            if(line MATCHES "<Q[A-Za-z0-9_/]*(\\.h)?>" OR line MATCHES "\"(app|sketch)/"
+            if(line MATCHES "<Q[A-Za-z0-9_/]*(\\.h)?>" OR line MATCHES "\"(app|widgets|sketch|document)/"
                     OR line MATCHES "_window\\.h\"")
                 list(APPEND qt_free_faults "${file}: ${line}")
             endif()

@@ -14,10 +14,11 @@ function(quadrova_computing_library name)
 endfunction()
 
 # quadrova_window_library(NAME SOURCES...)
-# The Qt part of a folder: an object library that app/ links into quadrova_gui.
+# The window of a folder: a library of its own above the shared widget helpers and the computing
+# libraries, so that the link lines show the layers; app/ links every window library.
 function(quadrova_window_library name)
-    add_library(${name} OBJECT ${ARGN})
-    target_link_libraries(${name} PUBLIC quadrova_core Qt6::Widgets)
+    add_library(${name} STATIC ${ARGN})
+    target_link_libraries(${name} PUBLIC quadrova_widgets quadrova_core Qt6::Widgets)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     set_property(GLOBAL APPEND PROPERTY QUADROVA_WINDOW_LIBRARIES ${name})
 endfunction()

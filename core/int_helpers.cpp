@@ -43,15 +43,14 @@ std::int64_t FeldGgT(const IntVec& v) {
     return g;
 }
 
-bool TeilerDesBetrags(AnalysisState& st, std::int64_t a) {
-    auto& s = st.Sammelfeld;
+bool PositiveTeiler(std::int64_t a, std::span<double> s) {
     s[0] = 0;
     const std::uint64_t n = betrag(a);
     if (n == 0) return true;
     const auto faktoren = exact::Primfaktoren(n);
     std::size_t zahl = 1;
     for (const auto& [p, e] : faktoren) zahl *= static_cast<std::size_t>(e + 1);
-    if (zahl > static_cast<std::size_t>(kSammelfeldSize)) return false;
+    if (zahl > s.size() - 1) return false;
     std::vector<std::uint64_t> teiler{1};
     teiler.reserve(zahl);
     for (const auto& [p, e] : faktoren) {
@@ -66,14 +65,6 @@ bool TeilerDesBetrags(AnalysisState& st, std::int64_t a) {
     for (std::size_t i = 0; i < teiler.size(); ++i) s[i + 1] = static_cast<double>(teiler[i]);
     s[0] = static_cast<double>(teiler.size());
     return true;
-}
-
-bool TeilerBestimmung(AnalysisState& st, std::int64_t n) {
-    if (n <= 0) {
-        st.Sammelfeld[0] = 0;
-        return true;
-    }
-    return TeilerDesBetrags(st, n);
 }
 
 void KillDoppel(std::span<double> a) {
@@ -109,10 +100,6 @@ int Grad(const IntVec& v) {
         if (v[i] != 0) return i;
     }
     return -1;
-}
-
-void Fehler(AnalysisState& st, const std::string& s) {
-    st.Meldungen.push_back("Schwerer Fehler in der Prozedur " + s);
 }
 
 } // namespace quadrova

@@ -1,11 +1,10 @@
 #pragma once
 // Integer, array and sign helpers shared by the solver, the report and the interpolation.
 
-#include "core/analysis_state.h"
+#include "core/counted_arrays.h"
 
 #include <cstdint>
 #include <span>
-#include <string>
 
 namespace quadrova {
 
@@ -20,11 +19,10 @@ std::uint64_t betrag(std::int64_t n);
 std::int64_t ggt(std::int64_t a, std::int64_t b); // gcd of |a| and |b|; ggt(0, 0) = 0
 std::int64_t FeldGgT(const IntVec& v);
 
-// Sammelfeld = counted array of the positive divisors of n, ascending (empty for n <= 0).
-// Returns false (and leaves an empty list) when n has more divisors than Sammelfeld can hold.
-bool TeilerBestimmung(AnalysisState& st, std::int64_t n);
-// The same for the positive divisors of |a| (also for the most negative int64); empty for a = 0.
-bool TeilerDesBetrags(AnalysisState& st, std::int64_t a);
+// feld = counted array of the positive divisors of |a|, ascending (also for the most negative
+// int64; empty for a = 0). Returns false (and leaves an empty list) when |a| has more divisors than
+// feld holds members.
+bool PositiveTeiler(std::int64_t a, std::span<double> feld);
 
 // Counted arrays (element 0 = count): the number of members (the floor of element 0, never below 0
 // and never beyond the last element); sort ascending and drop near-equal members.
@@ -35,8 +33,5 @@ void KillDoppel(std::span<double> a);
 int signum(double x);
 bool IstNull(double x);    // |x| < toleranz::kNull = 0.0001
 int Grad(const IntVec& v); // -1 for the zero vector
-
-// Records "Schwerer Fehler in der Prozedur " + s for the caller to show; the run goes on.
-void Fehler(AnalysisState& st, const std::string& s);
 
 } // namespace quadrova

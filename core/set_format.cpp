@@ -76,16 +76,6 @@ std::string Feld2Menge(std::span<const double> a) {
     return t + "}";
 }
 
-std::string Teilermenge(AnalysisState& st, std::int64_t a) {
-    if (a == 0) return "ganz Z";
-    TeilerDesBetrags(st, a);
-    return Feld2Menge(st.Sammelfeld);
-}
-
-void Lsg2Nullst(AnalysisState& st, int i, const SolArray& a) {
-    st.Nullstellen.at(static_cast<std::size_t>(i)) = a;
-}
-
 std::string Norm(double x, int w) {
     if (w < 0) w = 0;
     const std::size_t breite = static_cast<std::size_t>(w);

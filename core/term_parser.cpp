@@ -1,5 +1,6 @@
 #include "core/term_parser.h"
 
+#include "core/int_helpers.h"
 #include "core/number_text.h"
 #include "core/term_printing.h"
 #include "core/utf8.h"
@@ -79,10 +80,22 @@ constexpr std::string_view kGrundPotenz =
 constexpr std::string_view kGrundZuLang = "Der Funktionsterm ist zu lang.";
 constexpr std::string_view kGrundUnlesbar = "Der Funktionsterm lässt sich nicht lesen.";
 
+// One parse: whether it still holds, the reason of its first failing check, and the loop guard's
+// count, which runs on across the parses of one analysis run.
+struct Lesung {
+    bool ok = true;
+    std::string grund;
+    int& schritte;
+};
+
 // Fails the parse; only the first failing check of a parse names the reason.
-void Ablehnen(AnalysisState& st, bool& ok, std::string_view grund) {
-    if (ok || st.Ablehnungsgrund.empty()) st.Ablehnungsgrund = grund;
-    ok = false;
+void Ablehnen(Lesung& l, std::string_view grund) {
+    if (l.ok || l.grund.empty()) l.grund = grund;
+    l.ok = false;
+}
+
+void Schritt(Lesung& l) {
+    if (!Schleifenschritt(l.schritte)) Ablehnen(l, kGrundZuLang);
 }
 
 // Rule of the term alphabet: besides the digits, "x", "+", "-", "*" and "^" only blanks, tabs and
@@ -156,7 +169,7 @@ bool TermWert(std::string_view t, std::int64_t& wert) {
 // Peels off every term with the power text p, highest power first, each read leftwards from its
 // power to its sign. Sums stay exact in 64 bits; the range of the sum is checked once at the end,
 // so the outcome does not depend on the order of the terms.
-void PotenzTermeLesen(AnalysisState& st, std::string& s, std::string_view p, std::int64_t& koeff, bool& ok) {
+void PotenzTermeLesen(Lesung& l, std::string& s, std::string_view p, std::int64_t& koeff) {
     // The text without the terms read so far is `vorn` followed by s from `weiter` on. Removing a
     // term joins a sign to what stood before it, which never forms a new power text, so the search
     // goes on from `weiter`, and no removal moves the rest of the text.
@@ -164,13 +177,13 @@ void PotenzTermeLesen(AnalysisState& st, std::string& s, std::string_view p, std
     vorn.reserve(s.size());
     std::size_t weiter = 0;
     auto zeichen = [&](std::size_t v) { return v < vorn.size() ? vorn[v] : s[weiter + (v - vorn.size())]; };
-    while (ok) {
+    while (l.ok) {
         const std::size_t fund = s.find(p, weiter);
         if (fund == std::string::npos) break;
-        Whilekontrolle(st, ok);
+        Schritt(l);
         const std::size_t q = vorn.size() + (fund - weiter); // position of the power text
         if (q == 0) {
-            Ablehnen(st, ok, kGrundUnlesbar); // no sign in front of the term
+            Ablehnen(l, kGrundUnlesbar); // no sign in front of the term
             break;
         }
         std::size_t anfang = q - 1; // position of the term's sign
@@ -181,18 +194,18 @@ void PotenzTermeLesen(AnalysisState& st, std::string& s, std::string_view p, std
         } else {
             // Walk left over the coefficient's digits to its sign.
             std::string t(1, c);
-            while (ok && !istVorzeichen(zeichen(anfang))) {
-                Whilekontrolle(st, ok);
+            while (l.ok && !istVorzeichen(zeichen(anfang))) {
+                Schritt(l);
                 if (anfang == 0) {
-                    Ablehnen(st, ok, kGrundUnlesbar);
+                    Ablehnen(l, kGrundUnlesbar);
                     break;
                 }
                 --anfang;
                 t.insert(t.begin(), zeichen(anfang));
             }
-            if (!ok) break;
+            if (!l.ok) break;
             if (!TermWert(t, wert)) {
-                Ablehnen(st, ok, kGrundBereich);
+                Ablehnen(l, kGrundBereich);
                 break;
             }
         }
@@ -209,22 +222,22 @@ void PotenzTermeLesen(AnalysisState& st, std::string& s, std::string_view p, std
 }
 
 // The constant terms, taken one by one from the end of the text.
-void KonstanteLesen(AnalysisState& st, std::string& s, std::int64_t& koeff, bool& ok) {
-    while (!s.empty() && ok) {
-        Whilekontrolle(st, ok);
+void KonstanteLesen(Lesung& l, std::string& s, std::int64_t& koeff) {
+    while (!s.empty() && l.ok) {
+        Schritt(l);
         std::size_t p = s.size() - 1;
-        while (ok && !istVorzeichen(s[p])) {
-            Whilekontrolle(st, ok);
+        while (l.ok && !istVorzeichen(s[p])) {
+            Schritt(l);
             if (p == 0) {
-                Ablehnen(st, ok, kGrundUnlesbar);
+                Ablehnen(l, kGrundUnlesbar);
                 break;
             }
             --p;
         }
-        if (!ok) break;
+        if (!l.ok) break;
         std::int64_t wert = 0;
         if (!TermWert(std::string_view(s).substr(p), wert)) {
-            Ablehnen(st, ok, kGrundBereich);
+            Ablehnen(l, kGrundBereich);
             break;
         }
         koeff += wert;
@@ -234,9 +247,9 @@ void KonstanteLesen(AnalysisState& st, std::string& s, std::int64_t& koeff, bool
 
 } // namespace
 
-void Whilekontrolle(AnalysisState& st, bool& ok) {
-    if (st.wzaehler < INT_MAX) ++st.wzaehler;
-    if (st.wzaehler > 500) Ablehnen(st, ok, kGrundZuLang);
+bool Schleifenschritt(int& schritte) {
+    if (schritte < INT_MAX) ++schritte;
+    return schritte <= 500;
 }
 
 std::string FehlzeichenKillen(std::string_view s) {
@@ -283,19 +296,19 @@ std::string ZeichenReduzieren(std::string_view s, std::string_view a, std::strin
     return fertig;
 }
 
-void String2Poly(AnalysisState& st, const std::string& eingabe, bool& ok) {
-    ok = true;
-    st.Ablehnungsgrund.clear();
+Termlesung TermLesen(std::string_view eingabe, int& schritte) {
+    Lesung l{.schritte = schritte};
     std::array<std::int64_t, 6> koeff{};
+    auto abgelehnt = [&l] { return Termlesung{.ok = false, .grund = l.grund}; };
 
     std::string s = Vereinheitlichen(eingabe);
     if (XvorZiffer(s)) {
-        Ablehnen(st, ok, kGrundXZiffer);
-        return;
+        Ablehnen(l, kGrundXZiffer);
+        return abgelehnt();
     }
     if (const std::size_t i = ErstesFremdzeichen(s); i != std::string::npos) {
-        Ablehnen(st, ok, "Das Zeichen »" + SichtbaresZeichen(s, i) + "« ist im Funktionsterm nicht erlaubt.");
-        return;
+        Ablehnen(l, "Das Zeichen »" + SichtbaresZeichen(s, i) + "« ist im Funktionsterm nicht erlaubt.");
+        return abgelehnt();
     }
     s = FehlzeichenKillen(s); // only blanks, tabs and no-break spaces are left to drop
 
@@ -311,19 +324,19 @@ void String2Poly(AnalysisState& st, const std::string& eingabe, bool& ok) {
     }};
     for (const auto& [a, b] : kVorzeichen) s = ZeichenReduzieren(s, a, b);
     if (SternZwischenZiffern(s)) {
-        Ablehnen(st, ok, kGrundStern);
-        return;
+        Ablehnen(l, kGrundStern);
+        return abgelehnt();
     }
     s = ZeichenReduzieren(s, "*", "");
     if (XvorZiffer(s)) {
-        Ablehnen(st, ok, kGrundXZiffer);
-        return;
+        Ablehnen(l, kGrundXZiffer);
+        return abgelehnt();
     }
     s = ZeichenReduzieren(s, "^+", "^");
     s = ZeichenReduzieren(s, "^^", "^");
     if (PotenzzeichenFalsch(s)) {
-        Ablehnen(st, ok, HochzahlUeber5(s) ? kGrundGrad : kGrundPotenz);
-        return;
+        Ablehnen(l, HochzahlUeber5(s) ? kGrundGrad : kGrundPotenz);
+        return abgelehnt();
     }
     s = ZeichenReduzieren(s, "x^1", "x");
 
@@ -331,31 +344,24 @@ void String2Poly(AnalysisState& st, const std::string& eingabe, bool& ok) {
     static constexpr std::array<std::string_view, 6> kLauf = {"", "x", "xx", "xxx", "xxxx", "xxxxx"};
     for (int k = 2; k <= 5; ++k) s = ZeichenReduzieren(s, kPotenz[k], kLauf[k]);
     if (s.find("xxxxxx") != std::string::npos) {
-        Ablehnen(st, ok, kGrundGrad);
-        return;
+        Ablehnen(l, kGrundGrad);
+        return abgelehnt();
     }
     for (int k = 5; k >= 2; --k) s = ZeichenReduzieren(s, kLauf[k], kPotenz[k]);
 
     s.insert(0, 1, '+');
-    for (int k = 5; k >= 1 && ok; --k) PotenzTermeLesen(st, s, kPotenz[k], koeff[k], ok);
-    if (ok) KonstanteLesen(st, s, koeff[0], ok);
+    for (int k = 5; k >= 1 && l.ok; --k) PotenzTermeLesen(l, s, kPotenz[k], koeff[k]);
+    if (l.ok) KonstanteLesen(l, s, koeff[0]);
     for (auto k : koeff) {
-        if (ok && (k < INT32_MIN || k > INT32_MAX)) Ablehnen(st, ok, kGrundBereich);
+        if (l.ok && (k < INT32_MIN || k > INT32_MAX)) Ablehnen(l, kGrundBereich);
     }
-    if (!ok) return;
+    if (!l.ok) return abgelehnt();
 
-    for (int k = 0; k <= 5; ++k) {
-        st.Poly[k] = koeff[k];
-        if (koeff[k] != 0) st.PGrad = k;
-    }
-    st.Kanonisch = Koeff2Term(st.Poly);
-}
-
-void Einlesen(AnalysisState& st, const std::string& eingabe, bool& ok) {
-    String2Poly(st, eingabe, ok);
-    if (!ok) return;
-    for (int j = 0; j <= 5; ++j) st.Pnom[0][j] = static_cast<double>(st.Poly[j]);
-    if (st.Poly[3] == 0 && st.Poly[4] == 0 && st.Poly[5] == 0) Ablehnen(st, ok, kGrundGradEinlesen);
+    Termlesung t{.ok = true};
+    for (int k = 0; k <= 5; ++k) t.koeffizienten[k] = koeff[k];
+    t.grad = Grad(t.koeffizienten);
+    t.kanonisch = Koeff2Term(t.koeffizienten);
+    return t;
 }
 
 } // namespace quadrova

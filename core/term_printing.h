@@ -1,7 +1,7 @@
 #pragma once
 // School-style printing of coefficient vectors: " 3x^4 - 36x^3 + 138x^2 - 180x".
 
-#include "core/analysis_state.h"
+#include "core/counted_arrays.h"
 
 #include <cstdint>
 #include <string>

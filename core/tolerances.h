@@ -40,7 +40,7 @@ inline constexpr double kTermgroesseAnteil = 1e-6;
 // The interpolation window shows a coefficient below 1e-8 in magnitude as 0: the Lagrange sums of
 // up to ten points cancel to rounding noise of about 1e-12 times the size of the products where the
 // true coefficient is 0, and a typed point has at most a few decimals, so a genuine coefficient is
-// far larger. (The window's own IstNull, distinct from the report's by this value.)
-inline constexpr double kInterpolationNull = 1e-8;
+// far larger. Tested by IstRundungsrauschen, not by the report's IstNull.
+inline constexpr double kInterpolationsrauschen = 1e-8;
 
 } // namespace quadrova::toleranz

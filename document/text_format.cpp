@@ -64,7 +64,7 @@ bool Ergaenzung(std::string_view s, std::size_t i) {
 
 // Whether a minus after the text `vor` is the sign of a number: nothing before it, or a relation,
 // an opening bracket or a separator.
-bool Vorzeichen(std::string_view vor) {
+bool MinusAlsVorzeichen(std::string_view vor) {
     while (!vor.empty() && vor.back() == ' ') vor.remove_suffix(1);
     if (vor.empty()) return true;
     return std::string_view("=([{|;:,").find(vor.back()) != std::string_view::npos;
@@ -98,7 +98,7 @@ std::string SatzOhneBindung(std::string_view satz, Zahlformat z) {
             }
             r += kMinus;
             // The sign of a number is written against it: "y = −32", not "y = − 32".
-            if (nach == ' ' && Vorzeichen(r.substr(0, r.size() - kMinus.size())) && i + 2 < s.size() &&
+            if (nach == ' ' && MinusAlsVorzeichen(r.substr(0, r.size() - kMinus.size())) && i + 2 < s.size() &&
                 (Ziffer(s[i + 2]) || s[i + 2] == 'x'))
                 ++i;
         } else if (c == '.' && Ziffer(vor) && Ziffer(nach)) {

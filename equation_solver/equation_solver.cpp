@@ -179,7 +179,7 @@ bool GleichungsLoeser::IstNullstelle(int p, double x) const {
     if (grad < 1 || p < 0 || p > grad) return false;
     GanzPolynom f = ExaktesPolynom(exakt, grad);
     for (int i = 0; i < p; ++i) f = f.Ableitung();
-    return f.Vorzeichen(x) == 0;
+    return f.VorzeichenBei(x) == 0;
 }
 
 void GleichungsLoeser::NullstellenBerechnen() {
@@ -229,8 +229,8 @@ void GleichungsLoeser::NullstellenBerechnen() {
         zeile[static_cast<std::size_t>(i)] = numerik::Naechste(f, z);
         int m = 1;
         for (std::size_t t = 0; t < faktoren.size(); ++t) {
-            const int lo = faktoren[t].Vorzeichen(z.lo);
-            const int hi = z.hi == z.lo ? lo : faktoren[t].Vorzeichen(z.hi);
+            const int lo = faktoren[t].VorzeichenBei(z.lo);
+            const int hi = z.hi == z.lo ? lo : faktoren[t].VorzeichenBei(z.hi);
             if (lo == 0 || lo != hi) {
                 m = teile[t].second;
                 break;

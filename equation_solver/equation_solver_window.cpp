@@ -1,10 +1,10 @@
 #include "equation_solver/equation_solver_window.h"
 
-#include "app/dialog_hook.h"
-#include "app/field_selection.h"
 #include "core/school_equation.h"
-#include "app/flow_layout.h"
-#include "app/white_background.h"
+#include "widgets/dialog_hook.h"
+#include "widgets/field_selection.h"
+#include "widgets/flow_layout.h"
+#include "widgets/white_background.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -12,13 +12,14 @@
 //    toleranz::kNull, or below the rounding error of a double evaluation, which is all the
 //    approximation path can see).
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "core/exact/algebraic.h"
 #include "core/school_term.h"
 #include "core/term_parser.h"
 #include "core/tolerances.h"
 #include "report/analysis_result.h"
 #include "report/classic_text.h"
+#include "solver/term_input.h"
 
 #include <gmpxx.h>
 

@@ -3,7 +3,7 @@
 // satisfy the properties of analysis_properties.h.
 
 #include "analysis_properties.h"
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "report/analysis_driver.h"
 #include "report/classic_text.h"
 

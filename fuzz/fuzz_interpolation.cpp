@@ -2,7 +2,7 @@
 // "Berechnen und ggf. Strecken"), ten x texts, ten y texts and ten argument texts. An offered
 // export goes on into the analysis of the exported term, as the export button does.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "fuzz_fields.h"
 #include "interpolation/interpolation_run.h"
 #include "report/analysis_driver.h"

@@ -6,7 +6,7 @@
 // as exactly those coefficients.
 
 #include "analysis_properties.h"
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "core/number_text.h"
 #include "report/analysis_driver.h"
 

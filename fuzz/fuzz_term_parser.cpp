@@ -1,8 +1,9 @@
 // The term parser on arbitrary bytes: every text is parsed or rejected, and an accepted term's
 // canonical form reads back as the same polynomial.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "core/term_parser.h"
+#include "solver/term_input.h"
 
 #include <cstdint>
 #include <cstdlib>

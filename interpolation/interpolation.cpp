@@ -155,7 +155,7 @@ void Koeffizientenberechnung(InterpolationsDaten& d) {
     }
     for (int k = 0; k < kMaxPunkte; ++k) {
         d.Koeff[idx(k)] = vorz(k) * d.Koeff[idx(k)];
-        if (IstNull(d.Koeff[idx(k)])) d.Koeff[idx(k)] = 0;
+        if (IstRundungsrauschen(d.Koeff[idx(k)])) d.Koeff[idx(k)] = 0;
     }
     for (int k = d.n; k < kMaxPunkte; ++k) d.Koeff[idx(k)] = 0;
 }
@@ -164,8 +164,8 @@ int vorz(int k) {
     return k % 2 != 0 ? -1 : 1;
 }
 
-bool IstNull(double x) {
-    return std::fabs(x) < toleranz::kInterpolationNull;
+bool IstRundungsrauschen(double x) {
+    return std::fabs(x) < toleranz::kInterpolationsrauschen;
 }
 
 int Schwanzweg(const std::array<double, kMaxPunkte>& gezeigt) {

@@ -83,7 +83,8 @@ double Prod(const InterpolationsDaten& d, int k, int i);
 void Koeffizientenberechnung(InterpolationsDaten& d);
 
 int vorz(int k);        // -1 for odd k, +1 for even k
-bool IstNull(double x); // |x| < toleranz::kInterpolationNull (the window's own test, not the report's)
+// Below the rounding noise of the Lagrange sums (toleranz::kInterpolationsrauschen): shown as 0.
+bool IstRundungsrauschen(double x);
 
 // The index of the highest coefficient field that stays visible: the fields of leading
 // coefficients that are exactly 0 are hidden, the field of x^0 never.

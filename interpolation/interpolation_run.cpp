@@ -31,7 +31,7 @@ std::int64_t saettigen(const mpz_class& z) {
 
 std::array<std::string, kMaxPunkte> WerteAusgeben(InterpolationsDaten& d) {
     for (int i = 0; i < d.n; ++i) {
-        if (IstNull(d.Argy[idx(i)])) d.Argy[idx(i)] = 0;
+        if (IstRundungsrauschen(d.Argy[idx(i)])) d.Argy[idx(i)] = 0;
     }
     std::array<std::string, kMaxPunkte> texte;
     texte[0] = Str(d.Argy[0]);

@@ -1,7 +1,7 @@
 #include "interpolation/interpolation_window.h"
 
-#include "app/dialog_hook.h"
-#include "app/white_background.h"
+#include "widgets/dialog_hook.h"
+#include "widgets/white_background.h"
 
 #include <QCloseEvent>
 #include <QFrame>

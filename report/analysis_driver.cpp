@@ -1,6 +1,6 @@
 #include "report/analysis_driver.h"
 
-#include "core/calculus.h"
+#include "solver/calculus.h"
 #include "core/int_helpers.h"
 #include "core/number_text.h"
 #include "core/set_format.h"
@@ -8,6 +8,8 @@
 #include "report/expanded_term.h"
 #include "report/report_completion.h"
 #include "solver/school_solver.h"
+#include "solver/term_input.h"
+#include "solver/state_helpers.h"
 
 #include <algorithm>
 #include <cmath>

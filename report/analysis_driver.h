@@ -9,7 +9,7 @@
 //   if (r.frageOffen) Fortsetzen(st, r, Nachfragen(kNaeherungsfrage));
 //   zeigen(KlassischerText(r));
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "report/analysis_result.h"
 
 #include <string>

@@ -15,7 +15,7 @@
 // report/approximation.cpp), and write it in report/analysis_json.cpp and docs/json-schema.md
 // (with schema version 1 kept as long as the addition is an optional member).
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "core/solution_method.h"
 #include "scheme/complete_scheme.h"
 

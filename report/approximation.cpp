@@ -1,6 +1,6 @@
 #include "report/approximation.h"
 
-#include "core/calculus.h"
+#include "solver/calculus.h"
 #include "core/int_helpers.h"
 #include "core/number_text.h"
 #include "core/tolerances.h"

@@ -2,7 +2,7 @@
 // The approximation path: every zero found again by bisection, then the same sections as the
 // school road under a second heading.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "report/analysis_result.h"
 
 #include <array>

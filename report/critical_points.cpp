@@ -1,6 +1,6 @@
 #include "report/critical_points.h"
 
-#include "core/calculus.h"
+#include "solver/calculus.h"
 #include "core/int_helpers.h"
 #include "core/tolerances.h"
 

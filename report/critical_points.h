@@ -1,7 +1,7 @@
 #pragma once
 // Critical points, the interval of investigation, the signs at its left end and the sketch ranges.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "report/analysis_result.h"
 
 namespace quadrova {

@@ -1,7 +1,7 @@
 #pragma once
 // The verbal description of the graph from point to point.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "report/analysis_result.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // "f(x) = x^3"): when its expansion is a polynomial the classic analysis can discuss (degree 3 to
 // 5, whole coefficients in the classic reader's range), the analysis goes on with that polynomial.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "report/analysis_result.h"
 
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "report/extras.h"
 
-#include "core/calculus.h"
+#include "solver/calculus.h"
 #include "core/int_helpers.h"
 #include "report/classic_text.h"
 #include "report/critical_points.h"

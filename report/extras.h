@@ -1,7 +1,7 @@
 #pragma once
 // Tangent equations and areas between graph and x-axis, appended when the extras are switched on.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "report/analysis_result.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // The two ways a run ends after the zero-set summary: the finished school road, or the approximation
 // path taking over; and the sections both roads share.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "report/analysis_result.h"
 
 namespace quadrova {

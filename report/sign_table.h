@@ -1,7 +1,7 @@
 #pragma once
 // The sign table of f, f', f'' over the interval of investigation.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "report/analysis_result.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // The sketch's part of the result, taken once the report is finished: the ranges the analysis
 // computed for the picture, and the points with the description's kinds, letters and school names.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "report/analysis_result.h"
 
 namespace quadrova {

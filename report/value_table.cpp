@@ -1,6 +1,6 @@
 #include "report/value_table.h"
 
-#include "core/calculus.h"
+#include "solver/calculus.h"
 #include "report/classic_text.h"
 #include "report/critical_points.h"
 

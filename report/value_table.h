@@ -1,7 +1,7 @@
 #pragma once
 // The value table of f, f' and f'' at the interval ends and the critical points.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "report/analysis_result.h"
 
 #include <string>

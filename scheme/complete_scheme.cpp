@@ -56,19 +56,19 @@ struct Nullstellen {
 
 // Sign changes happen exactly at zeros of odd multiplicity: walking leftwards from the sign of the
 // leading coefficient, each such zero flips the sign. The stretches between them, left to right.
-std::vector<Abschnitt> Abschnitte(const Nullstellen& nullstellen, int vorzeichenRechts) {
+std::vector<Intervall> Vorzeichenintervalle(const Nullstellen& nullstellen, int vorzeichenRechts) {
     std::vector<const ExakteZahl*> wechsel;
     for (std::size_t i = 0; i < nullstellen.exakt.size(); ++i)
         if (nullstellen.exakt[i].vielfachheit % 2 == 1) wechsel.push_back(&nullstellen.zahlen[i]);
     int vz = wechsel.size() % 2 == 0 ? vorzeichenRechts : -vorzeichenRechts;
-    std::vector<Abschnitt> out;
+    std::vector<Intervall> out;
     std::optional<ExakteZahl> links;
     for (const auto* grenze : wechsel) {
-        out.push_back(Abschnitt{links, *grenze, vz});
+        out.push_back(Intervall{links, *grenze, vz});
         links = *grenze;
         vz = -vz;
     }
-    out.push_back(Abschnitt{links, std::nullopt, vz});
+    out.push_back(Intervall{links, std::nullopt, vz});
     return out;
 }
 
@@ -148,7 +148,7 @@ KomplettesSchema BerechneSchema(std::span<const std::int64_t> koeffizienten) {
     // f' = 0 of odd multiplicity: f' changes sign, an extremum; of even multiplicity: f'' changes
     // sign there (its multiplicity is odd), a saddle point.
     if (n >= 2) {
-        s.monotonie = Abschnitte(nst[1], fuehrend);
+        s.monotonie = Vorzeichenintervalle(nst[1], fuehrend);
         std::size_t a = 0;
         for (std::size_t i = 0; i < nst[1].exakt.size(); ++i) {
             const auto& z = nst[1].exakt[i];
@@ -161,7 +161,7 @@ KomplettesSchema BerechneSchema(std::span<const std::int64_t> koeffizienten) {
         }
     }
     if (n >= 3) {
-        s.kruemmung = Abschnitte(nst[2], fuehrend);
+        s.kruemmung = Vorzeichenintervalle(nst[2], fuehrend);
         for (std::size_t i = 0; i < nst[2].exakt.size(); ++i) {
             const auto& z = nst[2].exakt[i];
             if (z.vielfachheit % 2 == 0) continue;
@@ -170,7 +170,7 @@ KomplettesSchema BerechneSchema(std::span<const std::int64_t> koeffizienten) {
             if (!sattel) s.punkte.push_back(Punkt(PunktArt::Wendepunkt, z.x, nst[2].zahlen[i], f));
         }
     } else if (n == 2) {
-        s.kruemmung = {Abschnitt{std::nullopt, std::nullopt, fuehrend}};
+        s.kruemmung = {Intervall{std::nullopt, std::nullopt, fuehrend}};
     }
     std::stable_sort(s.punkte.begin(), s.punkte.end(),
                      [](const ExakterPunkt& p, const ExakterPunkt& q) { return p.x.wert < q.x.wert; });

@@ -50,7 +50,7 @@ struct ExakterPunkt {
 
 // A stretch of the x-axis between two zeros of f' (or f''), empty bounds for -∞ and +∞; vorzeichen
 // is the sign of f' (f'') inside: 1 rising (convex), -1 falling (concave).
-struct Abschnitt {
+struct Intervall {
     std::optional<ExakteZahl> links;
     std::optional<ExakteZahl> rechts;
     int vorzeichen = 1;
@@ -72,8 +72,8 @@ struct KomplettesSchema {
     int grenzwertPlus = 1;  // sign of the limit of f for x → +∞
     int grenzwertMinus = 1; // ... for x → −∞
     std::int64_t yAchsenabschnitt = 0;
-    std::vector<Abschnitt> monotonie; // left to right
-    std::vector<Abschnitt> kruemmung; // left to right
+    std::vector<Intervall> monotonie; // left to right
+    std::vector<Intervall> kruemmung; // left to right
 };
 
 // koeffizienten[k] is the coefficient of x^k; the degree is 1 or more.

@@ -54,14 +54,14 @@ std::string PunktText(const ExakterPunkt& p, const std::string& name) {
     return t;
 }
 
-std::string IntervallText(const Abschnitt& a) {
+std::string IntervallText(const Intervall& a) {
     const std::string links = a.links ? "[" + Wert(*a.links) : "]" + Unendlich(-1);
     const std::string rechts = a.rechts ? Wert(*a.rechts) + "]" : Unendlich(1) + "[";
     return links + "; " + rechts;
 }
 
 // "W1 auf I1 und auf I3 und W2 auf I2": the kind of the leftmost stretch first.
-std::string Intervalle(const std::vector<Abschnitt>& abschnitte, const char* positiv, const char* negativ) {
+std::string Intervalle(const std::vector<Intervall>& abschnitte, const char* positiv, const char* negativ) {
     if (abschnitte.empty()) return {};
     std::string out;
     const int erstes = abschnitte.front().vorzeichen;

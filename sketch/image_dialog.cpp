@@ -1,6 +1,6 @@
 #include "sketch/image_dialog.h"
 
-#include "app/file_dialog.h"
+#include "widgets/file_dialog.h"
 
 #include <QFileDialog>
 #include <QInputDialog>

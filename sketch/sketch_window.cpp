@@ -1,7 +1,7 @@
 #include "sketch/sketch_window.h"
 
-#include "app/dialog_hook.h"
-#include "app/flow_layout.h"
+#include "widgets/dialog_hook.h"
+#include "widgets/flow_layout.h"
 #include "core/term_printing.h"
 #include "sketch/image_dialog.h"
 #include "sketch/sketch_canvas.h"

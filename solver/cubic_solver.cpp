@@ -7,6 +7,7 @@
 #include "core/set_format.h"
 #include "core/term_printing.h"
 #include "solver/solver_steps.h"
+#include "solver/state_helpers.h"
 
 #include <array>
 #include <cmath>

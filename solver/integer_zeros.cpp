@@ -4,6 +4,7 @@
 #include "core/int_helpers.h"
 #include "core/tolerances.h"
 #include "solver/solver_steps.h"
+#include "solver/state_helpers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/term_printing.h"
 #include "solver/solver_steps.h"
+#include "solver/state_helpers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // The school equation solver: one equation of degree 0 to 5 with integer coefficients, solved
 // "mit schulüblichen Mitteln", with the reasoning appended to the report text.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // which the methods of degree 3 to 5 lower the degree. Every method appends its sentences to text
 // and stores its solutions in lsg (element 0 = count); the coefficient row may be shifted in place.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 
 #include <cstdint>
 #include <string>

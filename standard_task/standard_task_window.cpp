@@ -1,7 +1,7 @@
 #include "standard_task/standard_task_window.h"
 
-#include "app/dialog_hook.h"
-#include "app/white_background.h"
+#include "widgets/dialog_hook.h"
+#include "widgets/white_background.h"
 #include "standard_task/standard_task.h"
 
 #include <QFrame>

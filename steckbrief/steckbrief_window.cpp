@@ -1,6 +1,6 @@
 #include "steckbrief/steckbrief_window.h"
 
-#include "app/text_file.h"
+#include "widgets/text_file.h"
 #include "core/number_reading.h"
 
 #include <QClipboard>

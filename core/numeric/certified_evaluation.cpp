@@ -155,7 +155,7 @@ Auswertung ZertifiziertesPolynom::Kompensiert(double x) const {
 
 Auswertung ZertifiziertesPolynom::ExaktAuswerten(double x) const {
     ++exakteAuswertungen;
-    const int v = Exakt().Vorzeichen(x);
+    const int v = Exakt().VorzeichenBei(x);
     // The value only steers the next trial point; its sign is the exact one.
     return {v * std::numeric_limits<double>::min(), 0, v, 0, false};
 }

@@ -45,7 +45,7 @@ public:
     double Nullferne() const { return nullferne; }
     const GanzPolynom& Exakt() const;
 
-    int Vorzeichen(double x) const { return Auswerten(x).vorzeichen; }
+    int VorzeichenBei(double x) const { return Auswerten(x).vorzeichen; }
     Auswertung Auswerten(double x) const;
     // Sign of |p(a)| - |p(b)|, certified (exact when the two values are too close).
     int BetragVergleich(double a, double b) const;

@@ -247,7 +247,7 @@ GanzPolynom GanzPolynom::Produkt(const GanzPolynom& q) const {
     return g;
 }
 
-int GanzPolynom::Vorzeichen(double x) const {
+int GanzPolynom::VorzeichenBei(double x) const {
     fmpq_t w;
     fmpq_init(w);
     Wert(w, d->p, x);

@@ -52,7 +52,7 @@ public:
     GanzPolynom Produkt(const GanzPolynom& q) const;
 
     // Exact sign of the value at the double x.
-    int Vorzeichen(double x) const;
+    int VorzeichenBei(double x) const;
     // Sign of |p(a)| - |p(b)|, exactly.
     int BetragVergleich(double a, double b) const;
 

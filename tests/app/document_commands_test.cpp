@@ -1,10 +1,10 @@
 // The report as a document from the File menu: enabled with a report, PDF and HTML written
 // whole or not at all, print preview and print painting real pages.
-#include "app/dialog_hook.h"
+#include "widgets/dialog_hook.h"
 #include "app/main_window.h"
 #include "app/menus.h"
 #include "document/outputs.h"
-#include "tests/app/dialog_fixture.h"
+#include "tests/widgets/dialog_fixture.h"
 #include "tests/support/document_run.h"
 #include "tests/support/file_size_limit.h"
 

@@ -2,7 +2,7 @@
 // remembered, and an unusable settings file falls back to the basic size.
 #include "app/font_zoom.h"
 #include "app/main_window.h"
-#include "tests/app/dialog_fixture.h"
+#include "tests/widgets/dialog_fixture.h"
 
 #include <QAction>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "equation_solver/equation_solver_window.h"
 #include "interpolation/interpolation_window.h"
 #include "standard_task/standard_task_window.h"
-#include "tests/app/dialog_fixture.h"
+#include "tests/widgets/dialog_fixture.h"
 
 #include <QAction>
 #include <QCheckBox>

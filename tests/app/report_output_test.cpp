@@ -4,7 +4,7 @@
 #include "app/menus.h"
 #include "scheme/complete_scheme.h"
 #include "scheme/scheme_text.h"
-#include "tests/app/dialog_fixture.h"
+#include "tests/widgets/dialog_fixture.h"
 #include "tests/support/file_size_limit.h"
 
 #include <QCheckBox>

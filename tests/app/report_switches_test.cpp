@@ -4,7 +4,7 @@
 #include "app/main_window.h"
 #include "app/window_access.h"
 #include "sketch/sketch_window.h"
-#include "tests/app/dialog_fixture.h"
+#include "tests/widgets/dialog_fixture.h"
 
 #include <QCheckBox>
 #include <QLabel>

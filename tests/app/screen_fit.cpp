@@ -10,7 +10,7 @@
 #include "standard_task/standard_task_window.h"
 #include "steckbrief/steckbrief_window.h"
 #include "app/window_access.h"
-#include "tests/app/dialog_fixture.h"
+#include "tests/widgets/dialog_fixture.h"
 #include "tests/support/private_settings.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,4 @@
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/calculus.h"
+#include "solver/calculus.h"
 
 #include <gtest/gtest.h>
 

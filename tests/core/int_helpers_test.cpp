@@ -1,4 +1,5 @@
 #include "core/int_helpers.h"
+#include "solver/state_helpers.h"
 
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "core/set_format.h"
+#include "solver/state_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "core/term_parser.h"
 
 #include "core/term_printing.h"
+#include "solver/term_input.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,44 @@ TEST_F(Parser, SharedLoopGuardLimitsTheTerms) {
     st.wzaehler = 497;
     String2Poly(st, "x^3+12", ok);
     EXPECT_FALSE(ok);
+}
+
+// The parser proper hands back a value and touches no analysis state: the polynomial with its
+// degree and canonical text, or the reason of the first failing check.
+TEST(TermLesen, ReturnsThePolynomialOrTheReason) {
+    int schritte = 0;
+    const Termlesung gut = TermLesen("2x^4 - x + 3", schritte);
+    ASSERT_TRUE(gut.ok);
+    EXPECT_EQ(gut.koeffizienten, (IntVec{3, -1, 0, 0, 2}));
+    EXPECT_EQ(gut.grad, 4);
+    EXPECT_EQ(gut.kanonisch, " 2x^4 - x + 3");
+    EXPECT_TRUE(gut.grund.empty());
+    EXPECT_GT(schritte, 0); // the loop guard counted the terms
+
+    const struct {
+        const char* eingabe;
+        const char* grund;
+    } abgelehnt[] = {
+        {"x3", "Nach x darf keine Ziffer folgen: Hochzahlen werden mit ^ geschrieben (x^3), Koeffizienten "
+               "stehen vor dem x (3x)."},
+        {"x^6", "Der Grad darf höchstens 5 sein."},
+        {"2*3x^3", "Zwischen zwei Zahlen darf kein * stehen."},
+        {"2147483648x^3", "Die Koeffizienten müssen zwischen -2147483648 und 2147483647 liegen."},
+        {"2y", "Das Zeichen »y« ist im Funktionsterm nicht erlaubt."},
+    };
+    for (const auto& f : abgelehnt) {
+        int n = 0;
+        const Termlesung t = TermLesen(f.eingabe, n);
+        EXPECT_FALSE(t.ok) << f.eingabe;
+        EXPECT_EQ(t.grund, f.grund) << f.eingabe;
+        EXPECT_TRUE(t.kanonisch.empty()) << f.eingabe;
+    }
+
+    // The zero polynomial is read (its degree is -1); only the analysis asks for degree 3 to 5.
+    int n = 0;
+    const Termlesung null = TermLesen("x-x", n);
+    ASSERT_TRUE(null.ok);
+    EXPECT_EQ(null.grad, -1);
 }
 
 TEST(Whilekontrolle, FailsAfter500Steps) {

@@ -1,6 +1,6 @@
 #include "equation_solver/equation_solver_window.h"
 
-#include "app/dialog_hook.h"
+#include "widgets/dialog_hook.h"
 #include "app/window_access.h"
 #include "tests/equation_solver/reference_roots.h"
 #include "tests/support/typed_numbers.h"

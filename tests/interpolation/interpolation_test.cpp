@@ -236,8 +236,8 @@ TEST(Prod, ZeroBeyondTheDegreeAndTheSignRule) {
     EXPECT_EQ(vorz(0), 1);
     EXPECT_EQ(vorz(3), -1);
     EXPECT_EQ(vorz(8), 1);
-    EXPECT_TRUE(IstNull(-9.9e-9));
-    EXPECT_FALSE(IstNull(1e-8));
+    EXPECT_TRUE(IstRundungsrauschen(-9.9e-9));
+    EXPECT_FALSE(IstRundungsrauschen(1e-8));
 }
 
 TEST(Schwanzweg, HidesLeadingExactZerosButNeverTheConstant) {

@@ -1,11 +1,11 @@
 // The exact stretch, the export check and the export term, including the cases that a stretch
 // factor formed as a 32-bit product of differences gets wrong.
 #include "tests/support/recorded_run.h"
-#include "core/term_parser.h"
 #include "interpolation/exact_stretch.h"
 #include "interpolation/interpolation_run.h"
 #include "interpolation_test_points.h"
 #include "report/analysis_driver.h"
+#include "solver/term_input.h"
 
 #include <gtest/gtest.h>
 

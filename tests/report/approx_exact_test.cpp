@@ -5,7 +5,7 @@
 #include "report/approximation.h"
 
 #include "claims_exact.h"
-#include "core/calculus.h"
+#include "solver/calculus.h"
 
 #include <gtest/gtest.h>
 

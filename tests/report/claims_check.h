@@ -6,7 +6,7 @@
 #include "claims_exact.h"
 #include "claims_report.h"
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 
 #include <map>
 #include <string>

@@ -6,7 +6,7 @@
 #include "claims_polys.h"
 #include "claims_report.h"
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "core/number_text.h"
 #include "tests/support/recorded_run.h"
 #include "report/analysis_driver.h"

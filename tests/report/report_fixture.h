@@ -2,8 +2,8 @@
 // Builds analysis states by hand: f from its coefficients, the zero rows as given, so that each
 // report section can be checked without the solver.
 
-#include "core/analysis_state.h"
-#include "core/calculus.h"
+#include "solver/analysis_state.h"
+#include "solver/calculus.h"
 
 #include <cmath>
 #include <initializer_list>

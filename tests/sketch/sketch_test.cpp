@@ -1,7 +1,7 @@
 // The sketch renderer painted into images: the special points and their school names, numbers in
 // German style, ticks and labels that never overlap, the views (everything, the critical points,
 // the cluster of example 6), and the export as PNG and SVG.
-#include "core/calculus.h"
+#include "solver/calculus.h"
 #include "tests/support/recorded_run.h"
 #include "report/analysis_driver.h"
 #include "scheme/complete_scheme.h"

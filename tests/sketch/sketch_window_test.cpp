@@ -8,7 +8,7 @@
 #include "sketch/image_dialog.h"
 #include "sketch/sketch_canvas.h"
 #include "sketch/sketch_window.h"
-#include "tests/app/dialog_fixture.h"
+#include "tests/widgets/dialog_fixture.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 
 #include "solver_fixture.h"
 
-#include "core/calculus.h"
+#include "solver/calculus.h"
 #include "solver/solver_steps.h"
 
 #include <limits>

@@ -2,7 +2,7 @@
 // Runs the school solver on one coefficient row, as the analysis driver does, and keeps everything
 // it leaves behind.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "solver/school_solver.h"
 
 #include <gtest/gtest.h>

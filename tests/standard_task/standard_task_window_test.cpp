@@ -1,6 +1,6 @@
 #include "standard_task/standard_task_window.h"
 
-#include "app/dialog_hook.h"
+#include "widgets/dialog_hook.h"
 #include "app/window_access.h"
 #include "tests/standard_task/cubic_oracle.h"
 #include "tests/support/typed_numbers.h"

@@ -1,11 +1,11 @@
 // Steckbrief tasks solved end to end: textbook tasks with their exact results (each checked again
 // against its conditions with independent exact arithmetic), contradictory and under-determined
 // systems, the probe, the hand-over to the curve analysis, and the JSON answer.
-#include "core/analysis_state.h"
-#include "core/term_parser.h"
+#include "solver/analysis_state.h"
 #include "exact_check.h"
 #include "steckbrief/steckbrief.h"
 #include "steckbrief/steckbrief_json.h"
+#include "solver/term_input.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -6,7 +6,7 @@
 #include "app/main_window.h"
 #include "app/menus.h"
 #include "app/window_access.h"
-#include "tests/app/dialog_fixture.h"
+#include "tests/widgets/dialog_fixture.h"
 #include "tests/support/typed_numbers.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // One analysis as the document tool runs it: the question answered by a flag, the complete scheme
 // asked for, the working memory kept for the sketch figure.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 #include "document/outputs.h"
 #include "report/analysis_driver.h"
 

@@ -1,6 +1,6 @@
-#include "app/dialog_hook.h"
+#include "widgets/dialog_hook.h"
 
-#include "app/file_dialog.h"
+#include "widgets/file_dialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 // The program's file dialogs: a size at which the columns can be read, on the screen, and dates
 // and sizes in German whatever the system's locale.
-#include "app/file_dialog.h"
+#include "widgets/file_dialog.h"
 #include "app/qt_german.h"
 
 #include <QAbstractProxyModel>

@@ -1,7 +1,7 @@
 #pragma once
 // Derivatives, antiderivative, evaluation and integral over the coefficient table Pnom.
 
-#include "core/analysis_state.h"
+#include "solver/analysis_state.h"
 
 namespace quadrova {
 

@@ -4,25 +4,14 @@
 // results a renderer needs are carried by the analysis result (report/analysis_result.h); the state
 // is the working memory of the steps and what the sketch reads.
 
+#include "core/counted_arrays.h"
 #include "core/solution_method.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace quadrova {
-
-// Coefficient vector: element k is the coefficient of x^k. 64 bits, because the derivatives of an
-// accepted f (coefficients within 32 bits) reach 60 times that.
-using IntVec = std::array<std::int64_t, 7>;
-
-// Counted array with room for six members: element 0 is the count (-1 = every real number),
-// elements 1..n the members. The solver's solution array and the rows of Nullstellen.
-using SolArray = std::array<double, 7>;
-
-// Counted array of the critical points and the special points.
-using PointArray = std::array<double, 31>;
 
 // Room for the divisor list. Every derivative coefficient of an accepted f stays below 2^37, and every
 // number below 2^37 has fewer than 8,192 positive divisors; larger inputs are guarded by the caller.

@@ -1,7 +1,7 @@
-#include "app/text_file.h"
+#include "widgets/text_file.h"
 
-#include "app/dialog_hook.h"
-#include "app/save_file.h"
+#include "widgets/dialog_hook.h"
+#include "widgets/save_file.h"
 
 #include <QString>
 

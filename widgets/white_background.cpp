@@ -1,4 +1,4 @@
-#include "app/white_background.h"
+#include "widgets/white_background.h"
 
 #include <QPalette>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "app/field_selection.h"
+#include "widgets/field_selection.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "core/calculus.h"
+#include "solver/calculus.h"
 
 #include "core/int_helpers.h"
 

@@ -2,7 +2,7 @@
 // Answers every dialog of the windows from the test: message boxes are recorded, the question
 // gets a preset answer, the save dialog returns a preset path, quitting is only counted.
 
-#include "app/dialog_hook.h"
+#include "widgets/dialog_hook.h"
 
 #include <QApplication>
 #include <QKeyEvent>
