@@ -43,14 +43,14 @@ std::int64_t FeldGgT(const IntVec& v) {
     return g;
 }
 
-bool PositiveTeiler(std::int64_t a, std::span<double> s) {
-    s[0] = 0;
+bool PositiveTeiler(std::int64_t a, std::span<double> feld) {
+    feld[0] = 0;
     const std::uint64_t n = betrag(a);
     if (n == 0) return true;
     const auto faktoren = exact::Primfaktoren(n);
     std::size_t zahl = 1;
     for (const auto& [p, e] : faktoren) zahl *= static_cast<std::size_t>(e + 1);
-    if (zahl > s.size() - 1) return false;
+    if (zahl > feld.size() - 1) return false;
     std::vector<std::uint64_t> teiler{1};
     teiler.reserve(zahl);
     for (const auto& [p, e] : faktoren) {
@@ -62,8 +62,8 @@ bool PositiveTeiler(std::int64_t a, std::span<double> s) {
         }
     }
     std::sort(teiler.begin(), teiler.end());
-    for (std::size_t i = 0; i < teiler.size(); ++i) s[i + 1] = static_cast<double>(teiler[i]);
-    s[0] = static_cast<double>(teiler.size());
+    for (std::size_t i = 0; i < teiler.size(); ++i) feld[i + 1] = static_cast<double>(teiler[i]);
+    feld[0] = static_cast<double>(teiler.size());
     return true;
 }
 
