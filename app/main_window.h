@@ -134,7 +134,7 @@ private:
     void extrasUmschalten(bool an);
 
     quadrova::Analyseergebnis m_ergebnis;
-    bool m_extras = false; // tangents and areas for the next run
+    bool m_extras = false;  // tangents and areas for the next run
     bool m_beendet = false; // the program is quitting: the close event needs no question
 
     QPlainTextEdit* m_ausgabeF = nullptr;

@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     bool abgelehnt = false;
     for (std::size_t i = 0; i < aufruf.terme.size(); ++i) {
         // The document always shows the exact values of the complete scheme.
-        quadrova::Analyseergebnis a = quadrova::Analysieren(aufruf.terme[i], {.extras = aufruf.extras, .exakt = true});
+        quadrova::Analyseergebnis a =
+            quadrova::Analysieren(aufruf.terme[i], {.extras = aufruf.extras, .exakt = true});
         // The question the window asks is answered by the flag.
         quadrova::Fortsetzen(a, aufruf.naeherung);
         if (a.eingelesen) {

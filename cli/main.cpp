@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
     const bool json = aufruf.format == Format::Json;
 
     // The JSON output adds the exact values itself, where their internal errors are caught.
-    quadrova::Analyseergebnis ergebnis =
-        quadrova::Analysieren(aufruf.terme.front(), {.extras = aufruf.extras, .exakt = aufruf.vollstaendig && !json});
+    quadrova::Analyseergebnis ergebnis = quadrova::Analysieren(
+        aufruf.terme.front(), {.extras = aufruf.extras, .exakt = aufruf.vollstaendig && !json});
     // The question the window asks is answered by the flag.
     quadrova::Fortsetzen(ergebnis, aufruf.naeherung);
 

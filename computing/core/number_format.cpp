@@ -25,7 +25,8 @@ std::string Ganzzahl(std::int64_t v) {
 
 std::string Allgemein(double v, int stellen) {
     std::array<char, 64> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::general, stellen);
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::general, stellen);
     return {buf.data(), res.ptr};
 }
 
@@ -39,7 +40,8 @@ void NullenWeg(std::string& t) {
 
 std::string Festkomma(double v, const Zahlschreibweise& s) {
     std::array<char, 400> buf{}; // the fixed form of the largest double has 309 digits
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, s.stellen);
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, s.stellen);
     std::string t(buf.data(), res.ptr);
     if (s.nullenWeg) NullenWeg(t);
     if (s.kleineSignifikant > 0 && t == "0" && v != 0) t = Allgemein(v, s.kleineSignifikant);
@@ -52,9 +54,12 @@ std::string Roh(double v, const Zahlschreibweise& s) {
         return Ganzzahl(static_cast<std::int64_t>(v)); // also -0 as "0"
     }
     switch (s.ziffern) {
-    case Zahlschreibweise::Ziffern::signifikant: return Allgemein(v, s.stellen);
-    case Zahlschreibweise::Ziffern::nachkomma: return Festkomma(v, s);
-    case Zahlschreibweise::Ziffern::kuerzeste: break;
+    case Zahlschreibweise::Ziffern::signifikant:
+        return Allgemein(v, s.stellen);
+    case Zahlschreibweise::Ziffern::nachkomma:
+        return Festkomma(v, s);
+    case Zahlschreibweise::Ziffern::kuerzeste:
+        break;
     }
     std::array<char, 64> buf{};
     const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v);
@@ -65,7 +70,8 @@ std::string Roh(double v, const Zahlschreibweise& s) {
 // the mantissa rounded like printf's %e, trailing zeros and point dropped, the exponent plain.
 std::string Exponentform(double x, int p) {
     std::array<char, 64> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::scientific, p - 1);
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::scientific, p - 1);
     const std::string t(buf.data(), res.ptr);
     const auto e = t.find('e');
     std::string mantisse = t.substr(0, e);
@@ -81,7 +87,8 @@ std::string Exponentform(double x, int p) {
 std::optional<std::string> Kuerzen(const std::string& t, double x, int w) {
     const auto punkt = t.find('.');
     // Cutting is honest only when it drops nothing but decimals.
-    if (punkt != std::string::npos && t.find('e') == std::string::npos && punkt <= static_cast<std::size_t>(w)) {
+    if (punkt != std::string::npos && t.find('e') == std::string::npos &&
+        punkt <= static_cast<std::size_t>(w)) {
         return t.substr(0, static_cast<std::size_t>(w));
     }
     if (!std::isfinite(x)) return std::nullopt;
@@ -122,9 +129,12 @@ std::string Zeichensetzung(std::string_view text, const Zahlschreibweise& s) {
     std::string r;
     r.reserve(text.size() + 4);
     for (const char c : text) {
-        if (c == '-' && s.unicodeMinus) r += "\u2212";
-        else if (c == '.' && s.komma) r += ',';
-        else r += c;
+        if (c == '-' && s.unicodeMinus)
+            r += "\u2212";
+        else if (c == '.' && s.komma)
+            r += ',';
+        else
+            r += c;
     }
     return r;
 }

@@ -17,7 +17,8 @@ mpz_class zehnHoch(unsigned long e) {
 }
 
 // The shortest decimal text that reads back as the same double.
-constexpr Zahlschreibweise kKuerzeste{.ziffern = Zahlschreibweise::Ziffern::kuerzeste, .ganzeAlsZiffern = false};
+constexpr Zahlschreibweise kKuerzeste{.ziffern = Zahlschreibweise::Ziffern::kuerzeste,
+                                      .ganzeAlsZiffern = false};
 
 } // namespace
 

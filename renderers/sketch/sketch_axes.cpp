@@ -26,7 +26,8 @@ double schritt(double lo, double hi, double proEinheit, double mindestPixel, Pla
         s = quadrova::SchoeneSchrittweite(mindest / proEinheit);
         double bedarf = 0;
         const int nk = quadrova::NachkommaFuer(s);
-        for (double w : quadrova::Teilstriche(lo, hi, s)) bedarf = std::max(bedarf, platz(quadrova::Zahltext(w, quadrova::SkizzenZahl(nk))));
+        for (double w : quadrova::Teilstriche(lo, hi, s))
+            bedarf = std::max(bedarf, platz(quadrova::Zahltext(w, quadrova::SkizzenZahl(nk))));
         if (bedarf <= s * proEinheit) break;
         mindest = bedarf * 1.001;
     }

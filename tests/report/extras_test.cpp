@@ -39,14 +39,14 @@ TEST(Extras, BeispielKubisch) {
     const Analyseergebnis r = Analysieren(st, "x^3 - 6x^2", {.extras = true});
     ASSERT_TRUE(r.auswertung && r.auswertung->extras);
     EXPECT_EQ(ZusaetzeText(*r.auswertung->extras), kTangenten +
-                        "   B: y =  0\n"
-                        "   C: y = -12x + 8\n"
-                        "   D: y = - 32\n"
-                        "   E: y = 36x - 216\n" +
-                        kSchnitt + "+ 6.\n" + kFlaeche +
-                        "   A_oberhalb  = 0\n"
-                        "   A_unterhalb =  - Int(f,0,6)  = 108\n"
-                        "   Gesamtinhalt= 108");
+                                                       "   B: y =  0\n"
+                                                       "   C: y = -12x + 8\n"
+                                                       "   D: y = - 32\n"
+                                                       "   E: y = 36x - 216\n" +
+                                                       kSchnitt + "+ 6.\n" + kFlaeche +
+                                                       "   A_oberhalb  = 0\n"
+                                                       "   A_unterhalb =  - Int(f,0,6)  = 108\n"
+                                                       "   Gesamtinhalt= 108");
     // The antiderivative stays in row 6: F = x^4/4 - 2x^3.
     EXPECT_EQ(st.Pnom[6][4], 0.25);
     EXPECT_EQ(st.Pnom[6][3], -2);
@@ -159,21 +159,17 @@ TEST_P(Flaeche, Zeilen) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Flaeche,
     ::testing::Values(
-        FlaechenFall{
-            "keineStrecke", "x^3 + 1", "   A_oberhalb  = 0\n   A_unterhalb = 0\n   Gesamtinhalt= 0"},
-        FlaechenFall{"obenUndUnten",
-                     "x^3 - x",
+        FlaechenFall{"keineStrecke", "x^3 + 1", "   A_oberhalb  = 0\n   A_unterhalb = 0\n   Gesamtinhalt= 0"},
+        FlaechenFall{"obenUndUnten", "x^3 - x",
                      "   A_oberhalb  =  Int(f,-1,0)  = 0.25\n"
                      "   A_unterhalb =  - Int(f,0,1)  = 0.25\n"
                      "   Gesamtinhalt= 0.5"},
         // x^5 - 5x^3 + 4x = x (x^2 - 1)(x^2 - 4): two stretches on each side, joined by "+" above.
-        FlaechenFall{"zweiMalOben",
-                     "x^5 - 5x^3 + 4x",
+        FlaechenFall{"zweiMalOben", "x^5 - 5x^3 + 4x",
                      "   A_oberhalb  =  Int(f,-2,-1) + Int(f,0,1)  = 3.166667\n"
                      "   A_unterhalb =  - Int(f,-1,0)  - Int(f,1,2)  = 3.166667\n"
                      "   Gesamtinhalt= 6.333333"},
-        FlaechenFall{"nurOben",
-                     "-x^4 + x^2",
+        FlaechenFall{"nurOben", "-x^4 + x^2",
                      "   A_oberhalb  =  Int(f,-1,0) + Int(f,0,1)  = 0.2666667\n"
                      "   A_unterhalb = 0\n"
                      "   Gesamtinhalt= 0.2666667"}),

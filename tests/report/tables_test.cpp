@@ -26,8 +26,12 @@ const Auswertung& Beispiel() {
     return *r.auswertung;
 }
 
-std::string Vorzeichentabelle(const Auswertung& a) { return VorzeichentabelleText(a.vorzeichen); }
-std::string Wertetabelle(const Auswertung& a) { return WertetabelleText(a.werte); }
+std::string Vorzeichentabelle(const Auswertung& a) {
+    return VorzeichentabelleText(a.vorzeichen);
+}
+std::string Wertetabelle(const Auswertung& a) {
+    return WertetabelleText(a.werte);
+}
 
 TEST(Vorzeichentabelle, Arbeitsbeispiel) {
     const std::string d(63, '-');

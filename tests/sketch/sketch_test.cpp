@@ -77,7 +77,8 @@ TEST(SkizzenZahlen, GermanDecimalCommaTypographicMinusAndNiceSteps) {
     };
     const Fall faelle[] = {{2.5, 2, "2,5"}, {-3, 1, "\u22123"}, {0.126, 2, "0,13"}, {-0.0, 2, "0"},
                            {1234.5678, 3, "1234,568"}, {0.000123456, 2, "0,000123"}, {-1e-7, 1, "\u22121e\u221207"}};
-    for (const Fall& f : faelle) EXPECT_EQ(quadrova::Zahltext(f.v, quadrova::SkizzenZahl(f.nk)), f.text) << f.v;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(quadrova::Zahltext(f.v, quadrova::SkizzenZahl(f.nk)), f.text) << f.v;
     const std::pair<double, double> schritte[] = {{0.7, 1}, {1, 1}, {1.01, 2}, {3, 5}, {6, 10}, {0.013, 0.02}, {420, 500}};
     for (const auto& [mindestens, schritt] : schritte)
         EXPECT_DOUBLE_EQ(quadrova::SchoeneSchrittweite(mindestens), schritt) << mindestens;
