@@ -98,7 +98,7 @@ std::string Json(const GleichungsLoeser& g, const Ergebnis& e) {
     std::string s = "{\"loesungen\": [";
     for (int i = 1; i <= g.anzahlLoesungen(); ++i) {
         if (i > 1) s += ", ";
-        s += "{\"x\": " + Zahltext(g.loesung(i), kMaschinenzahl) +
+        s += "{\"x\": " + quadrova::Zahltext(g.loesung(i), quadrova::kMaschinenzahl) +
              ", \"vielfachheit\": " + std::to_string(g.vielfachheit(i)) + "}";
     }
     return s + "], \"text\": " + JsonText(e.text) + "}";
