@@ -1,0 +1,15 @@
+#pragma once
+// A generated set as text for the terminal and as JSON:
+//   {"seed": 7, "aufgaben": [{"gruppe": "A", "nummer": 1, "term": "x^3 - 3x^2", "koeffizienten": ["0", "0",
+//    "-3", "1"], "eigenschaften": ["ganzzahlige_nullstellen", …]}, …], "meldungen": […]}
+
+#include "task_generator/generator.h"
+
+#include <string>
+
+namespace quadrova::aufgaben {
+
+std::string AlsText(const Erzeugung& e, const Auftrag& a);
+std::string AlsJson(const Erzeugung& e, const Auftrag& a);
+
+} // namespace quadrova::aufgaben
