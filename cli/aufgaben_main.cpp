@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
             if (t.gruppe == g) terme.push_back(t.term);
         if (terme.empty()) continue;
         std::optional<std::string> datei = aufruf.datei;
-        if (datei && auftrag.gruppen > 1) datei = quadrova::cli::GruppenDatei(*datei, g);
+        if (datei && auftrag.gruppen > 1) datei = quadrova::aufgaben::GruppenDatei(*datei, g);
         const int c = Arbeitsblatt(format, datei, terme);
         if (c > code) code = c;
     }

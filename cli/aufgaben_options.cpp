@@ -42,14 +42,6 @@ std::optional<long long> Ganz(std::string_view s) {
 
 } // namespace
 
-std::string GruppenDatei(const std::string& datei, char gruppe) {
-    const std::size_t schraeg = datei.rfind('/');
-    const std::size_t punkt = datei.rfind('.');
-    const bool endung = punkt != std::string::npos && punkt > 0 && (schraeg == std::string::npos || punkt > schraeg + 1);
-    const std::size_t stelle = endung ? punkt : datei.size();
-    return datei.substr(0, stelle) + "_" + gruppe + datei.substr(stelle);
-}
-
 std::variant<AufgabenAufruf, AufgabenAbbruch> AufgabenLesen(int argc, const char* const* argv) {
     AufgabenAufruf a;
     for (int i = 1; i < argc; ++i) {

@@ -26,7 +26,4 @@ struct AufgabenAbbruch {
 
 std::variant<AufgabenAufruf, AufgabenAbbruch> AufgabenLesen(int argc, const char* const* argv);
 
-// The file of one group's worksheet: "blatt.pdf" gives "blatt_A.pdf" and "blatt_B.pdf".
-std::string GruppenDatei(const std::string& datei, char gruppe);
-
 } // namespace quadrova::cli

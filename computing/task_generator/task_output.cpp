@@ -31,6 +31,14 @@ std::string AlsText(const Erzeugung& e, const Auftrag& a) {
     return t;
 }
 
+std::string GruppenDatei(const std::string& datei, char gruppe) {
+    const std::size_t schraeg = datei.rfind('/');
+    const std::size_t punkt = datei.rfind('.');
+    const bool endung = punkt != std::string::npos && punkt > 0 && (schraeg == std::string::npos || punkt > schraeg + 1);
+    const std::size_t stelle = endung ? punkt : datei.size();
+    return datei.substr(0, stelle) + "_" + gruppe + datei.substr(stelle);
+}
+
 std::string AlsJson(const Erzeugung& e, const Auftrag& a) {
     JsonSchreiber w;
     w.ObjektAnfang();

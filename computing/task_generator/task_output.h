@@ -12,4 +12,7 @@ namespace quadrova::aufgaben {
 std::string AlsText(const Erzeugung& e, const Auftrag& a);
 std::string AlsJson(const Erzeugung& e, const Auftrag& a);
 
+// The file of one group's worksheet: "blatt.pdf" gives "blatt_A.pdf" and "blatt_B.pdf".
+std::string GruppenDatei(const std::string& datei, char gruppe);
+
 } // namespace quadrova::aufgaben
