@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <set>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,30 @@ TEST(Aufgaben, UnmoeglichesUndAufruffehler) {
     const Lauf h = Aufgaben({"--help"});
     EXPECT_EQ(h.status, 0);
     EXPECT_NE(h.out.find("--eigenschaft"), std::string::npos);
+}
+
+// The worksheet is quadrova-report's: "Aufgaben", then one solution per task; two groups, two files.
+TEST(Aufgaben, ArbeitsblattJeGruppe) {
+    const Lauf h = Aufgaben({"--niveau", "leicht", "--anzahl", "3", "--seed", "4", "--format", "html"});
+    ASSERT_EQ(h.status, 0) << h.err;
+    EXPECT_NE(h.out.find("<h2>Aufgaben</h2>"), std::string::npos);
+    EXPECT_NE(h.out.find("<h1>Lösungen</h1>"), std::string::npos);
+    for (const char* n : {"Lösung zu Aufgabe 1<", "Lösung zu Aufgabe 2<", "Lösung zu Aufgabe 3<"})
+        EXPECT_NE(h.out.find(n), std::string::npos) << n;
+    EXPECT_EQ(h.out.find("Lösung zu Aufgabe 4<"), std::string::npos);
+
+    char vorlage[] = "/tmp/aufgaben_cli_XXXXXX";
+    ASSERT_NE(mkdtemp(vorlage), nullptr);
+    const std::string ordner = vorlage;
+    const Lauf p = Aufgaben({"--niveau", "leicht", "--anzahl", "2", "--gruppen", "2", "--seed", "4", "--format", "pdf",
+                             "-o", ordner + "/blatt.pdf"});
+    EXPECT_EQ(p.status, 0) << p.err;
+    for (const char* g : {"A", "B"}) {
+        const std::string datei = ordner + "/blatt_" + g + ".pdf";
+        EXPECT_EQ(quadrova::testing::DateiLesen(datei).substr(0, 5), "%PDF-") << datei;
+        std::remove(datei.c_str());
+    }
+    rmdir(ordner.c_str());
 }
 
 } // namespace
