@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     }
 
     if (e.aufgaben.empty()) return 1;
-    if (!aufruf.seedGegeben) Schreibe(stderr, "quadrova-aufgaben: Seed " + std::to_string(auftrag.seed) + "\n");
+    if (!aufruf.seedGegeben) Schreibe(stderr, "quadrova-aufgaben: Seed " + quadrova::aufgaben::SeedText(auftrag.seed) + "\n");
     const std::string format = aufruf.format == AufgabenFormat::Pdf ? "pdf" : "html";
     for (char g = 'A'; g < 'A' + auftrag.gruppen; ++g) {
         std::vector<std::string> terme;

@@ -3,6 +3,8 @@
 #include "core/json_writer.h"
 #include "core/number_text.h"
 
+#include <charconv>
+
 namespace quadrova::aufgaben {
 
 namespace {
@@ -18,7 +20,7 @@ std::string Texte(const std::vector<Eigenschaft>& v) {
 } // namespace
 
 std::string AlsText(const Erzeugung& e, const Auftrag& a) {
-    std::string t = "Seed " + std::to_string(a.seed) + "\n";
+    std::string t = "Seed " + SeedText(a.seed) + "\n";
     char gruppe = 0;
     for (const Aufgabe& x : e.aufgaben) {
         if (a.gruppen > 1 && x.gruppe != gruppe) {
@@ -29,6 +31,12 @@ std::string AlsText(const Erzeugung& e, const Auftrag& a) {
         t += "   Eigenschaften: " + (x.eigenschaften.empty() ? std::string("keine") : Texte(x.eigenschaften)) + "\n";
     }
     return t;
+}
+
+std::string SeedText(std::uint64_t seed) {
+    char puffer[24];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, seed).ptr;
+    return {puffer, ende};
 }
 
 std::string GruppenDatei(const std::string& datei, char gruppe) {

@@ -5,12 +5,16 @@
 
 #include "task_generator/generator.h"
 
+#include <cstdint>
 #include <string>
 
 namespace quadrova::aufgaben {
 
 std::string AlsText(const Erzeugung& e, const Auftrag& a);
 std::string AlsJson(const Erzeugung& e, const Auftrag& a);
+
+// A seed as decimal digits.
+std::string SeedText(std::uint64_t seed);
 
 // The file of one group's worksheet: "blatt.pdf" gives "blatt_A.pdf" and "blatt_B.pdf".
 std::string GruppenDatei(const std::string& datei, char gruppe);

@@ -22,13 +22,6 @@ namespace {
 
 using namespace quadrova::aufgaben;
 
-QString Zahltext(std::uint64_t n) {
-    char puffer[24];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, n);
-    (void)fehler;
-    return QString::fromLatin1(puffer, static_cast<int>(ende - puffer));
-}
-
 std::uint64_t ZufallsSeed() {
     std::random_device zufall;
     return (static_cast<std::uint64_t>(zufall()) << 32U) ^ zufall();
@@ -52,7 +45,7 @@ AufgabenFenster::AufgabenFenster(QWidget* parent) : QWidget(parent, Qt::Window) 
     m_niveau->addItem(QStringLiteral("ohne (nur die gewählten Eigenschaften)"), -1);
     m_niveau->setCurrentIndex(1);
     form->addRow(QStringLiteral("Niveau:"), m_niveau);
-    m_seed = new QLineEdit(Zahltext(ZufallsSeed()));
+    m_seed = new QLineEdit(QString::fromStdString(SeedText(ZufallsSeed())));
     form->addRow(QStringLiteral("Seed:"), m_seed);
     m_grenze = new QSpinBox;
     m_grenze->setRange(1, 1000);
