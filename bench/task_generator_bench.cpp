@@ -7,7 +7,7 @@
 
 namespace {
 
-void Erzeugung(benchmark::State& state, quadrova::aufgaben::Niveau niveau) {
+void Satz(benchmark::State& state, quadrova::aufgaben::Niveau niveau) {
     using namespace quadrova::aufgaben;
     long kandidaten = 0, angenommen = 0;
     std::uint64_t seed = 1;
@@ -25,8 +25,8 @@ void Erzeugung(benchmark::State& state, quadrova::aufgaben::Niveau niveau) {
     state.counters["aufgaben_je_satz"] = static_cast<double>(angenommen) / static_cast<double>(state.iterations());
 }
 
-BENCHMARK_CAPTURE(Erzeugung, Leicht30, quadrova::aufgaben::Niveau::Leicht)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK_CAPTURE(Erzeugung, Mittel30, quadrova::aufgaben::Niveau::Mittel)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK_CAPTURE(Erzeugung, Abitur30, quadrova::aufgaben::Niveau::Abitur)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(Satz, Leicht30, quadrova::aufgaben::Niveau::Leicht)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(Satz, Mittel30, quadrova::aufgaben::Niveau::Mittel)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(Satz, Abitur30, quadrova::aufgaben::Niveau::Abitur)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
