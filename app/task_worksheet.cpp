@@ -1,7 +1,7 @@
 #include "app/task_worksheet.h"
 
 #include "document/outputs.h"
-#include "report/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 #include "task_generator/task_output.h"
 #include "widgets/dialog_hook.h"
 #include "widgets/save_file.h"

@@ -3,7 +3,7 @@
 // 30 terms got a solution.
 
 #include "document/outputs.h"
-#include "report/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 #include "task_generator/generator.h"
 
 #include <QGuiApplication>
