@@ -143,6 +143,10 @@ Aufgabenvorgabe VorgabeFuer(const Auftrag& a, int i) {
     std::vector<int> grade;
     for (int n : Grade(a, niveau))
         if (!UnmoeglichFuer(n, v.verlangt)) grade.push_back(n);
+    // None of the level's degrees allows them (leicht and achsensymmetrisch): another one that does.
+    if (grade.empty() && !a.grad)
+        for (int n : {3, 4, 5, 2})
+            if (grade.empty() && !UnmoeglichFuer(n, v.verlangt)) grade.push_back(n);
     if (grade.empty()) grade = Grade(a, niveau);
     v.grad = grade[static_cast<std::size_t>(i) % grade.size()];
     // Abitur: a saddle point and a double zero take turns, unless one of them is asked for.
