@@ -46,6 +46,7 @@ int Arbeitsblatt(const std::string& format, const std::optional<std::string>& da
     args.emplace_back("--");
     args.insert(args.end(), terme.begin(), terme.end());
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t kind = 0;

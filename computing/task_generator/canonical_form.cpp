@@ -5,13 +5,13 @@
 namespace quadrova::aufgaben {
 
 Koeffizienten Form(const Koeffizienten& f0) {
-    const Koeffizienten f = Gekuerzt(f0);
+    Koeffizienten f = Gekuerzt(f0);
     const int n = Grad(f);
     if (n < 1) return f;
-    const mpq_class an = f[static_cast<std::size_t>(n)];
+    const mpq_class& an = f[static_cast<std::size_t>(n)];
     const mpq_class h = -f[static_cast<std::size_t>(n - 1)] / (an * n);
     Koeffizienten g = Mal(Verschoben(f, h), mpq_class(1) / an);
-    g.resize(static_cast<std::size_t>(n + 1));
+    g.resize(static_cast<std::size_t>(n) + 1);
     if (n > 2) g[0] = 0;
     // Mirror image: g(−x) times (−1)^n keeps the leading 1.
     Koeffizienten s = g;
