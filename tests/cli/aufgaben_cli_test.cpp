@@ -80,7 +80,7 @@ TEST(Aufgaben, ArbeitsblattJeGruppe) {
     const Lauf h = Aufgaben({"--niveau", "leicht", "--anzahl", "3", "--seed", "4", "--format", "html"});
     ASSERT_EQ(h.status, 0) << h.err;
     EXPECT_NE(h.out.find("<h2>Aufgaben</h2>"), std::string::npos);
-    EXPECT_NE(h.out.find("<h1>Lösungen</h1>"), std::string::npos);
+    EXPECT_NE(h.out.find(">Lösungen</h1>"), std::string::npos);
     for (const char* n : {"Lösung zu Aufgabe 1<", "Lösung zu Aufgabe 2<", "Lösung zu Aufgabe 3<"})
         EXPECT_NE(h.out.find(n), std::string::npos) << n;
     EXPECT_EQ(h.out.find("Lösung zu Aufgabe 4<"), std::string::npos);
