@@ -1,6 +1,7 @@
 // 30 generated tasks of level "mittel" as a PDF worksheet with solutions, in one process: generation,
 // the analysis of every term the analysis accepts, layout and PDF. The counter says how many of the
-// 30 terms got a solution.
+// 30 terms got a solution (terms with fractions wait for the analysis of rational coefficients);
+// the same level with whole coefficients gives a sheet of solved tasks today.
 
 #include "document/outputs.h"
 #include "analysis/analysis_driver.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-void ArbeitsblattMittel30(benchmark::State& state) {
+void ArbeitsblattMittel30(benchmark::State& state, bool ganzeKoeffizienten) {
     static int argc = 1;
     static char name[] = "task_document_bench";
     static char* argv[] = {name, nullptr};
@@ -27,6 +28,7 @@ void ArbeitsblattMittel30(benchmark::State& state) {
         a.niveau = quadrova::aufgaben::Niveau::Mittel;
         a.anzahl = 30;
         a.seed = seed++;
+        if (ganzeKoeffizienten) a.eigenschaften = {quadrova::aufgaben::Eigenschaft::GanzzahligeKoeffizienten};
         const auto e = quadrova::aufgaben::Erzeugen(a);
         std::vector<std::unique_ptr<quadrova::AnalysisState>> zustaende;
         std::vector<quadrova::Analyseergebnis> ergebnisse;
@@ -45,6 +47,7 @@ void ArbeitsblattMittel30(benchmark::State& state) {
     }
     state.counters["mit_loesung"] = static_cast<double>(geloest);
 }
-BENCHMARK(ArbeitsblattMittel30)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(ArbeitsblattMittel30, Brueche, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(ArbeitsblattMittel30, GanzeKoeffizienten, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
