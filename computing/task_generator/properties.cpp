@@ -142,6 +142,8 @@ private:
         bool ganzE = true, ganzS = true;
         if (!Punkte(stellen, true, b_.extrempunkte, ganzE) || !Punkte(stellen, false, b_.sattelpunkte, ganzS))
             return false;
+        // Simple fractions are asked of a discussion that has extreme points: at least one.
+        if (g_ && g_->punktnennerMax > 0 && b_.extrempunkte.empty()) return false;
         if (g_ && g_->punktnennerMax > 0)
             for (const Punkt& pkt : b_.extrempunkte)
                 if (!Einfach(pkt.x, g_->punktnennerMax) || !Einfach(pkt.y, g_->punktnennerMax)) return false;

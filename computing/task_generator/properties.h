@@ -55,7 +55,7 @@ struct Grenzen {
     int koeffizientMax = 100; // |coefficient|
     int wurzelgradMax = 0;    // zeros of f of at most this algebraic degree (2: a ± √b); 0: any
     int irrationalMax = -1;   // at most this many irrational zeros of f; -1: any
-    int punktnennerMax = 0;   // extreme points rational with denominators up to this; 0: any
+    int punktnennerMax = 0;   // at least one extreme point, all rational with denominators up to this; 0: any
 };
 
 struct Punkt {
