@@ -22,7 +22,7 @@ namespace {
 
 using namespace quadrova::aufgaben;
 
-class AufgabenFensterTest : public DialogFixture {
+class AufgabenErzeugenTest : public DialogFixture {
 protected:
     void SetUp() override {
         DialogFixture::SetUp();
@@ -34,7 +34,7 @@ protected:
     QList<QStringList> pdf;
 };
 
-TEST_F(AufgabenFensterTest, VorschauZeigtDenSatzDerFelder) {
+TEST_F(AufgabenErzeugenTest, VorschauZeigtDenSatzDerFelder) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Aufgaben erzeugen"));
     EXPECT_EQ(w.PdfKnopf()->text(), QStringLiteral("Als PDF speichern…"));
     EXPECT_EQ(w.DruckenKnopf()->text(), QStringLiteral("Drucken…"));
@@ -62,7 +62,7 @@ TEST_F(AufgabenFensterTest, VorschauZeigtDenSatzDerFelder) {
     EXPECT_EQ(pdf[1][0], QString::fromStdString(e.aufgaben[3].term));
 }
 
-TEST_F(AufgabenFensterTest, UnmoeglichesUndFalscherSeed) {
+TEST_F(AufgabenErzeugenTest, UnmoeglichesUndFalscherSeed) {
     w.GradF()->setCurrentIndex(1); // 2
     w.NiveauF()->setCurrentIndex(w.NiveauF()->count() - 1); // without a level
     w.EigenschaftKasten(Eigenschaft::Sattelpunkt)->setChecked(true);
@@ -77,9 +77,9 @@ TEST_F(AufgabenFensterTest, UnmoeglichesUndFalscherSeed) {
     EXPECT_EQ(meldungen[0], QStringLiteral("Der Seed ist keine natürliche Zahl: »sieben«"));
 }
 
-class AufgabenAnbindungTest : public DialogFixture {};
+class AufgabenErzeugenAnbindungTest : public DialogFixture {};
 
-TEST_F(AufgabenAnbindungTest, ExtrasMenueOeffnetDasFensterUndSpeichertJeGruppeEinBlatt) {
+TEST_F(AufgabenErzeugenAnbindungTest, ExtrasMenueOeffnetDasFensterUndSpeichertJeGruppeEinBlatt) {
     HauptFenster& haupt = hauptFenster();
     AufgabenFenster& a = aufgabenFenster();
     a.hide();
