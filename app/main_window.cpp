@@ -265,6 +265,8 @@ void HauptFenster::erzeugeAktionen() {
 
     QMenu* extras = menues->addMenu(QStringLiteral("E&xtras"));
     m_standardaufgabeAktion = aktion(extras, QStringLiteral("Standardaufgabe 1 …"), QKeySequence());
+    m_aufgabenAktion = aktion(extras, QStringLiteral("Aufgaben erzeugen…"), QKeySequence());
+    connect(m_aufgabenAktion, &QAction::triggered, this, &HauptFenster::aufgabenGewuenscht);
     connect(menues->FileSteckbrief, &QAction::triggered, this, &HauptFenster::steckbriefGewuenscht);
     dokumentBefehleAnlegen(*this, *menues);
 }

@@ -85,6 +85,7 @@ public:
     QCheckBox* ExaktKasten() const { return m_exaktKasten; }
     QCheckBox* ExtrasBox() const { return m_extrasBox; }
     QAction* StandardaufgabeAktion() const { return m_standardaufgabeAktion; }
+    QAction* AufgabenAktion() const { return m_aufgabenAktion; }
     QAction* GroesserAktion() const { return m_groesserAktion; }
     QAction* KleinerAktion() const { return m_kleinerAktion; }
     QAction* NormalgroesseAktion() const { return m_normalgroesseAktion; }
@@ -106,6 +107,8 @@ signals:
     void gleichungsLoeserGewuenscht();
     void standardaufgabeGewuenscht();
     void steckbriefGewuenscht();
+    // Extras → "Aufgaben erzeugen…"
+    void aufgabenGewuenscht();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -163,6 +166,7 @@ private:
     QString m_berichtsTerm;
     QCheckBox* m_extrasBox = nullptr;
     QAction* m_standardaufgabeAktion = nullptr;
+    QAction* m_aufgabenAktion = nullptr;
     QAction* m_groesserAktion = nullptr;
     QAction* m_kleinerAktion = nullptr;
     QAction* m_normalgroesseAktion = nullptr;
