@@ -21,6 +21,10 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
+// Set by the error handler of the connection's thread when the request could not be read to its
+// end (too large, malformed): the rest of it is no request, so the connection ends.
+thread_local bool tAbbrechen = false;
+
 // Scripts, styles, fonts and pictures only from the server itself; nothing inline, no frames.
 constexpr const char* kSeitenRegel = "default-src 'self'; base-uri 'none'; frame-ancestors 'none'; form-action 'self'";
 
@@ -68,6 +72,10 @@ Dienst::Dienst(const Einstellungen& e, Rechenwerk& werk, Hauptschlange& haupt) :
     Post("/api/.*", [this](const httplib::Request& req, httplib::Response& res) { Api(req, res); });
     Get(".*", [this](const httplib::Request& req, httplib::Response& res) { Seite(req, res); });
     set_error_handler(HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
+        if (res.status == 400 || res.status == 413 || res.status == 414 || res.status == 431) {
+            tAbbrechen = true;
+            res.set_header("Connection", "close");
+        }
         if (res.body.empty()) {
             if (res.status == 503) res.set_header("Retry-After", "1");
             res.set_content(FehlerJson(Grund(res.status)), "application/json");
@@ -107,20 +115,32 @@ bool Dienst::process_and_close_socket(socket_t sock) {
     Fristenstrom strm(sock);
     bool ok = true;
     for (std::size_t rest = keep_alive_max_count_; rest > 0 && ok; --rest) {
-        // An idle connection waits for its next request at most leerlauf, and no longer than the
-        // server runs: the check for the stop comes every 50 ms.
-        const auto bis = Uhr::now() + e_.leerlauf;
-        bool kommt = strm.Gepuffert();
+        // The first request of a connection is awaited as long as it may take to arrive, even
+        // while the server stops (it was accepted, so it is answered). Later an idle connection
+        // waits at most leerlauf, and no longer than the server runs: the check for the stop
+        // comes every 50 ms.
+        const bool erste = rest == keep_alive_max_count_;
+        const auto bis = Uhr::now() + (erste ? e_.lesefrist : e_.leerlauf);
+        bool kommt = strm.Gepuffert() || (erste && strm.Warten(POLLIN, bis));
         while (!kommt && svr_sock_ != INVALID_SOCKET && Uhr::now() < bis)
             kommt = strm.Warten(POLLIN, std::min(bis, Uhr::now() + std::chrono::milliseconds(50)));
         if (!kommt) break;
         const auto jetzt = Uhr::now();
         strm.Fristen(jetzt + e_.lesefrist, jetzt + e_.lesefrist + e_.rechenzeit + e_.schreibfrist);
         bool geschlossen = false;
+        tAbbrechen = false;
         ok = process_request(strm, rest == 1 || svr_sock_ == INVALID_SOCKET, geschlossen, nullptr);
-        if (geschlossen) break;
+        if (geschlossen || tAbbrechen) break;
     }
-    shutdown(sock, SHUT_RDWR);
+    // After a refused request the client may still be sending: what it sends is read and dropped
+    // for a moment, so that the close does not reset the connection before it read the answer.
+    shutdown(sock, SHUT_WR);
+    if (tAbbrechen) {
+        const auto bis = Uhr::now() + std::chrono::milliseconds(500);
+        std::array<char, 4096> rest{};
+        while (strm.Warten(POLLIN, bis) && recv(sock, rest.data(), rest.size(), 0) > 0) {
+        }
+    }
     close(sock);
     return ok;
 }
