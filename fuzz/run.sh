@@ -10,7 +10,7 @@ seconds=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(term_parser school_term analysis polynomial equation_solver interpolation standard_task steckbrief number_reading task_generator)
+[ ${#targets[@]} -eq 0 ] && targets=(term_parser school_term analysis polynomial equation_solver interpolation standard_task steckbrief number_reading task_generator server_request)
 work=$(cd "$bin/.." && pwd)/fuzz-work
 artifacts=$(cd "$bin/.." && pwd)/fuzz-artifacts
 mkdir -p "$artifacts"
@@ -23,6 +23,7 @@ for t in "${targets[@]}"; do
     polynomial) dict=() maxlen=25 ;; # a mask byte and six 32-bit coefficients
     task_generator) dict=() maxlen=15 ;; # seven bytes of request and an eight-byte seed
     steckbrief) dict=(-dict="$here/steckbrief.dict") ;;
+    server_request) dict=(-dict="$here/server_request.dict") maxlen=20000 ;;
     esac
     [ "$t" = term_parser ] && maxlen=32767 # the input field holds up to 32,767 characters
     limit=1
