@@ -3,6 +3,8 @@
 // and the page's security policy allows nothing inline). Its headings move below the page's own,
 // and every table gets a frame of its own that scrolls sideways on a narrow screen.
 
+import { ohneInlineStil } from './markup_text.js';
+
 const kUeberschrift = { H1: 'h3', H2: 'h4', H3: 'h5', H4: 'h6', H5: 'h6', H6: 'h6' };
 
 function saeubern(wurzel) {
@@ -24,7 +26,7 @@ function umbenennen(el, name) {
 }
 
 export function dokumentEinfuegen(ziel, html) {
-    const dok = new DOMParser().parseFromString(html, 'text/html');
+    const dok = new DOMParser().parseFromString(ohneInlineStil(html), 'text/html');
     const koerper = dok.body;
     saeubern(koerper);
     for (const el of [...koerper.querySelectorAll('h1, h2, h3, h4, h5, h6')]) umbenennen(el, kUeberschrift[el.tagName]);

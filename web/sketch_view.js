@@ -6,6 +6,7 @@
 import { holeText } from './api.js';
 import { sketchUrl, ansichtAusSvg } from './sketch_request.js';
 import { zahlText, stellenFuer, polynomWert } from './numbers.js';
+import { ohneInlineStil } from './markup_text.js';
 
 const kRuhe = 180;          // ms without movement before the server draws the new view
 const kRadFaktor = 0.0015;  // zoom per wheel delta unit (exp)
@@ -258,7 +259,7 @@ export class Skizze {
             return;
         }
         if (laden.signal.aborted) return;
-        const dok = new DOMParser().parseFromString(text, 'image/svg+xml');
+        const dok = new DOMParser().parseFromString(ohneInlineStil(text), 'image/svg+xml');
         const svg = dok.documentElement;
         if (svg.nodeName !== 'svg') {
             this.beiFehler(new Error('Die Skizze konnte nicht gelesen werden.'));
