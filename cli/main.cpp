@@ -13,20 +13,14 @@
 
 #include "cli/cli_output.h"
 #include "cli/options.h"
-#include "report/analysis_driver.h"
-#include "report/classic_text.h"
-#include "scheme/scheme_text.h"
-#include "report/analysis_json.h"
+#include "cli/report_writer.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <string>
-#include <string_view>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -53,40 +47,12 @@ int main(int argc, char** argv) {
         return quadrova::cli::Beenden(*abbruch);
     const auto& aufruf = *std::get_if<quadrova::cli::Aufruf>(&gelesen);
     if (aufruf.format == Format::Html || aufruf.format == Format::Pdf) return Dokumentwerkzeug(argv);
-    const bool json = aufruf.format == Format::Json;
 
-    quadrova::AnalysisState st;
-    // The JSON output adds the exact values itself, where their internal errors are caught.
-    quadrova::Analyseergebnis ergebnis =
-        quadrova::Analysieren(st, aufruf.terme.front(), {.extras = aufruf.extras, .exakt = aufruf.vollstaendig && !json});
-    // The question the window asks is answered by the flag.
-    quadrova::Fortsetzen(st, ergebnis, aufruf.naeherung);
-
-    if (json) {
-        if (!ergebnis.eingelesen) {
-            std::vector<std::string> zeilen = ergebnis.meldungen;
-            zeilen.push_back(ergebnis.ablehnung);
-            zeilen.emplace_back(quadrova::kBitteKorrekt);
-            return quadrova::cli::Ausgeben(aufruf, quadrova::FehlerAlsJson(zeilen) + "\n", 1);
-        }
-        for (const std::string& m : ergebnis.meldungen) Schreibe(stderr, m + "\n");
-        // The exact values stand beside the analysis result: they come from the exact library.
-        std::string text;
-        try {
-            quadrova::SchemaErgaenzen(ergebnis);
-            text = quadrova::AlsJson(ergebnis);
-        } catch (const std::exception& e) {
-            Schreibe(stderr, std::string("Interner Fehler: ") + e.what() + "\n");
-            return 1;
-        }
-        return quadrova::cli::Ausgeben(aufruf, text + "\n", 0);
-    }
-    for (const std::string& m : ergebnis.meldungen) Schreibe(stderr, m + "\n");
-    if (!ergebnis.eingelesen) {
-        Schreibe(stderr, ergebnis.ablehnung + "\n" + std::string(quadrova::kBitteKorrekt) + "\n");
-        return 1;
-    }
-    std::string bericht = quadrova::KlassischerText(ergebnis);
-    if (ergebnis.schema) bericht = quadrova::schema::MitSchema(bericht, *ergebnis.schema);
-    return quadrova::cli::Ausgeben(aufruf, bericht + "\n", 0);
+    const quadrova::werkzeug::Ausgabe a = quadrova::werkzeug::BerichtSchreiben(
+        aufruf.terme.front(), {.json = aufruf.format == Format::Json, .extras = aufruf.extras,
+                               .naeherung = aufruf.naeherung, .vollstaendig = aufruf.vollstaendig});
+    Schreibe(stderr, a.err);
+    // A rejected term has no report to write (with --json its error object goes to stdout).
+    if (a.out.empty()) return a.code;
+    return quadrova::cli::Ausgeben(aufruf, a.out, a.code);
 }

@@ -9,7 +9,7 @@ seconds=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(term_parser school_term analysis polynomial equation_solver interpolation standard_task steckbrief number_reading)
+[ ${#targets[@]} -eq 0 ] && targets=(term_parser school_term analysis polynomial equation_solver interpolation standard_task steckbrief number_reading server_request)
 work=$(cd "$bin/.." && pwd)/fuzz-work
 artifacts=$(cd "$bin/.." && pwd)/fuzz-artifacts
 mkdir -p "$artifacts"
@@ -21,6 +21,7 @@ for t in "${targets[@]}"; do
     term_parser | analysis | school_term) dict=(-dict="$here/term.dict") ;;
     polynomial) dict=() maxlen=25 ;; # a mask byte and six 32-bit coefficients
     steckbrief) dict=(-dict="$here/steckbrief.dict") ;;
+    server_request) dict=(-dict="$here/server_request.dict") maxlen=20000 ;;
     esac
     [ "$t" = term_parser ] && maxlen=32767 # the input field holds up to 32,767 characters
     mkdir -p "$work/$t"

@@ -22,6 +22,9 @@ packages=(
     desktop-file-utils appstream        # validation of the desktop entry and metainfo of the package
     dpkg-dev fakeroot                   # make package: the Debian package
     python3-jsonschema                  # tests: every JSON output of quadrova-report validates against its schema
+    libcpp-httplib-dev                  # quadrova-server: HTTP server library
+    nginx                               # test: two server instances behind nginx; static-file floor of the load benchmark
+    wrk                                 # load benchmark of quadrova-server (bench/)
     nodejs chromium                     # browser tests of the web page: node's test runner, a real browser
 )
 

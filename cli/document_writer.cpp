@@ -1,0 +1,45 @@
+#include "cli/document_writer.h"
+
+#include "document/content.h"
+#include "document/outputs.h"
+#include "report/analysis_driver.h"
+
+namespace quadrova::werkzeug {
+
+Dokumentanalysen DokumentAnalysieren(const std::vector<std::string>& terme, const Dokumentwunsch& w) {
+    Dokumentanalysen d;
+    for (std::size_t i = 0; i < terme.size(); ++i) {
+        Dokumentanalyse a;
+        // The document always shows the exact values of the complete scheme.
+        a.ergebnis = Analysieren(*a.st, terme[i], {.extras = w.extras, .exakt = true});
+        // The question the window asks is answered by the wish.
+        Fortsetzen(*a.st, a.ergebnis, w.naeherung);
+        if (a.ergebnis.eingelesen) {
+            d.analysen.push_back(std::move(a));
+            continue;
+        }
+        std::string grund;
+        for (const std::string& m : a.ergebnis.meldungen) grund += m + " ";
+        grund += a.ergebnis.ablehnung + " " + std::string(kBitteKorrekt);
+        d.err += "quadrova-report: Term " + std::to_string(i + 1) + " (\"" + terme[i] + "\") übersprungen: " + grund + "\n";
+        if (!d.abgelehnt) {
+            d.fehler = a.ergebnis.meldungen;
+            d.fehler.push_back(a.ergebnis.ablehnung);
+            d.fehler.emplace_back(kBitteKorrekt);
+        }
+        d.abgelehnt = true;
+    }
+    return d;
+}
+
+std::string DokumentSetzen(const Dokumentanalysen& a, const Dokumentwunsch& w) {
+    std::vector<doc::Bericht> berichte;
+    berichte.reserve(a.analysen.size());
+    for (const auto& x : a.analysen) berichte.push_back({&x.ergebnis});
+    doc::Ausgabeoptionen o;
+    o.komma = w.komma;
+    o.platz = w.platz;
+    return w.pdf ? doc::PdfDokument(berichte, o).toStdString() : doc::HtmlDokument(berichte, o);
+}
+
+} // namespace quadrova::werkzeug

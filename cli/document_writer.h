@@ -1,0 +1,42 @@
+#pragma once
+// The typeset formats of quadrova-report (html, pdf) in two steps: the analyses, which compute
+// without Qt, and the typesetting, which needs a QGuiApplication in the calling thread (Qt's text
+// layout and fonts belong to the GUI thread).
+#include "cli/tool_output.h"
+#include "report/analysis_result.h"
+#include "solver/analysis_state.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quadrova::werkzeug {
+
+struct Dokumentwunsch {
+    bool pdf = false;
+    bool extras = false;
+    bool naeherung = true;
+    bool komma = true;  // German decimal comma
+    bool platz = false; // worksheet: room to work below each task
+};
+
+// Each accepted analysis with its working memory, which the sketch figure reads.
+struct Dokumentanalyse {
+    std::unique_ptr<AnalysisState> st = std::make_unique<AnalysisState>();
+    Analyseergebnis ergebnis;
+};
+
+struct Dokumentanalysen {
+    std::vector<Dokumentanalyse> analysen;
+    bool abgelehnt = false; // some term was rejected: code 1
+    std::string err;        // one line per rejected term, with its number and reason
+    // The rejection of the first rejected term as the lines of {"fehler": [...]}.
+    std::vector<std::string> fehler;
+};
+
+Dokumentanalysen DokumentAnalysieren(const std::vector<std::string>& terme, const Dokumentwunsch& w);
+
+// The document of the accepted analyses (at least one); needs the GUI thread.
+std::string DokumentSetzen(const Dokumentanalysen& a, const Dokumentwunsch& w);
+
+} // namespace quadrova::werkzeug
