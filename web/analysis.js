@@ -5,7 +5,7 @@
 
 import { adresse, holeJson, holeText, Ablehnung } from './api.js';
 import { teilMarkieren } from './term_error.js';
-import { dokumentEinfuegen } from './document_import.js';
+import { dokumentEinfuegen, skizzeAusDokument } from './document_import.js';
 import { Skizze } from './sketch_view.js';
 import { punkteAuflisten } from './sketch_points.js';
 import { svgHerunterladen, pngHerunterladen } from './sketch_download.js';
@@ -83,7 +83,7 @@ export function analyseEinrichten() {
             ergebnis.hidden = false;
             status.textContent = 'Untersuchung fertig: Skizze, Kurvendiskussion und Bericht stehen unten.';
             const koeffizienten = (daten.polynom?.koeffizienten ?? []).map(Number);
-            await skizze.zeigen({ term, optionen, koeffizienten });
+            await skizze.zeigen({ term, optionen, koeffizienten, ersatz: skizzeAusDokument(html) });
         } catch (e) {
             if (e.name === 'AbortError') return;
             status.textContent = '';
@@ -95,6 +95,9 @@ export function analyseEinrichten() {
                 fehlerZeigen([e.message]);
             }
         } finally {
+            // Counts finished runs, so that whoever waits for a result knows it is the new one.
+            const abschnitt = $('analyse');
+            abschnitt.dataset.laeufe = String(Number(abschnitt.dataset.laeufe ?? 0) + 1);
             if (lauf === dieser) {
                 lauf = null;
                 ergebnis.removeAttribute('aria-busy');

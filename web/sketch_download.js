@@ -21,6 +21,7 @@ export function svgHerunterladen(skizze) {
 
 export async function pngHerunterladen(skizze, faktor = 2) {
     if (!skizze.auftrag || !skizze.gezeigt) return;
+    if (skizze.ersatz) throw new Error('Ein PNG-Bild gibt es nur von der Skizze des Servers; bitte die SVG-Datei nehmen.');
     const { w, h } = skizze.groesse;
     const bild = new Image();
     bild.src = sketchUrl(skizze.auftrag, skizze.ansicht, w, h);

@@ -205,15 +205,19 @@ export class Skizze {
         // The view in full precision, for whoever reads the page's state (the browser tests).
         this.flaeche.dataset.ansicht = [v.left, v.right, v.bottom, v.top].join(' ');
         if (this.gezeigt) this.flaeche.dataset.gezeigt = [this.gezeigt.left, this.gezeigt.right, this.gezeigt.bottom, this.gezeigt.top].join(' ');
+        const eigen = gleicheAnsicht(v, this.start) ? '' : ' (Pos1 oder Doppelklick: ganze Kurve)';
+        if (this.ersatz) {
+            this.bereich.textContent = `Gezeigt: die Skizze der Kurvendiskussion${eigen}`;
+            return;
+        }
         const nx = stellenFuer((v.right - v.left) / 100);
         const ny = stellenFuer((v.top - v.bottom) / 100);
-        const eigen = gleicheAnsicht(v, this.start) ? '' : ' (Pos1 oder Doppelklick: ganze Kurve)';
         this.bereich.textContent = `Gezeigt: x von ${zahlText(v.left, nx)} bis ${zahlText(v.right, nx)}, ` +
             `y von ${zahlText(v.bottom, ny)} bis ${zahlText(v.top, ny)}${eigen}`;
     }
 
     ablesen(px) {
-        if (!this.auftrag || !this.ansicht) return;
+        if (!this.auftrag || !this.ansicht || this.ersatz) return;
         const v = this.ansicht;
         const { w, h } = this.groesse;
         const x = v.left + (px / w) * (v.right - v.left);
@@ -223,11 +227,16 @@ export class Skizze {
         this.ablesung.textContent = `(${zahlText(x, nx)} | ${zahlText(y, ny)})`;
     }
 
-    // A new function: the server's first view.
+    // A new function: the server's first view. auftrag.ersatz is the typeset report's figure, shown
+    // when the server draws no sketch of its own: then zoom and pan work on that picture alone, in
+    // its own units, without the read-out.
     async zeigen(auftrag) {
         this.auftrag = auftrag;
         this.gezeigt = this.ansicht = this.start = null;
+        this.ersatz = null;
         this.flaeche.replaceChildren();
+        this.flaeche.classList.remove('ersatz');
+        this.flaeche.style.aspectRatio = '';
         this.ablesung.textContent = '\u00a0';
         await this.zeichnen();
     }
@@ -242,44 +251,76 @@ export class Skizze {
         this.timer = setTimeout(() => this.zeichnen(), kRuhe);
     }
 
+    // The SVG text as an element of the page, cleaned of anything active.
+    svgElement(text) {
+        const svg = new DOMParser().parseFromString(ohneInlineStil(text), 'image/svg+xml').documentElement;
+        if (svg.nodeName !== 'svg') throw new Error('Die Skizze konnte nicht gelesen werden.');
+        for (const el of svg.querySelectorAll('script, foreignObject')) el.remove();
+        for (const el of svg.querySelectorAll('*'))
+            for (const a of [...el.attributes]) if (a.name.startsWith('on')) el.removeAttribute(a.name);
+        svg.setAttribute('aria-hidden', 'true');
+        svg.setAttribute('focusable', 'false');
+        return document.importNode(svg, true);
+    }
+
     async zeichnen() {
         if (!this.auftrag) return;
         const { w, h } = this.groesse;
         if (w < 10 || h < 10) return;
+        if (this.ersatz) {
+            this.ersatzZeichnen();
+            return;
+        }
         if (this.laden) this.laden.abort();
         const laden = new AbortController();
         this.laden = laden;
         const ansicht = this.ansicht;
-        const url = sketchUrl(this.auftrag, ansicht, w, h);
         let text;
+        let svg;
         try {
-            text = await holeText(url, laden.signal);
+            text = await holeText(sketchUrl(this.auftrag, ansicht, w, h), laden.signal);
+            if (laden.signal.aborted) return;
+            svg = this.svgElement(text);
         } catch (e) {
-            if (e.name !== 'AbortError') this.beiFehler(e);
+            if (e.name === 'AbortError') return;
+            if (e.status === 404 && this.auftrag.ersatz && !this.start) this.ersatzEinrichten();
+            else this.beiFehler(e);
             return;
-        }
-        if (laden.signal.aborted) return;
-        const dok = new DOMParser().parseFromString(ohneInlineStil(text), 'image/svg+xml');
-        const svg = dok.documentElement;
-        if (svg.nodeName !== 'svg') {
-            this.beiFehler(new Error('Die Skizze konnte nicht gelesen werden.'));
-            return;
-        }
-        for (const el of svg.querySelectorAll('script, foreignObject')) el.remove();
-        for (const el of [svg, ...svg.querySelectorAll('*')]) {
-            el.removeAttribute('style');
-            for (const a of [...el.attributes]) if (a.name.startsWith('on')) el.removeAttribute(a.name);
         }
         svg.setAttribute('width', String(w));
         svg.setAttribute('height', String(h));
-        svg.setAttribute('aria-hidden', 'true');
-        svg.setAttribute('focusable', 'false');
         this.svgText = text;
         const gezeigt = ansicht ?? ansichtAusSvg(svg);
-        this.flaeche.replaceChildren(document.importNode(svg, true));
+        this.flaeche.replaceChildren(svg);
         this.gezeigt = gezeigt;
         if (!this.start) this.start = gezeigt;
         if (!this.ansicht) this.ansicht = gezeigt;
+        this.transformieren();
+        this.bereichZeigen();
+    }
+
+    // The report's figure instead: its view box is the view, with y pointing up as in the plane.
+    ersatzEinrichten() {
+        const svg = this.svgElement(this.auftrag.ersatz);
+        const [x, y, bw, bh] = (svg.getAttribute('viewBox') ?? '').split(/[\s,]+/).map(Number);
+        if (![x, y, bw, bh].every(Number.isFinite) || bw <= 0 || bh <= 0) return;
+        svg.setAttribute('preserveAspectRatio', 'none');
+        this.ersatz = svg;
+        this.svgText = this.auftrag.ersatz;
+        this.start = this.ansicht = { left: x, right: x + bw, bottom: -(y + bh), top: -y };
+        this.flaeche.classList.add('ersatz');
+        this.flaeche.style.aspectRatio = `${bw} / ${bh}`;
+        this.flaeche.replaceChildren(svg);
+        this.ersatzZeichnen();
+    }
+
+    ersatzZeichnen() {
+        const v = this.ansicht;
+        const { w, h } = this.groesse;
+        this.ersatz.setAttribute('viewBox', `${v.left} ${-v.top} ${v.right - v.left} ${v.top - v.bottom}`);
+        this.ersatz.setAttribute('width', String(w));
+        this.ersatz.setAttribute('height', String(h));
+        this.gezeigt = v;
         this.transformieren();
         this.bereichZeigen();
     }

@@ -4,7 +4,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { umgebung, untersuchen } from './support.mjs';
+import { umgebung, untersuchen, fertigeLaeufe, laufAbwarten } from './support.mjs';
 
 let u;
 let page;
@@ -49,9 +49,10 @@ test('a refused term shows its reason, keeps the field and selects the offending
         ['x² + ½ + 2x^-1', 'Negative Exponenten sind bei Polynomen nicht möglich: »^-1« an Stelle 12', '^-1'],
     ];
     for (const [term, grund, markiert] of fall) {
+        const vorher = await fertigeLaeufe(page);
         await page.fill('#term', term);
         await page.click('#analyse-form button[type="submit"]');
-        await page.waitForSelector('#term-fehler:not([hidden])');
+        await laufAbwarten(page, vorher);
         assert.match(await page.textContent('#term-fehler'), new RegExp(grund.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')));
         assert.equal(await page.inputValue('#term'), term);
         const auswahl = await page.evaluate(() => {
@@ -68,12 +69,16 @@ test('a refused term shows its reason, keeps the field and selects the offending
 });
 
 test('an example button writes its text as typed and starts the analysis', async () => {
-    await page.click('button[aria-label^="Beispiel 6:"]');
-    await page.waitForFunction(() => document.getElementById('bericht-text').textContent.includes('x^5 - 5x^4 + 3x^3 + 17x^2 - 28x + 12'));
-    assert.equal(await page.inputValue('#term'), 'xxxxx-5xxxx+3xxx+17xx-28x+12');
-    await page.click('button[aria-label^="Beispiel 3:"]');
-    await page.waitForFunction(() => document.getElementById('bericht-text').textContent.includes('4x^5 - 20x^3'));
-    assert.equal(await page.inputValue('#term'), ' 4xxxxx-20xxx');
+    for (const [knopf, feld, funktion] of [
+        ['6', 'xxxxx-5xxxx+3xxx+17xx-28x+12', 'f(x) =  x^5 - 5x^4 + 3x^3 + 17x^2 - 28x + 12 '],
+        ['3', ' 4xxxxx-20xxx', 'f(x) =  4x^5 - 20x^3 '],
+    ]) {
+        const vorher = await fertigeLaeufe(page);
+        await page.click(`button[aria-label^="Beispiel ${knopf}:"]`);
+        await laufAbwarten(page, vorher);
+        assert.equal(await page.inputValue('#term'), feld);
+        assert.ok((await page.textContent('#bericht-text')).includes(funktion));
+    }
 });
 
 test('the PDF download is a PDF, the JSON download the analysis result', async () => {
@@ -86,8 +91,11 @@ test('the PDF download is a PDF, the JSON download the analysis result', async (
     assert.deepEqual(ergebnis.polynom.koeffizienten, ['0', '0', '-6', '1']);
     const [svg] = await Promise.all([page.waitForEvent('download'), page.click('#dl-svg')]);
     assert.match(readFileSync(await svg.path(), 'utf8'), /<svg[\s>]/);
-    const [png] = await Promise.all([page.waitForEvent('download'), page.click('#dl-png')]);
-    assert.deepEqual([...readFileSync(await png.path()).subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
+    // A PNG needs the server's own sketch (the report's figure cannot become one under the policy).
+    if (!(await page.locator('#skizze.ersatz').count())) {
+        const [png] = await Promise.all([page.waitForEvent('download'), page.click('#dl-png')]);
+        assert.deepEqual([...readFileSync(await png.path()).subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
+    }
 });
 
 test('no script error and no refusal of the security policy on the way', () => {

@@ -3,7 +3,7 @@
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { umgebung } from './support.mjs';
+import { umgebung, fertigeLaeufe, laufAbwarten } from './support.mjs';
 
 let u;
 let page;
@@ -58,9 +58,11 @@ test('a Steckbrief gives the polynomial with its written solution and hands it t
     const text = await page.textContent('#steckbrief-text');
     assert.match(text, /f\(x\) = −x³ \+ 3x²/);
     assert.match(text, /Probe bestanden\./);
+    const vorher = await fertigeLaeufe(page);
     await page.click('#steckbrief-analyse');
-    await page.waitForSelector('#analyse:not([hidden])');
-    await page.waitForFunction(() => document.getElementById('bericht-text').textContent.includes('-x^3 + 3x^2'));
+    await laufAbwarten(page, vorher);
+    assert.equal(await page.isVisible('#analyse'), true);
+    assert.ok((await page.textContent('#bericht-text')).includes('f(x) =  - x^3 + 3x^2 '));
     assert.equal(await page.inputValue('#term'), '-x^3 + 3x^2');
 });
 

@@ -41,16 +41,20 @@ test('the wheel zooms around the point under the pointer, and the server draws t
     const page = await u.seite();
     await untersuchen(page, 'x^3 - 6x^2');
     await gezeichnet(page);
+    await page.locator('#skizze').scrollIntoViewIfNeeded();
     const box = await page.locator('#skizze').boundingBox();
     const groesse = await page.evaluate(() => {
         const s = document.getElementById('skizze');
         return { w: s.clientWidth, h: s.clientHeight };
     });
     const vorher = await ansicht(page);
-    const px = groesse.w * 0.3;
-    const py = groesse.h * 0.6;
+    // Whole pixels of the window (mouse events carry no fractions), inside the border of 1 pixel.
+    const mx = Math.round(box.x + groesse.w * 0.3);
+    const my = Math.round(box.y + groesse.h * 0.6);
+    const px = mx - box.x - 1;
+    const py = my - box.y - 1;
     const punkt = ebene(vorher, groesse, px, py);
-    await page.mouse.move(box.x + 1 + px, box.y + 1 + py);
+    await page.mouse.move(mx, my);
     await page.mouse.wheel(0, -300);
     await page.waitForFunction((alt) => document.getElementById('skizze').dataset.ansicht !== alt, [vorher.left, vorher.right, vorher.bottom, vorher.top].join(' '));
     const nachher = await ansicht(page);
@@ -58,6 +62,7 @@ test('the wheel zooms around the point under the pointer, and the server draws t
     const jetzt = ebene(nachher, groesse, px, py);
     assert.ok(nah(jetzt.x, punkt.x) && nah(jetzt.y, punkt.y), `the point under the pointer stays: ${JSON.stringify([punkt, jetzt])}`);
     await gezeichnet(page);
+    if (await page.locator('#skizze.ersatz').count()) return; // the report's figure has no read-out
     // The read-out is (x | f(x)) at the pointer: f(x) = x³ − 6x² at the x it shows.
     const ablesung = await page.textContent('#skizze-ablesung');
     const m = /^\((−?[\d,]+) \| (−?[\d,]+)\)$/.exec(ablesung.trim());
@@ -76,6 +81,7 @@ test('dragging pans, + and Pos1 on the keyboard zoom and go back', async () => {
     await untersuchen(page, 'x^3 - 6x^2');
     await gezeichnet(page);
     const start = await ansicht(page);
+    await page.locator('#skizze').scrollIntoViewIfNeeded();
     const box = await page.locator('#skizze').boundingBox();
     const w = await page.evaluate(() => document.getElementById('skizze').clientWidth);
     await page.mouse.move(box.x + 200, box.y + 150);

@@ -12,8 +12,9 @@ const require = createRequire(import.meta.url);
 
 export const kChromium = process.env.QUADROVA_CHROMIUM || '/usr/bin/chromium';
 
+// --headless itself comes from playwright-core's own headless switch.
 const kChromiumFlags = [
-    '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];
 
@@ -51,7 +52,6 @@ export async function browserStarten() {
         executablePath: kChromium,
         headless: true,
         args: kChromiumFlags,
-        ignoreDefaultArgs: ['--headless'],
         acceptDownloads: true,
         viewport: { width: 1366, height: 768 },
         locale: 'de-DE',
@@ -108,9 +108,18 @@ async function neueTouchSeite(kontext, width, height) {
 
 // Runs a term through the analysis section and waits for the sketch.
 export async function untersuchen(page, term) {
+    const vorher = await fertigeLaeufe(page);
     await page.fill('#term', term);
     await page.press('#term', 'Enter');
+    await laufAbwarten(page, vorher);
     await page.waitForSelector('#skizze > svg');
+}
+
+export const fertigeLaeufe = (page) => page.evaluate(() => Number(document.getElementById('analyse').dataset.laeufe ?? 0));
+
+// Waits until the analysis section has finished a run after the `vorher`-th.
+export async function laufAbwarten(page, vorher) {
+    await page.waitForFunction((n) => Number(document.getElementById('analyse').dataset.laeufe ?? 0) > n, vorher);
 }
 
 export const axeQuelle = () => readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
