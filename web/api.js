@@ -48,6 +48,12 @@ export async function holeText(url, signal) {
     return (await anfrage(url, signal)).text();
 }
 
+// The text with the answer's header lines.
+export async function holeMitKopf(url, signal) {
+    const antwort = await anfrage(url, signal);
+    return { text: await antwort.text(), kopf: antwort.headers };
+}
+
 export async function holeJson(url, signal) {
     const text = await holeText(url, signal);
     return { daten: JSON.parse(text), text };

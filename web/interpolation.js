@@ -37,7 +37,10 @@ export function interpolationEinrichten(analyse, reiter) {
             $('interpolation-json').href = url;
             ergebnis.hidden = false;
         } catch (err) {
-            fehler.replaceChildren(...(err instanceof Ablehnung ? err.meldungen : [err.message])
+            const fehlt = err instanceof Ablehnung && err.status === 404;
+            const meldungen = fehlt ? ['Die Interpolation steht auf diesem Server noch nicht zur Verfügung.']
+                : err instanceof Ablehnung ? err.meldungen : [err.message];
+            fehler.replaceChildren(...meldungen
                 .map((m) => Object.assign(document.createElement('p'), { textContent: m })));
             fehler.hidden = false;
             ergebnis.hidden = true;

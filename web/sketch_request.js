@@ -9,8 +9,13 @@ export function sketchUrl(auftrag, ansicht, breite, hoehe, format = 'svg') {
     return adresse('/api/skizze', p);
 }
 
-// The view the server drew, from the picture's own attributes.
-export function ansichtAusSvg(svg) {
-    const zahl = (name) => Number(svg.getAttribute(`data-${name}`));
-    return { left: zahl('links'), right: zahl('rechts'), bottom: zahl('unten'), top: zahl('oben') };
+// The view the server drew when the page left the choice to it: the header line
+// "X-Skizze-Ansicht: LINKS RECHTS UNTEN OBEN" or the same four numbers as data-links, data-rechts,
+// data-unten and data-oben on the picture's root.
+export function ansichtAusAntwort(svg, kopf) {
+    const zeile = kopf.get('X-Skizze-Ansicht');
+    const werte = zeile ? zeile.trim().split(/\s+/).map(Number)
+        : ['links', 'rechts', 'unten', 'oben'].map((n) => Number(svg.getAttribute(`data-${n}`) ?? NaN));
+    const [left, right, bottom, top] = werte;
+    return { left, right, bottom, top };
 }

@@ -3,8 +3,8 @@
 // transformed; when it rests, the server draws the new view (new ticks, a resampled curve).
 // The read-out under the pointer is (x | f(x)) with as many decimals as one pixel resolves.
 
-import { holeText } from './api.js';
-import { sketchUrl, ansichtAusSvg } from './sketch_request.js';
+import { holeMitKopf } from './api.js';
+import { sketchUrl, ansichtAusAntwort } from './sketch_request.js';
 import { zahlText, stellenFuer, polynomWert } from './numbers.js';
 import { ohneInlineStil } from './markup_text.js';
 
@@ -237,6 +237,7 @@ export class Skizze {
         this.flaeche.replaceChildren();
         this.flaeche.classList.remove('ersatz');
         this.flaeche.style.aspectRatio = '';
+        this.flaeche.style.maxWidth = '';
         this.ablesung.textContent = '\u00a0';
         await this.zeichnen();
     }
@@ -247,6 +248,10 @@ export class Skizze {
         if (w === this.groesse.w && h === this.groesse.h) return;
         this.groesse = { w, h };
         if (!this.auftrag) return;
+        if (this.ersatz && w >= 10 && h >= 10) {
+            this.ersatzZeichnen();
+            return;
+        }
         clearTimeout(this.timer);
         this.timer = setTimeout(() => this.zeichnen(), kRuhe);
     }
@@ -276,9 +281,10 @@ export class Skizze {
         this.laden = laden;
         const ansicht = this.ansicht;
         let text;
+        let kopf;
         let svg;
         try {
-            text = await holeText(sketchUrl(this.auftrag, ansicht, w, h), laden.signal);
+            ({ text, kopf } = await holeMitKopf(sketchUrl(this.auftrag, ansicht, w, h), laden.signal));
             if (laden.signal.aborted) return;
             svg = this.svgElement(text);
         } catch (e) {
@@ -290,7 +296,11 @@ export class Skizze {
         svg.setAttribute('width', String(w));
         svg.setAttribute('height', String(h));
         this.svgText = text;
-        const gezeigt = ansicht ?? ansichtAusSvg(svg);
+        const gezeigt = ansicht ?? ansichtAusAntwort(svg, kopf);
+        if (!brauchbar(gezeigt)) {
+            this.beiFehler(new Error('Die Skizze nennt ihren Ausschnitt nicht.'));
+            return;
+        }
         this.flaeche.replaceChildren(svg);
         this.gezeigt = gezeigt;
         if (!this.start) this.start = gezeigt;
@@ -309,7 +319,9 @@ export class Skizze {
         this.svgText = this.auftrag.ersatz;
         this.start = this.ansicht = { left: x, right: x + bw, bottom: -(y + bh), top: -y };
         this.flaeche.classList.add('ersatz');
+        // The picture's own proportions, also where the height is bounded by the screen's.
         this.flaeche.style.aspectRatio = `${bw} / ${bh}`;
+        this.flaeche.style.maxWidth = `calc(75vh * ${bw / bh})`;
         this.flaeche.replaceChildren(svg);
         this.ersatzZeichnen();
     }

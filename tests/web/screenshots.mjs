@@ -16,10 +16,15 @@ try {
         await allesAusfuellen(page);
         for (const bereich of ['analyse', 'loeser', 'steckbrief', 'interpolation']) {
             await page.click(`#reiter-${bereich}`);
-            await page.evaluate(() => window.scrollTo(0, 0));
+            await page.waitForTimeout(400); // the sketch follows a change of size after a short rest
             const name = `${bereich}-${width}x${height}${zoom > 1 ? `-${zoom * 100}` : ''}`;
-            await page.screenshot({ path: path.join(ziel, `${name}.png`) });
-            await page.screenshot({ path: path.join(ziel, `${name}-ganz.png`), fullPage: true });
+            // Screen by screen, as a pupil scrolls (at most eight screens).
+            const hoehe = await page.evaluate(() => document.documentElement.scrollHeight);
+            const schirm = Math.round(height / zoom);
+            for (let i = 0; i * schirm < hoehe && i < 8; ++i) {
+                await page.evaluate((y) => window.scrollTo(0, y), i * schirm);
+                await page.screenshot({ path: path.join(ziel, `${name}-${i + 1}.png`) });
+            }
         }
         await page.close();
     }

@@ -74,6 +74,28 @@ test('an unreadable Steckbrief line is named with its number', async () => {
     assert.match(await page.textContent('#steckbrief-fehler'), /Zeile 3 »Wx\(1\)«/);
 });
 
+
+test('by keyboard alone: Tab reaches the field, the start button, the examples and the sketch', async () => {
+    await page.focus('#reiter-analyse');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'term');
+    await page.keyboard.type('x^3 - 3x');
+    const vorher = await fertigeLaeufe(page);
+    await page.keyboard.press('Enter');
+    await laufAbwarten(page, vorher);
+    const erreicht = [];
+    for (let i = 0; i < 25; ++i) {
+        await page.keyboard.press('Tab');
+        erreicht.push(await page.evaluate(() => {
+            const a = document.activeElement;
+            return a.id || a.getAttribute('aria-label') || a.textContent.trim();
+        }));
+    }
+    for (const ziel of ['Verlauf untersuchen', 'extras', 'vollstaendig', 'Beispiel 1: f(x) = x^5 + x^3 + x', 'dl-pdf', 'skizze'])
+        assert.ok(erreicht.includes(ziel), `${ziel} not reached: ${erreicht.join(' | ')}`);
+});
+
 test('no script error on the way', () => {
     assert.deepEqual(u.fehler, []);
 });
