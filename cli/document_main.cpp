@@ -1,5 +1,5 @@
-// quadrova-document: the typeset formats of quadrova-report (html, pdf), to which quadrova-report
-// hands its command line. Runs without a display: it brings up Qt's offscreen platform itself.
+// quadrova-document: the typeset formats of quadrova-report (html, pdf) and the sketch (svg), to
+// which quadrova-report hands its command line. Runs without a display: it brings up Qt's offscreen platform itself.
 //
 //   stdout  the document, unless -o names a file (a PDF only when stdout is not a terminal)
 //   stderr  each rejected term with its number and the reason
@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const quadrova::werkzeug::Dokumentwunsch w{.pdf = pdf, .extras = aufruf.extras, .naeherung = aufruf.naeherung,
+    const quadrova::werkzeug::Dokumentwunsch w{.pdf = pdf, .svg = aufruf.format == Format::Svg,
+                                               .ansicht = aufruf.ansicht, .extras = aufruf.extras, .naeherung = aufruf.naeherung,
                                                .komma = !aufruf.dezimalpunkt, .platz = aufruf.platz};
     const quadrova::werkzeug::Dokumentanalysen analysen = quadrova::werkzeug::DokumentAnalysieren(aufruf.terme, w);
     Schreibe(stderr, analysen.err);

@@ -2,7 +2,9 @@
 
 #include "document/content.h"
 #include "document/outputs.h"
-#include "report/analysis_driver.h"
+#include "sketch/plot_view.h"
+#include "sketch/sketch_export.h"
+#include "analysis/analysis_driver.h"
 
 namespace quadrova::werkzeug {
 
@@ -33,6 +35,14 @@ Dokumentanalysen DokumentAnalysieren(const std::vector<std::string>& terme, cons
 }
 
 std::string DokumentSetzen(const Dokumentanalysen& a, const Dokumentwunsch& w) {
+    if (w.svg) {
+        const Analyseergebnis& r = a.analysen.front().ergebnis;
+        // Without the sketch's data (the approximation declined) the picture is only its background.
+        SketchView v;
+        if (w.ansicht) v = {(*w.ansicht)[0], (*w.ansicht)[1], (*w.ansicht)[2], (*w.ansicht)[3]};
+        else if (r.skizze) v = StartAnsicht(*r.skizze);
+        return SkizzeSvg(r, v, {}, SketchRenderer::kCanvas).toStdString();
+    }
     std::vector<doc::Bericht> berichte;
     berichte.reserve(a.analysen.size());
     for (const auto& x : a.analysen) berichte.push_back({&x.ergebnis});

@@ -3,10 +3,12 @@
 // without Qt, and the typesetting, which needs a QGuiApplication in the calling thread (Qt's text
 // layout and fonts belong to the GUI thread).
 #include "cli/tool_output.h"
-#include "report/analysis_result.h"
+#include "analysis/analysis_result.h"
 #include "solver/analysis_state.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@ namespace quadrova::werkzeug {
 
 struct Dokumentwunsch {
     bool pdf = false;
+    bool svg = false; // the sketch of the first analysis instead of the document
+    // The sketch's view (left, right, bottom, top); none: the sketch window's start view.
+    std::optional<std::array<double, 4>> ansicht;
     bool extras = false;
     bool naeherung = true;
     bool komma = true;  // German decimal comma
@@ -36,7 +41,8 @@ struct Dokumentanalysen {
 
 Dokumentanalysen DokumentAnalysieren(const std::vector<std::string>& terme, const Dokumentwunsch& w);
 
-// The document of the accepted analyses (at least one); needs the GUI thread.
+// The document of the accepted analyses (at least one), or the sketch of the first as SVG; needs
+// the GUI thread.
 std::string DokumentSetzen(const Dokumentanalysen& a, const Dokumentwunsch& w);
 
 } // namespace quadrova::werkzeug

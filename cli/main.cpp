@@ -8,7 +8,7 @@
 //           reason and the request for a correct term (without --json)
 //   exit    0 report written, 1 input rejected, 2 usage error
 //
-// The typeset formats (html, pdf) are written by quadrova-document, which this tool becomes
+// The typeset formats (html, pdf) and the sketch (svg) are written by quadrova-document, which this tool becomes
 // through exec: the text path never loads Qt's GUI libraries and keeps its start-up time.
 
 #include "cli/cli_output.h"
@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     if (const auto* abbruch = std::get_if<quadrova::cli::Abbruch>(&gelesen))
         return quadrova::cli::Beenden(*abbruch);
     const auto& aufruf = *std::get_if<quadrova::cli::Aufruf>(&gelesen);
-    if (aufruf.format == Format::Html || aufruf.format == Format::Pdf) return Dokumentwerkzeug(argv);
+    if (aufruf.format == Format::Html || aufruf.format == Format::Pdf || aufruf.format == Format::Svg)
+        return Dokumentwerkzeug(argv);
 
     const quadrova::werkzeug::Ausgabe a = quadrova::werkzeug::BerichtSchreiben(
         aufruf.terme.front(), {.json = aufruf.format == Format::Json, .extras = aufruf.extras,

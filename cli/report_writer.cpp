@@ -1,6 +1,6 @@
 #include "cli/report_writer.h"
 
-#include "report/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 #include "report/analysis_json.h"
 #include "report/classic_text.h"
 #include "scheme/scheme_text.h"

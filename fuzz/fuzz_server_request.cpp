@@ -52,12 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Pruefen(!nlohmann::json(b->term).dump().empty());
     } else if (const auto* s = std::get_if<Steckbriefauftrag>(&auftrag)) {
         Pruefen(s->grad >= 2 && s->grad <= 5 && s->bedingungen.size() <= 4 * kMaxZeichen);
-    } else {
+    } else if (const auto* l = std::get_if<Loesungsauftrag>(&auftrag)) {
         // The coefficient texts are the words of the parameter: none is empty or holds a blank.
-        const auto& felder = std::get<Loesungsauftrag>(auftrag).felder;
         const bool gleichung = p.count("gleichung") == 1;
-        for (const std::string& f : felder)
+        for (const std::string& f : l->felder)
             Pruefen(gleichung || (!f.empty() && f.find_first_of(" \t\r\n") == std::string::npos));
+    } else {
+        const auto& i = std::get<Interpolationsauftrag>(auftrag);
+        for (const std::string& f : i.punkte) Pruefen(!f.empty() && f.find(' ') == std::string::npos);
     }
     return 0;
 }

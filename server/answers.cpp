@@ -1,6 +1,7 @@
 #include "server/answers.h"
 
 #include "cli/document_writer.h"
+#include "cli/interpolation_writer.h"
 #include "cli/report_writer.h"
 #include "cli/solve_writer.h"
 #include "cli/steckbrief_writer.h"
@@ -36,7 +37,8 @@ Antwort Bericht(const Berichtsauftrag& b, Hauptschlange& haupt) {
         return Intern();
     }
     const bool pdf = b.format == Berichtsformat::Pdf;
-    const werkzeug::Dokumentwunsch w{.pdf = pdf, .extras = b.extras};
+    const bool svg = b.format == Berichtsformat::Svg;
+    const werkzeug::Dokumentwunsch w{.pdf = pdf, .svg = svg, .ansicht = b.ansicht, .extras = b.extras};
     auto analysen = std::make_shared<werkzeug::Dokumentanalysen>(werkzeug::DokumentAnalysieren({b.term}, w));
     if (analysen->abgelehnt) return Json(422, FehlerAlsJson(analysen->fehler) + "\n");
     auto fertig = std::make_shared<std::promise<std::string>>();
@@ -48,9 +50,9 @@ Antwort Bericht(const Berichtsauftrag& b, Hauptschlange& haupt) {
             fertig->set_exception(std::current_exception());
         }
     });
-    Antwort a{200, pdf ? "application/pdf" : "text/html; charset=utf-8", dokument.get(), {}};
+    Antwort a{200, pdf ? "application/pdf" : svg ? "image/svg+xml" : "text/html; charset=utf-8", dokument.get(), {}};
     // The typeset document has its own styles and no script: only those may run.
-    if (!pdf) a.kopf.emplace_back("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; img-src data:");
+    if (!pdf && !svg) a.kopf.emplace_back("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; img-src data:");
     if (pdf) a.kopf.emplace_back("Content-Disposition", "inline; filename=\"kurvendiskussion.pdf\"");
     return a;
 }
@@ -66,6 +68,12 @@ Antwort Steckbrief(const Steckbriefauftrag& s) {
     return Json(a.code == 0 ? 200 : 422, std::move(a.out));
 }
 
+Antwort Interpolation(const Interpolationsauftrag& i) {
+    werkzeug::Ausgabe a = werkzeug::InterpolationSchreiben({i.punkte, i.stellen, i.strecken, true});
+    if (a.code == 2) return Json(400, FehlerJson(a.err));
+    return Json(a.code == 0 ? 200 : 422, std::move(a.out));
+}
+
 } // namespace
 
 Antwort Abgelehnt(const Ablehnung& a) {
@@ -76,7 +84,8 @@ Antwort Ausfuehren(const Auftrag& auftrag, Hauptschlange& haupt) {
     try {
         if (const auto* b = std::get_if<Berichtsauftrag>(&auftrag)) return Bericht(*b, haupt);
         if (const auto* l = std::get_if<Loesungsauftrag>(&auftrag)) return Loesen(*l);
-        return Steckbrief(std::get<Steckbriefauftrag>(auftrag));
+        if (const auto* s = std::get_if<Steckbriefauftrag>(&auftrag)) return Steckbrief(*s);
+        return Interpolation(std::get<Interpolationsauftrag>(auftrag));
     } catch (...) {
         return Intern();
     }

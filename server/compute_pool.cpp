@@ -58,7 +58,7 @@ void Hauptschlange::Einreihen(std::function<void()> aufgabe) {
     bereit_.notify_one();
 }
 
-void Hauptschlange::Bedienen() {
+void Hauptschlange::Bedienen(const std::function<void()>& danach) {
     for (;;) {
         std::function<void()> aufgabe;
         {
@@ -69,6 +69,7 @@ void Hauptschlange::Bedienen() {
             schlange_.pop_front();
         }
         aufgabe();
+        danach();
     }
 }
 

@@ -41,8 +41,9 @@ private:
 class Hauptschlange {
 public:
     void Einreihen(std::function<void()> aufgabe);
-    // Runs tasks in the calling thread until Schliessen was called and the line is empty.
-    void Bedienen();
+    // Runs tasks in the calling thread until Schliessen was called and the line is empty; after
+    // each task `danach` (the GUI thread's clean-up).
+    void Bedienen(const std::function<void()>& danach);
     void Schliessen();
 
 private:

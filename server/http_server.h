@@ -15,7 +15,7 @@ struct Einstellungen {
     std::string adresse = "127.0.0.1";
     int port = 8080;
     int rechner = 2;        // computations at the same time
-    int warteplaetze = 32;  // computations waiting for a worker; beyond them 503
+    int warteplaetze = 64;  // computations waiting for a worker; beyond them 503
     int verbindungen = 128; // connections served at the same time
     std::chrono::milliseconds lesefrist{10000};   // to read one request, head and body
     std::chrono::milliseconds schreibfrist{10000}; // to write one answer

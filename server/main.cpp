@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
         werk.Beenden();
         haupt.Schliessen();
     });
-    haupt.Bedienen();
+    // The thread runs no event loop: what Qt deletes later is deleted after each document.
+    haupt.Bedienen([] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
     ablauf.join();
     // After a stop signal the guard thread has ended; when the listener failed, this wakes it.
     pthread_kill(waechter.native_handle(), SIGTERM);

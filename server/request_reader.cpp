@@ -1,5 +1,6 @@
 #include "server/request_reader.h"
 
+#include "cli/view_text.h"
 #include "core/utf8.h"
 
 #include <nlohmann/json.hpp>
@@ -15,14 +16,15 @@ using Ergebnis = std::variant<Auftrag, Ablehnung>;
 
 struct Parameterregel {
     std::string_view pfad;
-    std::array<std::string_view, 4> namen; // the parameters this path knows
+    std::array<std::string_view, 5> namen; // the parameters this path knows
 };
 
 // Which parameters each task knows; anything else is refused, so a typing error is never ignored.
-constexpr std::array<Parameterregel, 3> kRegeln = {{
-    {"/api/bericht", {"term", "format", "extras", "vollstaendig"}},
-    {"/api/loesen", {"gleichung", "koeffizienten", "", ""}},
-    {"/api/steckbrief", {"grad", "bedingungen", "", ""}},
+constexpr std::array<Parameterregel, 4> kRegeln = {{
+    {"/api/bericht", {"term", "format", "extras", "vollstaendig", "ansicht"}},
+    {"/api/loesen", {"gleichung", "koeffizienten", "", "", ""}},
+    {"/api/steckbrief", {"grad", "bedingungen", "", "", ""}},
+    {"/api/interpolation", {"punkte", "stellen", "strecken", "", ""}},
 }};
 
 std::string Zitat(std::string_view s) {
@@ -93,20 +95,40 @@ Ergebnis Bericht(const Parameter& p) {
     if (!term) return Ablehnung{400, "Der Parameter »term« fehlt."};
     b.term = *term;
     if (const std::string* f = Wert(p, "format")) {
-        constexpr std::array<std::pair<std::string_view, Berichtsformat>, 4> kFormate = {{
-            {"text", Berichtsformat::Text}, {"json", Berichtsformat::Json},
-            {"html", Berichtsformat::Html}, {"pdf", Berichtsformat::Pdf}}};
+        constexpr std::array<std::pair<std::string_view, Berichtsformat>, 5> kFormate = {{
+            {"text", Berichtsformat::Text}, {"json", Berichtsformat::Json}, {"html", Berichtsformat::Html},
+            {"pdf", Berichtsformat::Pdf}, {"svg", Berichtsformat::Svg}}};
         bool gefunden = false;
         for (const auto& [name, format] : kFormate)
             if (*f == name) {
                 b.format = format;
                 gefunden = true;
             }
-        if (!gefunden) return Ablehnung{400, "Das Format muss text, json, html oder pdf sein."};
+        if (!gefunden) return Ablehnung{400, "Das Format muss text, json, html, pdf oder svg sein."};
+    }
+    if (const std::string* a = Wert(p, "ansicht")) {
+        if (b.format != Berichtsformat::Svg) return Ablehnung{400, "Eine Ansicht gibt es nur für die Skizze (format=svg)."};
+        b.ansicht = werkzeug::AnsichtLesen(*a);
+        if (!b.ansicht)
+            return Ablehnung{400, "Die Ansicht muss LINKS:RECHTS:UNTEN:OBEN sein, mit LINKS < RECHTS und UNTEN < OBEN."};
     }
     for (const auto& [name, ziel] : {std::pair<std::string, bool*>{"extras", &b.extras}, {"vollstaendig", &b.vollstaendig}})
         if (!Schalter(p, name, *ziel)) return Ablehnung{400, "Der Wert von " + Zitat(name) + " muss 0 oder 1 sein."};
     return b;
+}
+
+// The words of a text separated by blanks, as the words of a command line.
+std::vector<std::string> Woerter(const std::string& k) {
+    std::vector<std::string> w;
+    std::size_t i = 0;
+    while (i < k.size()) {
+        const std::size_t a = k.find_first_not_of(" \t\r\n", i);
+        if (a == std::string::npos) break;
+        const std::size_t e = std::min(k.find_first_of(" \t\r\n", a), k.size());
+        w.push_back(k.substr(a, e - a));
+        i = e;
+    }
+    return w;
 }
 
 Ergebnis Loesen(const Parameter& p) {
@@ -120,15 +142,7 @@ Ergebnis Loesen(const Parameter& p) {
         return l;
     }
     // The coefficient texts are separated by blanks, as the words of the command line.
-    std::size_t i = 0;
-    const std::string& k = *koeffizienten;
-    while (i < k.size()) {
-        const std::size_t a = k.find_first_not_of(" \t\r\n", i);
-        if (a == std::string::npos) break;
-        const std::size_t e = std::min(k.find_first_of(" \t\r\n", a), k.size());
-        l.felder.push_back(k.substr(a, e - a));
-        i = e;
-    }
+    l.felder = Woerter(*koeffizienten);
     return l;
 }
 
@@ -141,6 +155,16 @@ Ergebnis Steckbrief(const Parameter& p) {
     s.grad = (*grad)[0] - '0';
     if (const std::string* b = Wert(p, "bedingungen")) s.bedingungen = *b;
     return s;
+}
+
+Ergebnis Interpolation(const Parameter& p) {
+    const std::string* punkte = Wert(p, "punkte");
+    if (!punkte) return Ablehnung{400, "Der Parameter »punkte« fehlt."};
+    Interpolationsauftrag a;
+    a.punkte = Woerter(*punkte);
+    if (const std::string* stellen = Wert(p, "stellen")) a.stellen = Woerter(*stellen);
+    if (!Schalter(p, "strecken", a.strecken)) return Ablehnung{400, "Der Wert von »strecken« muss 0 oder 1 sein."};
+    return a;
 }
 
 } // namespace
@@ -183,7 +207,8 @@ std::variant<Auftrag, Ablehnung> AuftragLesen(const Anfrage& a) {
     if (auto ab = Pruefen(*regel, *p)) return *ab;
     if (regel->pfad == "/api/bericht") return Bericht(*p);
     if (regel->pfad == "/api/loesen") return Loesen(*p);
-    return Steckbrief(*p);
+    if (regel->pfad == "/api/steckbrief") return Steckbrief(*p);
+    return Interpolation(*p);
 }
 
 } // namespace quadrova::server

@@ -4,11 +4,15 @@
 // nothing, so the fuzz target drives it directly.
 //
 //   GET /api/bericht?term=T&format=text|json|html|pdf[&extras=1][&vollstaendig=1]
+//   GET /api/bericht?term=T&format=svg[&ansicht=LINKS:RECHTS:UNTEN:OBEN]   the sketch
 //   GET /api/loesen?gleichung=G   or   ?koeffizienten=A0 A1 ...
 //   GET /api/steckbrief?grad=N&bedingungen=ZEILEN (one condition per line)
+//   GET /api/interpolation?punkte=X0 Y0 X1 Y1 ...[&stellen=A1 A2 ...][&strecken=1]
 //   POST with Content-Type application/json: the same parameters as the members of one object.
 
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,13 +25,14 @@ inline constexpr std::size_t kMaxZeichen = 2000;
 // The largest body read; a longer one is refused before it is read.
 inline constexpr std::size_t kMaxInhalt = 16 * 1024;
 
-enum class Berichtsformat { Text, Json, Html, Pdf };
+enum class Berichtsformat { Text, Json, Html, Pdf, Svg };
 
 struct Berichtsauftrag {
     std::string term;
     Berichtsformat format = Berichtsformat::Text;
     bool extras = false;
     bool vollstaendig = false;
+    std::optional<std::array<double, 4>> ansicht; // svg only
 };
 
 // The arguments of quadrova-solve after "--": the equation as one, or the coefficient texts.
@@ -40,7 +45,14 @@ struct Steckbriefauftrag {
     std::string bedingungen;
 };
 
-using Auftrag = std::variant<Berichtsauftrag, Loesungsauftrag, Steckbriefauftrag>;
+// The arguments of quadrova-interpolation: the points' texts, the argument fields, the stretch.
+struct Interpolationsauftrag {
+    std::vector<std::string> punkte;
+    std::vector<std::string> stellen;
+    bool strecken = false;
+};
+
+using Auftrag = std::variant<Berichtsauftrag, Loesungsauftrag, Steckbriefauftrag, Interpolationsauftrag>;
 
 // A refused request: its status and the German reason.
 struct Ablehnung {

@@ -15,7 +15,7 @@ constexpr std::string_view kUsage =
     "nur von diesem Rechner erreichbar; für das Schulnetz z. B. --listen 0.0.0.0:8080).\n"
     "  --listen ADRESSE:PORT  Adresse und Port (Port 0: ein freier, er wird auf stdout genannt)\n"
     "  --rechner N            so viele Berechnungen gleichzeitig (Vorgabe: Anzahl der Kerne)\n"
-    "  --warteschlange N      so viele Berechnungen warten, darüber hinaus 503 (Vorgabe 32)\n"
+    "  --warteschlange N      so viele Berechnungen warten, darüber hinaus 503 (Vorgabe 64)\n"
     "  --verbindungen N       so viele Verbindungen gleichzeitig bedient (Vorgabe 128)\n"
     "  --lesefrist MS         Zeit, um eine Anfrage ganz zu empfangen (Vorgabe 10000)\n"
     "  --schreibfrist MS      Zeit, um eine Antwort zu senden (Vorgabe 10000)\n"

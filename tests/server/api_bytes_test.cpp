@@ -70,6 +70,7 @@ TEST_F(ApiBytes, ReportInEveryFormatEqualsTheCommandLine) {
         {"json", "application/json", {"extras"}},
         {"html", "text/html; charset=utf-8", {}},
         {"pdf", "application/pdf", {}},
+        {"svg", "image/svg+xml", {}},
     };
     for (const std::string& term : terme) {
         for (const auto& art : arten) {
@@ -106,7 +107,7 @@ TEST_F(ApiBytes, RejectedTermIs422WithTheObjectOfJson) {
         const auto cli = Ausfuehren(QUADROVA_REPORT_EXE, {"--json", "--", term});
         ASSERT_EQ(cli.status, 1) << term;
         ASSERT_TRUE(nlohmann::json::parse(cli.out).contains("fehler"));
-        for (const char* format : {"text", "json", "html", "pdf"}) {
+        for (const char* format : {"text", "json", "html", "pdf", "svg"}) {
             const auto r = Holen("/api/bericht", {{"term", term}, {"format", format}});
             ASSERT_TRUE(r);
             EXPECT_EQ(r->status, 422) << term << " " << format;
@@ -114,6 +115,25 @@ TEST_F(ApiBytes, RejectedTermIs422WithTheObjectOfJson) {
             EXPECT_EQ(r->body, cli.out) << term << " " << format;
         }
     }
+}
+
+TEST_F(ApiBytes, SketchForAGivenViewEqualsTheCommandLine) {
+    const std::string term = "x^3 - 6x^2";
+    for (const std::string ansicht : {"-2:7:-40:10", "-0.5:0.5:-1e-3:2e-3", "3:4:-20:-10"}) {
+        const auto cli = Ausfuehren(QUADROVA_REPORT_EXE, {"--format", "svg", "--ansicht", ansicht, "--", term});
+        ASSERT_EQ(cli.status, 0) << ansicht << cli.err;
+        EXPECT_NE(cli.out.find("<svg"), std::string::npos);
+        const auto r = Holen("/api/bericht", {{"term", term}, {"format", "svg"}, {"ansicht", ansicht}});
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 200) << ansicht;
+        EXPECT_EQ(r->get_header_value("Content-Type"), "image/svg+xml");
+        EXPECT_EQ(r->body, cli.out) << ansicht;
+    }
+    // Another view is another picture.
+    const auto a = Holen("/api/bericht", {{"term", term}, {"format", "svg"}, {"ansicht", "-2:7:-40:10"}});
+    const auto b = Holen("/api/bericht", {{"term", term}, {"format", "svg"}, {"ansicht", "-1:1:-5:5"}});
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a->body, b->body);
 }
 
 TEST_F(ApiBytes, SolverEqualsQuadrovaSolveJson) {
@@ -173,6 +193,43 @@ TEST_F(ApiBytes, SteckbriefEqualsQuadrovaSteckbriefJson) {
         EXPECT_EQ(r->status, f.status) << zeilen;
         EXPECT_EQ(r->body, cli.out) << zeilen;
     }
+}
+
+TEST_F(ApiBytes, InterpolationEqualsQuadrovaInterpolationJson) {
+    const struct {
+        std::string punkte, stellen;
+        bool strecken;
+        std::vector<std::string> args; // of quadrova-interpolation after "--json"
+        int status;
+    } faelle[] = {
+        {"0 0 1 1 2 8 3 27", "", false, {"--", "0", "0", "1", "1", "2", "8", "3", "27"}, 200},
+        {"0 0 1 1 2 8 3 27", "-1 0,5", false, {"--stelle", "-1", "--stelle", "0,5", "--", "0", "0", "1", "1", "2", "8", "3", "27"}, 200},
+        {"1 0 2 1 3 0 4 2", "", true, {"--strecken", "--", "1", "0", "2", "1", "3", "0", "4", "2"}, 200},
+        {"1 0 1 1", "", false, {"--", "1", "0", "1", "1"}, 422},
+        {"1 x", "", false, {"--", "1", "x"}, 422},
+    };
+    for (const auto& f : faelle) {
+        std::vector<std::string> args = {"--json"};
+        args.insert(args.end(), f.args.begin(), f.args.end());
+        const auto cli = Ausfuehren(QUADROVA_INTERPOLATION_EXE, args);
+        httplib::Params p{{"punkte", f.punkte}};
+        if (!f.stellen.empty()) p.emplace("stellen", f.stellen);
+        if (f.strecken) p.emplace("strecken", "1");
+        const auto r = Holen("/api/interpolation", p);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, f.status) << f.punkte;
+        EXPECT_EQ(cli.status, f.status == 200 ? 0 : 1) << f.punkte;
+        EXPECT_EQ(r->body, cli.out) << f.punkte;
+    }
+    // x^3 through four points of the cube: the coefficients of x^3 exactly.
+    const auto r = Holen("/api/interpolation", {{"punkte", "0 0 1 1 2 8 3 27"}});
+    ASSERT_TRUE(r);
+    const auto j = nlohmann::json::parse(r->body);
+    EXPECT_EQ(j["koeffizienten"], nlohmann::json({"0", "0", "0", "1"}));
+    // An odd number of texts is a usage error of the tool, a bad request here.
+    const auto ungerade = Holen("/api/interpolation", {{"punkte", "1 2 3"}});
+    ASSERT_TRUE(ungerade);
+    EXPECT_EQ(ungerade->status, 400);
 }
 
 TEST_F(ApiBytes, PostWithJsonBodyAnswersAsGet) {
