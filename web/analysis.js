@@ -5,7 +5,7 @@
 
 import { adresse, holeJson, holeText, Ablehnung } from './api.js';
 import { teilMarkieren } from './term_error.js';
-import { dokumentEinfuegen, skizzeAusDokument } from './document_import.js';
+import { dokumentEinfuegen } from './document_import.js';
 import { Skizze } from './sketch_view.js';
 import { punkteAuflisten } from './sketch_points.js';
 import { svgHerunterladen, pngHerunterladen } from './sketch_download.js';
@@ -83,7 +83,7 @@ export function analyseEinrichten() {
             ergebnis.hidden = false;
             status.textContent = 'Untersuchung fertig: Skizze, Kurvendiskussion und Bericht stehen unten.';
             const koeffizienten = (daten.polynom?.koeffizienten ?? []).map(Number);
-            await skizze.zeigen({ term, optionen, koeffizienten, ersatz: skizzeAusDokument(html) });
+            await skizze.zeigen({ term, optionen, koeffizienten });
         } catch (e) {
             if (e.name === 'AbortError') return;
             status.textContent = '';
@@ -129,10 +129,8 @@ export function analyseEinrichten() {
     $('skizze-plus').addEventListener('click', () => skizze.zoomStufe(1.25));
     $('skizze-minus').addEventListener('click', () => skizze.zoomStufe(0.8));
     $('skizze-zurueck').addEventListener('click', () => skizze.zurueck());
-    $('dl-svg').addEventListener('click', () => svgHerunterladen(skizze));
-    $('dl-png').addEventListener('click', () => pngHerunterladen(skizze).catch((e) => {
-        status.textContent = `PNG: ${e.message}`;
-    }));
+    for (const [id, herunterladen] of [['dl-svg', svgHerunterladen], ['dl-png', pngHerunterladen]])
+        $(id).addEventListener('click', () => herunterladen(skizze).catch((e) => { status.textContent = `Skizze: ${e.message}`; }));
 
     return {
         // A polynomial handed over by another section.

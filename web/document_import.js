@@ -49,9 +49,3 @@ export function dokumentEinfuegen(ziel, html) {
     ziel.replaceChildren(...[...koerper.childNodes].map((n) => document.importNode(n, true)));
 }
 
-// The report's figure of the sketch as SVG text, or '' when it has none.
-export function skizzeAusDokument(html) {
-    const dok = new DOMParser().parseFromString(ohneInlineStil(html), 'text/html');
-    const svg = dok.querySelector('figure svg') ?? dok.querySelector('svg');
-    return svg ? new XMLSerializer().serializeToString(svg) : '';
-}

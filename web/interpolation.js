@@ -16,14 +16,21 @@ export function interpolationEinrichten(analyse, reiter) {
     $('interpolation-form').addEventListener('submit', async (e) => {
         e.preventDefault();
         const punkte = $('stuetzpunkte');
-        const url = interpolationsUrl(adresse, punkte.value, $('argumente').value, $('strecken').checked);
+        const stellen = $('argumente').value;
         try {
+            const url = interpolationsUrl(adresse, punkte.value, stellen, $('strecken').checked);
             const { daten } = await holeJson(url);
             if (daten.fehler) throw new Ablehnung([].concat(daten.fehler), 422);
-            const r = interpolationsErgebnis(daten);
+            const r = interpolationsErgebnis(daten, stellen);
             fehler.hidden = true;
             punkte.removeAttribute('aria-invalid');
-            $('interpolation-funktion').textContent = r.funktion;
+            $('interpolation-funktion').textContent = 'Koeffizienten des Interpolationspolynoms';
+            $('interpolation-koeffizienten').tBodies[0].replaceChildren(...r.koeffizienten.map((a, k) => {
+                const tr = document.createElement('tr');
+                tr.append(Object.assign(document.createElement('th'), { scope: 'row', textContent: `x^${k}` }),
+                    Object.assign(document.createElement('td'), { textContent: a }));
+                return tr;
+            }));
             $('interpolation-streckung').textContent = r.streckung;
             const tabelle = $('interpolation-werte');
             tabelle.tBodies[0].replaceChildren(...r.werte.map(([x, y]) => {
@@ -34,12 +41,11 @@ export function interpolationEinrichten(analyse, reiter) {
             tabelle.hidden = r.werte.length === 0;
             term = r.exportTerm;
             uebergabe.hidden = !term;
+            uebergabe.textContent = term ? `Kurvenuntersuchung von f(x) = ${term}` : '';
             $('interpolation-json').href = url;
             ergebnis.hidden = false;
         } catch (err) {
-            const fehlt = err instanceof Ablehnung && err.status === 404;
-            const meldungen = fehlt ? ['Die Interpolation steht auf diesem Server noch nicht zur Verfügung.']
-                : err instanceof Ablehnung ? err.meldungen : [err.message];
+            const meldungen = err instanceof Ablehnung ? err.meldungen : [err.message];
             fehler.replaceChildren(...meldungen
                 .map((m) => Object.assign(document.createElement('p'), { textContent: m })));
             fehler.hidden = false;

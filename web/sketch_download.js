@@ -1,7 +1,9 @@
-// The sketch as a file: SVG as the server drew it for the view on screen, PNG at twice the screen's
-// size, drawn from the same-origin SVG (the page's security policy admits no data: images).
+// The sketch as a file: the view on screen drawn by the server on the sketch window's canvas, as
+// SVG or as PNG at twice the canvas' size (drawn from the same-origin SVG: the page's security
+// policy admits no data: or blob: images).
 
-import { sketchUrl } from './sketch_request.js';
+import { holeText } from './api.js';
+import { sketchUrl, kLeinwand } from './sketch_request.js';
 
 function speichern(blob, name) {
     const url = URL.createObjectURL(blob);
@@ -14,21 +16,20 @@ function speichern(blob, name) {
     setTimeout(() => URL.revokeObjectURL(url), 10000);
 }
 
-export function svgHerunterladen(skizze) {
-    if (!skizze.svgText) return;
-    speichern(new Blob([skizze.svgText], { type: 'image/svg+xml' }), 'skizze.svg');
+export async function svgHerunterladen(skizze) {
+    if (!skizze.auftrag || !skizze.ansicht) return;
+    const text = await holeText(sketchUrl(skizze.auftrag, skizze.ansicht));
+    speichern(new Blob([text], { type: 'image/svg+xml' }), 'skizze.svg');
 }
 
 export async function pngHerunterladen(skizze, faktor = 2) {
-    if (!skizze.auftrag || !skizze.gezeigt) return;
-    if (skizze.ersatz) throw new Error('Ein PNG-Bild gibt es nur von der Skizze des Servers; bitte die SVG-Datei nehmen.');
-    const { w, h } = skizze.groesse;
+    if (!skizze.auftrag || !skizze.ansicht) return;
     const bild = new Image();
-    bild.src = sketchUrl(skizze.auftrag, skizze.ansicht, w, h);
+    bild.src = sketchUrl(skizze.auftrag, skizze.ansicht);
     await bild.decode();
     const leinwand = document.createElement('canvas');
-    leinwand.width = w * faktor;
-    leinwand.height = h * faktor;
+    leinwand.width = kLeinwand.w * faktor;
+    leinwand.height = kLeinwand.h * faktor;
     leinwand.getContext('2d').drawImage(bild, 0, 0, leinwand.width, leinwand.height);
     const blob = await new Promise((ok, nein) =>
         leinwand.toBlob((b) => (b ? ok(b) : nein(new Error('Das Bild konnte nicht erzeugt werden.'))), 'image/png'));

@@ -4,7 +4,7 @@
 // The read-out under the pointer is (x | f(x)) with as many decimals as one pixel resolves.
 
 import { holeMitKopf } from './api.js';
-import { sketchUrl, ansichtAusAntwort } from './sketch_request.js';
+import { sketchUrl, ansichtAusAntwort, ausschnitt, kLeinwand } from './sketch_request.js';
 import { zahlText, stellenFuer, polynomWert } from './numbers.js';
 import { ohneInlineStil } from './markup_text.js';
 
@@ -56,7 +56,6 @@ export class Skizze {
         this.zeiger = new Map();
         this.timer = 0;
         this.laden = null;
-        this.svgText = '';
         this.einrichten();
     }
 
@@ -206,10 +205,6 @@ export class Skizze {
         this.flaeche.dataset.ansicht = [v.left, v.right, v.bottom, v.top].join(' ');
         if (this.gezeigt) this.flaeche.dataset.gezeigt = [this.gezeigt.left, this.gezeigt.right, this.gezeigt.bottom, this.gezeigt.top].join(' ');
         const eigen = gleicheAnsicht(v, this.start) ? '' : ' (Pos1 oder Doppelklick: ganze Kurve)';
-        if (this.ersatz) {
-            this.bereich.textContent = `Gezeigt: die Skizze der Kurvendiskussion${eigen}`;
-            return;
-        }
         const nx = stellenFuer((v.right - v.left) / 100);
         const ny = stellenFuer((v.top - v.bottom) / 100);
         this.bereich.textContent = `Gezeigt: x von ${zahlText(v.left, nx)} bis ${zahlText(v.right, nx)}, ` +
@@ -217,7 +212,7 @@ export class Skizze {
     }
 
     ablesen(px) {
-        if (!this.auftrag || !this.ansicht || this.ersatz) return;
+        if (!this.auftrag || !this.ansicht) return;
         const v = this.ansicht;
         const { w, h } = this.groesse;
         const x = v.left + (px / w) * (v.right - v.left);
@@ -227,17 +222,11 @@ export class Skizze {
         this.ablesung.textContent = `(${zahlText(x, nx)} | ${zahlText(y, ny)})`;
     }
 
-    // A new function: the server's first view. auftrag.ersatz is the typeset report's figure, shown
-    // when the server draws no sketch of its own: then zoom and pan work on that picture alone, in
-    // its own units, without the read-out.
+    // A new function: the server's first view.
     async zeigen(auftrag) {
         this.auftrag = auftrag;
         this.gezeigt = this.ansicht = this.start = null;
-        this.ersatz = null;
         this.flaeche.replaceChildren();
-        this.flaeche.classList.remove('ersatz');
-        this.flaeche.style.aspectRatio = '';
-        this.flaeche.style.maxWidth = '';
         this.ablesung.textContent = '\u00a0';
         await this.zeichnen();
     }
@@ -248,10 +237,6 @@ export class Skizze {
         if (w === this.groesse.w && h === this.groesse.h) return;
         this.groesse = { w, h };
         if (!this.auftrag) return;
-        if (this.ersatz && w >= 10 && h >= 10) {
-            this.ersatzZeichnen();
-            return;
-        }
         clearTimeout(this.timer);
         this.timer = setTimeout(() => this.zeichnen(), kRuhe);
     }
@@ -272,68 +257,39 @@ export class Skizze {
         if (!this.auftrag) return;
         const { w, h } = this.groesse;
         if (w < 10 || h < 10) return;
-        if (this.ersatz) {
-            this.ersatzZeichnen();
-            return;
-        }
         if (this.laden) this.laden.abort();
         const laden = new AbortController();
         this.laden = laden;
         const ansicht = this.ansicht;
+        const teil = ansicht ? ausschnitt(ansicht, w, h) : null;
         let text;
         let kopf;
         let svg;
         try {
-            ({ text, kopf } = await holeMitKopf(sketchUrl(this.auftrag, ansicht, w, h), laden.signal));
+            ({ text, kopf } = await holeMitKopf(sketchUrl(this.auftrag, teil?.gross), laden.signal));
             if (laden.signal.aborted) return;
             svg = this.svgElement(text);
         } catch (e) {
-            if (e.name === 'AbortError') return;
-            if (e.status === 404 && this.auftrag.ersatz && !this.start) this.ersatzEinrichten();
-            else this.beiFehler(e);
+            if (e.name !== 'AbortError') this.beiFehler(e);
             return;
         }
-        svg.setAttribute('width', String(w));
-        svg.setAttribute('height', String(h));
-        this.svgText = text;
-        const gezeigt = ansicht ?? ansichtAusAntwort(svg, kopf);
+        // The first picture is the whole canvas; the view comes with it.
+        const gezeigt = ansicht ?? ansichtAusAntwort(kopf);
         if (!brauchbar(gezeigt)) {
             this.beiFehler(new Error('Die Skizze nennt ihren Ausschnitt nicht.'));
             return;
         }
+        svg.setAttribute('viewBox', teil ? teil.viewBox : `0 0 ${kLeinwand.w} ${kLeinwand.h}`);
+        svg.setAttribute('preserveAspectRatio', 'none');
+        svg.setAttribute('width', String(w));
+        svg.setAttribute('height', String(h));
         this.flaeche.replaceChildren(svg);
         this.gezeigt = gezeigt;
         if (!this.start) this.start = gezeigt;
         if (!this.ansicht) this.ansicht = gezeigt;
         this.transformieren();
         this.bereichZeigen();
-    }
-
-    // The report's figure instead: its view box is the view, with y pointing up as in the plane.
-    ersatzEinrichten() {
-        const svg = this.svgElement(this.auftrag.ersatz);
-        const [x, y, bw, bh] = (svg.getAttribute('viewBox') ?? '').split(/[\s,]+/).map(Number);
-        if (![x, y, bw, bh].every(Number.isFinite) || bw <= 0 || bh <= 0) return;
-        svg.setAttribute('preserveAspectRatio', 'none');
-        this.ersatz = svg;
-        this.svgText = this.auftrag.ersatz;
-        this.start = this.ansicht = { left: x, right: x + bw, bottom: -(y + bh), top: -y };
-        this.flaeche.classList.add('ersatz');
-        // The picture's own proportions, also where the height is bounded by the screen's.
-        this.flaeche.style.aspectRatio = `${bw} / ${bh}`;
-        this.flaeche.style.maxWidth = `calc(75vh * ${bw / bh})`;
-        this.flaeche.replaceChildren(svg);
-        this.ersatzZeichnen();
-    }
-
-    ersatzZeichnen() {
-        const v = this.ansicht;
-        const { w, h } = this.groesse;
-        this.ersatz.setAttribute('viewBox', `${v.left} ${-v.top} ${v.right - v.left} ${v.top - v.bottom}`);
-        this.ersatz.setAttribute('width', String(w));
-        this.ersatz.setAttribute('height', String(h));
-        this.gezeigt = v;
-        this.transformieren();
-        this.bereichZeigen();
+        // The same view once more at the box's own scale.
+        if (!teil && (w !== kLeinwand.w || h !== kLeinwand.h)) this.zeichnen();
     }
 }

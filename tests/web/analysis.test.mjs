@@ -91,11 +91,8 @@ test('the PDF download is a PDF, the JSON download the analysis result', async (
     assert.deepEqual(ergebnis.polynom.koeffizienten, ['0', '0', '-6', '1']);
     const [svg] = await Promise.all([page.waitForEvent('download'), page.click('#dl-svg')]);
     assert.match(readFileSync(await svg.path(), 'utf8'), /<svg[\s>]/);
-    // A PNG needs the server's own sketch (the report's figure cannot become one under the policy).
-    if (!(await page.locator('#skizze.ersatz').count())) {
-        const [png] = await Promise.all([page.waitForEvent('download'), page.click('#dl-png')]);
-        assert.deepEqual([...readFileSync(await png.path()).subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
-    }
+    const [png] = await Promise.all([page.waitForEvent('download'), page.click('#dl-png')]);
+    assert.deepEqual([...readFileSync(await png.path()).subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
 });
 
 test('no script error and no refusal of the security policy on the way', () => {

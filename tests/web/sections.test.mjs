@@ -75,6 +75,32 @@ test('an unreadable Steckbrief line is named with its number', async () => {
 });
 
 
+test('the interpolation polynomial through four points of x³ − 6x² goes on to the analysis', async () => {
+    await reiter('Interpolation');
+    await page.fill('#stuetzpunkte', '0 | 0\n1 | -5\n2 | -16\n3 | -27');
+    await page.fill('#argumente', '4 -1');
+    await page.click('#interpolation-form button[type="submit"]');
+    await page.waitForSelector('#interpolation-ergebnis:not([hidden])');
+    const zahl = (t) => Number(t.replace(',', '.').replace('−', '-'));
+    const koeffizienten = (await page.locator('#interpolation-koeffizienten tbody td').allTextContents()).map(zahl);
+    assert.deepEqual(koeffizienten, [0, 0, -6, 1]);
+    // The values at 0, 4 and −1: f(0) = 0, f(4) = −32, f(−1) = −7.
+    const werte = await page.locator('#interpolation-werte tbody tr').evaluateAll((z) => z.map((r) => [...r.cells].map((c) => c.textContent)));
+    assert.deepEqual(werte.map(([x, y]) => [zahl(x), zahl(y)]), [[0, 0], [4, -32], [-1, -7]]);
+    const vorher = await fertigeLaeufe(page);
+    await page.click('#interpolation-analyse');
+    await laufAbwarten(page, vorher);
+    assert.ok((await page.textContent('#bericht-text')).includes('f(x) =  x^3 - 6x^2 '));
+});
+
+test('two equal abscissas are refused with the window\'s message', async () => {
+    await reiter('Interpolation');
+    await page.fill('#stuetzpunkte', '1 | 0\n1 | 2');
+    await page.click('#interpolation-form button[type="submit"]');
+    await page.waitForSelector('#interpolation-fehler:not([hidden])');
+    assert.match(await page.textContent('#interpolation-fehler'), /Die Stützstellen muessen paarweise verschieden sein/);
+});
+
 test('by keyboard alone: Tab reaches the field, the start button, the examples and the sketch', async () => {
     await page.focus('#reiter-analyse');
     await page.keyboard.press('Enter');

@@ -62,7 +62,6 @@ test('the wheel zooms around the point under the pointer, and the server draws t
     const jetzt = ebene(nachher, groesse, px, py);
     assert.ok(nah(jetzt.x, punkt.x) && nah(jetzt.y, punkt.y), `the point under the pointer stays: ${JSON.stringify([punkt, jetzt])}`);
     await gezeichnet(page);
-    if (await page.locator('#skizze.ersatz').count()) return; // the report's figure has no read-out
     // The read-out is (x | f(x)) at the pointer: f(x) = x³ − 6x² at the x it shows.
     const ablesung = await page.textContent('#skizze-ablesung');
     const m = /^\((−?[\d,]+) \| (−?[\d,]+)\)$/.exec(ablesung.trim());

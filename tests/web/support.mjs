@@ -150,4 +150,8 @@ export async function allesAusfuellen(page) {
     await page.click('#reiter-steckbrief');
     await page.click('#steckbrief-form button[type="submit"]');
     await page.waitForSelector('#steckbrief-ergebnis:not([hidden])');
+    await page.click('#reiter-interpolation');
+    await page.fill('#argumente', '4 -1');
+    await page.click('#interpolation-form button[type="submit"]');
+    await page.waitForSelector('#interpolation-ergebnis:not([hidden])');
 }
