@@ -41,7 +41,6 @@ export function interpolationEinrichten(analyse, reiter) {
             tabelle.hidden = r.werte.length === 0;
             term = r.exportTerm;
             uebergabe.hidden = !term;
-            uebergabe.textContent = term ? `Kurvenuntersuchung von f(x) = ${term}` : '';
             $('interpolation-json').href = url;
             ergebnis.hidden = false;
         } catch (err) {
