@@ -48,6 +48,10 @@ test('the wheel zooms around the point under the pointer, and the server draws t
         return { w: s.clientWidth, h: s.clientHeight };
     });
     const vorher = await ansicht(page);
+    // The first view is the one the server named: the whole interval [−1; 7] and every special point
+    // of x³ − 6x² (values from −32 to 49) inside it.
+    for (const [x, y] of [[-1, -7], [0, 0], [2, -16], [4, -32], [6, 0], [7, 49]])
+        assert.ok(vorher.left < x && x < vorher.right && vorher.bottom < y && y < vorher.top, `(${x} | ${y}) in ${JSON.stringify(vorher)}`);
     // Whole pixels of the window (mouse events carry no fractions), inside the border of 1 pixel.
     const mx = Math.round(box.x + groesse.w * 0.3);
     const my = Math.round(box.y + groesse.h * 0.6);
