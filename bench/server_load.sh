@@ -3,7 +3,8 @@
 #   bench/server_load.sh SERVER_BINARY [SECONDS]
 # 1. the nine example terms of the main window, report text and JSON in turn, 64 keep-alive
 #    connections for SECONDS (default 20) with wrk: requests per second, p50/p99, errors and the
-#    server's peak memory (VmHWM);
+#    server's peak memory (VmHWM); then the text alone (the JSON carries the exact values, the
+#    dearest part of the computation);
 # 2. in the same run Debian's nginx serving a small static file the same way: the floor of HTTP
 #    on this machine, and the server's rate as a share of it;
 # 3. beyond the bound: one computation at a time and no waiting place, PDFs asked for by 64
@@ -49,6 +50,8 @@ request = function()
 end
 LUA
 } >"$arbeit/bericht.lua"
+# The text alone: what the server costs beside the computation (the JSON adds the exact values).
+sed '/format=json/d' "$arbeit/bericht.lua" >"$arbeit/text.lua"
 cat >"$arbeit/pdf.lua" <<LUA
 request = function() return wrk.format("GET", "/api/bericht?term=${terme[5]}&format=pdf") end
 LUA
@@ -63,6 +66,7 @@ done = function(summary, latency, requests)
 end
 LUA
 cat "$arbeit/zusammenfassung.lua" >>"$arbeit/bericht.lua"
+cat "$arbeit/zusammenfassung.lua" >>"$arbeit/text.lua"
 cat "$arbeit/zusammenfassung.lua" >>"$arbeit/pdf.lua"
 cp "$arbeit/zusammenfassung.lua" "$arbeit/statisch.lua"
 
@@ -93,6 +97,8 @@ echo "== quadrova-server: neun Beispielterme, Text und JSON, 64 Verbindungen, ${
 starte_server 18931
 lauf "quadrova-server /api/bericht" "http://127.0.0.1:18931" "$arbeit/bericht.lua" "${sekunden}s"
 server_rps=$letzte_rps
+lauf "quadrova-server, nur Text" "http://127.0.0.1:18931" "$arbeit/text.lua" "${sekunden}s"
+text_rps=$letzte_rps
 spitze=$(awk '/^VmHWM/ {print $2, $3}' "/proc/$server_pid/status")
 echo "Spitzenspeicher des Servers (VmHWM): $spitze"
 kill -TERM "$server_pid"
@@ -126,7 +132,8 @@ pids+=($!)
 sleep 0.5
 lauf "nginx, statische Datei (300 Bytes)" "http://127.0.0.1:18932/datei.txt" "$arbeit/statisch.lua" "${sekunden}s"
 nginx_rps=$letzte_rps
-awk -v s="$server_rps" -v n="$nginx_rps" 'BEGIN { printf "Anteil des Servers an der Rate von nginx: %.1f %%\n", 100 * s / n }'
+awk -v s="$server_rps" -v t="$text_rps" -v n="$nginx_rps" 'BEGIN {
+    printf "Anteil des Servers an der Rate von nginx: %.1f %% (Text und JSON), %.1f %% (nur Text)\n", 100 * s / n, 100 * t / n }'
 
 echo "== jenseits der Grenze: --rechner 1 --warteschlange 0, PDF, 64 Verbindungen, 5 s"
 starte_server 18933 --rechner 1 --warteschlange 0

@@ -19,7 +19,7 @@ std::string JsonText(const std::string& s) {
 Ausgabe InterpolationSchreiben(const Interpolationswunsch& w) {
     if (w.punkte.empty() || w.punkte.size() % 2 != 0)
         return {2, "", "die Stützpunkte sind Paare X Y: eine gerade Zahl von Werten"};
-    if (w.punkte.size() > 2 * ip::kMaxPunkte) return {2, "", "höchstens 10 Stützpunkte"};
+    if (w.punkte.size() > 2 * static_cast<std::size_t>(ip::kMaxPunkte)) return {2, "", "höchstens 10 Stützpunkte"};
     if (w.stellen.size() > ip::kMaxPunkte - 1) return {2, "", "höchstens 9 Stellen"};
 
     ip::InterpolationsDaten d;

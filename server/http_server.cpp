@@ -36,12 +36,12 @@ void Sicherheitskopf(httplib::Response& res) {
 
 void Senden(httplib::Response& res, const Antwort& a) {
     res.status = a.status;
-    for (const auto& [name, wert] : a.kopf) res.set_header(name.c_str(), wert);
+    for (const auto& [name, wert] : a.kopf) res.set_header(name, wert);
     // Terms and results are never kept, not even by a cache on the way.
     res.set_header("Cache-Control", "no-store");
     if (a.status == 503) res.set_header("Retry-After", "1");
     Sicherheitskopf(res);
-    res.set_content(a.inhalt, a.typ.c_str());
+    res.set_content(a.inhalt, a.typ);
 }
 
 // The reasons of the statuses the HTTP library answers by itself.
@@ -83,7 +83,7 @@ Dienst::Dienst(const Einstellungen& e, Rechenwerk& werk, Hauptschlange& haupt) :
         Sicherheitskopf(res);
         return httplib::Server::HandlerResponse::Handled;
     }));
-    set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+    set_exception_handler([](const httplib::Request&, httplib::Response& res, const std::exception_ptr&) {
         res.status = 500;
         res.set_content(FehlerJson(Grund(500)), "application/json");
         Sicherheitskopf(res);

@@ -14,9 +14,11 @@
 #include <QGuiApplication>
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <pthread.h>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -30,9 +32,7 @@ void QtMeldung(QtMsgType art, const QMessageLogContext& /*ort*/, const QString& 
     if (art == QtCriticalMsg || art == QtFatalMsg) Schreibe(stderr, text.toStdString() + "\n");
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Dienen(int argc, char** argv) {
     using namespace quadrova::server;
     const auto gelesen = OptionenLesen(argc, argv);
     if (const auto* abbruch = std::get_if<Abbruch>(&gelesen)) {
@@ -84,8 +84,22 @@ int main(int argc, char** argv) {
     // The thread runs no event loop: what Qt deletes later is deleted after each document.
     haupt.Bedienen([] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
     ablauf.join();
-    // After a stop signal the guard thread has ended; when the listener failed, this wakes it.
-    pthread_kill(waechter.native_handle(), SIGTERM);
+    // After a stop signal the guard thread has ended; when the listener failed, this wakes it
+    // (every thread blocks the signal, so it stays for the guard's sigwait).
+    kill(getpid(), SIGTERM);
     waechter.join();
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Dienen(argc, argv);
+    } catch (const std::exception& e) {
+        std::fputs("quadrova-server: ", stderr);
+        std::fputs(e.what(), stderr);
+        std::fputs("\n", stderr);
+        return 1;
+    }
 }
