@@ -6,7 +6,9 @@
 #include "cli/solve_writer.h"
 #include "cli/steckbrief_writer.h"
 #include "report/analysis_json.h"
+#include "sketch/plot_view.h"
 
+#include <charconv>
 #include <future>
 #include <memory>
 
@@ -22,6 +24,29 @@ Antwort Json(int status, std::string inhalt) {
 
 Antwort Intern() {
     return Json(500, FehlerJson("Interner Fehler bei der Berechnung."));
+}
+
+// The part of the plane the sketch shows, "LINKS RECHTS UNTEN OBEN" (shortest round-trip
+// numbers): the page reads it to zoom and to read off coordinates when it left the view to the
+// server. Empty without the sketch's data.
+std::string AnsichtText(const werkzeug::Dokumentanalysen& a, const std::optional<std::array<double, 4>>& gewuenscht) {
+    std::array<double, 4> v{};
+    if (gewuenscht) {
+        v = *gewuenscht;
+    } else {
+        const auto& skizze = a.analysen.front().ergebnis.skizze;
+        if (!skizze) return {};
+        const SketchView s = StartAnsicht(*skizze);
+        v = {s.left, s.right, s.bottom, s.top};
+    }
+    std::string t;
+    for (const double x : v) {
+        std::array<char, 32> puffer{};
+        const auto ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), x).ptr;
+        if (!t.empty()) t += ' ';
+        t.append(puffer.data(), ende);
+    }
+    return t;
 }
 
 Antwort Bericht(const Berichtsauftrag& b, Hauptschlange& haupt) {
@@ -54,6 +79,8 @@ Antwort Bericht(const Berichtsauftrag& b, Hauptschlange& haupt) {
     // The typeset document has its own styles and no script: only those may run.
     if (!pdf && !svg) a.kopf.emplace_back("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; img-src data:");
     if (pdf) a.kopf.emplace_back("Content-Disposition", "inline; filename=\"kurvendiskussion.pdf\"");
+    if (svg)
+        if (std::string v = AnsichtText(*analysen, b.ansicht); !v.empty()) a.kopf.emplace_back("X-Skizze-Ansicht", std::move(v));
     return a;
 }
 
