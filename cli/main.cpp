@@ -15,6 +15,7 @@
 #include "cli/options.h"
 #include "analysis/analysis_driver.h"
 #include "report/classic_text.h"
+#include "report/textbook_text.h"
 #include "scheme/scheme_text.h"
 #include "report/analysis_json.h"
 
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
             std::vector<std::string> zeilen = ergebnis.meldungen;
             zeilen.push_back(ergebnis.ablehnung);
             zeilen.emplace_back(quadrova::kBitteKorrekt);
-            return quadrova::cli::Ausgeben(aufruf, quadrova::FehlerAlsJson(zeilen) + "\n", 1);
+            return quadrova::cli::Ausgeben(aufruf, quadrova::FehlerAlsJson(zeilen, ergebnis.fehlerStelle, ergebnis.fehlerLaenge) + "\n", 1);
         }
         for (const std::string& m : ergebnis.meldungen) Schreibe(stderr, m + "\n");
         // The exact values stand beside the analysis result: they come from the exact library.
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
         Schreibe(stderr, ergebnis.ablehnung + "\n" + std::string(quadrova::kBitteKorrekt) + "\n");
         return 1;
     }
+    if (ergebnis.lehrbuch) return quadrova::cli::Ausgeben(aufruf, quadrova::LehrbuchText(ergebnis) + "\n", 0);
     std::string bericht = quadrova::KlassischerText(ergebnis);
     if (ergebnis.schema) bericht = quadrova::schema::MitSchema(bericht, *ergebnis.schema);
     return quadrova::cli::Ausgeben(aufruf, bericht + "\n", 0);

@@ -12,10 +12,6 @@ namespace {
 
 constexpr const char* kMinus = "\u2212";
 
-std::string Ganz(std::int64_t v) {
-    return v < 0 ? kMinus + std::to_string(v).substr(1) : std::to_string(v);
-}
-
 std::string Unendlich(int vorzeichen) {
     return vorzeichen > 0 ? "+\u221e" : std::string(kMinus) + "\u221e";
 }
@@ -141,7 +137,7 @@ std::string KruemmungText(const KomplettesSchema& s) {
 
 std::string YAchsenText(const KomplettesSchema& s) {
     // "S_y" is the subscript of the school notation written on one line.
-    return "S_y(0 | " + Ganz(s.yAchsenabschnitt) + ")";
+    return "S_y(0 | " + Wert(s.yAchsenabschnitt) + ")";
 }
 
 std::string SchemaText(const KomplettesSchema& s) {
