@@ -45,6 +45,14 @@ int Vorzeichen(const mpq_class& q) {
     return sgn(q);
 }
 
+// A number known only as a decimal.
+schema::ExakteZahl Dezimalzahl(double v) {
+    schema::ExakteZahl z;
+    z.wert = v;
+    return z;
+}
+
+
 // The sign table: every distinct zero of f, f', f'' a column; the sign of f^(i) on a stretch is
 // the sign of its leading coefficient, flipped by each zero of odd multiplicity to the right.
 void Vorzeichentabelle(const std::array<RationalesPolynom, 4>& abl, const schema::ExakteGrundlage& g,
@@ -119,22 +127,42 @@ void Extras(const std::array<RationalesPolynom, 4>& abl, const schema::Komplette
         arten.emplace_back(kBuchstabe[static_cast<std::size_t>(p.art)]);
     }
     const std::vector<std::string> namen = Punktnamen(arten);
+    // A point without closed form has slope and intercept without one too (they lie in the field
+    // of x); they are given as decimals, from x's nearest double, which saves the exact arithmetic
+    // in fields of degree up to 9.
     d.tangenten.emplace();
     for (std::size_t k = 0; k < punkte.size() && k < namen.size(); ++k) {
         const Algebraisch& x = *punkte[k];
+        const schema::ExakterPunkt& p = s.punkte[k];
+        if (!p.x.baum) {
+            const mpq_class xq(p.x.wert);
+            const mpq_class m = Wert(abl[1], xq);
+            d.tangenten->push_back(Lehrbuchtangente{namen[k], p.x, p.y, Dezimalzahl(m.get_d()),
+                                                    Dezimalzahl(mpq_class(Wert(abl[0], xq) - m * xq).get_d())});
+            continue;
+        }
         const Algebraisch m = Wert(abl[1], x);
         const Algebraisch y = Wert(abl[0], x);
-        d.tangenten->push_back(Lehrbuchtangente{namen[k], s.punkte[k].x, s.punkte[k].y, schema::Zahl(m),
-                                                schema::Zahl(y - m * x)});
+        d.tangenten->push_back(Lehrbuchtangente{namen[k], p.x, p.y, schema::Zahl(m), schema::Zahl(y - m * x)});
     }
     d.flaechen.emplace();
     const RationalesPolynom F = Stammfunktion(abl[0]);
     const auto& nst = g.nullstellen[0];
     for (std::size_t k = 0; k + 1 < nst.size(); ++k) {
+        const schema::ExakteZahl& von = g.zahlen[0][k];
+        const schema::ExakteZahl& bis = g.zahlen[0][k + 1];
+        // f keeps one sign between neighbouring zeros: the sign table's on the stretch after von.
+        bool oberhalb = false;
+        for (std::size_t c = 0; c < d.spalten.size(); ++c)
+            if (d.spalten[c].vorzeichen[0] == 0 && d.spalten[c].x.wert == von.wert) oberhalb = d.strecken[c + 1][0] > 0;
+        if (!von.baum || !bis.baum) {
+            const mpq_class integral = Wert(F, mpq_class(bis.wert)) - Wert(F, mpq_class(von.wert));
+            d.flaechen->push_back(Lehrbuchflaeche{von, bis, Dezimalzahl(abs(integral).get_d()), oberhalb});
+            continue;
+        }
         Algebraisch integral = Wert(F, nst[k + 1].x) - Wert(F, nst[k].x);
-        const bool oberhalb = integral.Vorzeichen() > 0;
-        if (!oberhalb) integral = -integral;
-        d.flaechen->push_back(Lehrbuchflaeche{g.zahlen[0][k], g.zahlen[0][k + 1], schema::Zahl(integral), oberhalb});
+        if (integral.Vorzeichen() < 0) integral = -integral;
+        d.flaechen->push_back(Lehrbuchflaeche{von, bis, schema::Zahl(integral), oberhalb});
     }
 }
 

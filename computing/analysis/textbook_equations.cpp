@@ -193,7 +193,9 @@ bool Schulmethoden(Poly q, const Anzeigen& anzeigen, std::vector<std::string>& s
                              liste + ".");
             for (const auto& [z, m] : rational) {
                 q = Dividiert(q, z, m);
-                saetze.push_back("Polynomdivision durch " + Linearfaktor(z, m) + " ergibt " + Gleichung(q) + ".");
+                // the last linear factors leave a constant: nothing more to divide
+                if (Grad(q) > 0)
+                    saetze.push_back("Polynomdivision durch " + Linearfaktor(z, m) + " ergibt " + Gleichung(q) + ".");
             }
             if (Grad(q) == 0) return true;
         } else {
@@ -209,8 +211,10 @@ bool Schulmethoden(Poly q, const Anzeigen& anzeigen, std::vector<std::string>& s
         return true;
     }
     if (n == 2) {
-        const mpq_class p(q[1], q[2]);
-        const mpq_class qq(q[0], q[2]);
+        mpq_class p(q[1], q[2]);
+        mpq_class qq(q[0], q[2]);
+        p.canonicalize();
+        qq.canonicalize();
         const mpq_class d = p * p / 4 - qq;
         std::string satz = "Die quadratische Gleichung " + g + " hat nach der p-q-Formel mit p = " +
                            SchulZahl(p) + " und q = " + SchulZahl(qq) + " wegen (p/2)\u00B2 \u2212 q = " +

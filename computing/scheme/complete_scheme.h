@@ -95,7 +95,8 @@ KomplettesSchema BerechneSchema(const exact::RationalesPolynom& f, ExakteGrundla
 // The number as a scheme value (closed form, nearest double).
 ExakteZahl Zahl(const exact::Algebraisch& a);
 
-// The decimal text of the display notation: five places, trailing zeros dropped, U+2212 minus.
+// The decimal text of the display notation: five places, trailing zeros dropped, U+2212 minus;
+// from 10^15 on six significant digits times a power of ten ("1.11111·10²⁹").
 std::string Dezimal(double v);
 
 } // namespace quadrova::schema

@@ -31,6 +31,11 @@ std::string Exakt(const schema::ExakteZahl& z) {
     return z.baum ? schema::Anzeige(z) : "\u2248 " + schema::Anzeige(z);
 }
 
+// "m = 16√3/9 ≈ 3.0792", "m ≈ 3.0792"
+std::string Gleich(const std::string& name, const schema::ExakteZahl& z) {
+    return z.baum ? name + " = " + ZahlMitDezimal(z) : name + " " + ZahlMitDezimal(z);
+}
+
 } // namespace
 
 std::string ZahlMitDezimal(const schema::ExakteZahl& z) {
@@ -90,8 +95,8 @@ std::string LehrbuchTangentenText(const std::vector<Lehrbuchtangente>& t) {
     std::string out;
     for (const auto& g : t)
         out += (out.empty() ? "" : "\n") + ("Tangente in " + g.name + "(" + Exakt(g.x) + " | " + Exakt(g.y) +
-                                             "): y = mx + b mit m = " + ZahlMitDezimal(g.m) +
-                                             " und b = " + ZahlMitDezimal(g.b));
+                                             "): y = mx + b mit " + Gleich("m", g.m) +
+                                             " und " + Gleich("b", g.b));
     return out.empty() ? "Der Graph hat keine Extrem-, Wende- oder Sattelpunkte." : out;
 }
 
@@ -100,7 +105,7 @@ std::string LehrbuchFlaechenText(const std::vector<Lehrbuchflaeche>& f) {
     for (const auto& a : f)
         out += (out.empty() ? "" : "\n") + ("Zwischen x = " + Exakt(a.von) + " und x = " + Exakt(a.bis) +
                                              " liegt der Graph " + (a.oberhalb ? "oberhalb" : "unterhalb") +
-                                             " der x-Achse; Flächeninhalt A = " + ZahlMitDezimal(a.inhalt));
+                                             " der x-Achse; Flächeninhalt " + Gleich("A", a.inhalt));
     return out.empty() ? "Der Graph schließt mit der x-Achse keine Fläche ein (weniger als zwei Nullstellen)." : out;
 }
 
