@@ -157,7 +157,7 @@ void Extras(const std::array<RationalesPolynom, 4>& abl, const schema::Komplette
             if (d.spalten[c].vorzeichen[0] == 0 && d.spalten[c].x.wert == von.wert) oberhalb = d.strecken[c + 1][0] > 0;
         if (!von.baum || !bis.baum) {
             const mpq_class integral = Wert(F, mpq_class(bis.wert)) - Wert(F, mpq_class(von.wert));
-            d.flaechen->push_back(Lehrbuchflaeche{von, bis, Dezimalzahl(abs(integral).get_d()), oberhalb});
+            d.flaechen->push_back(Lehrbuchflaeche{von, bis, Dezimalzahl(mpq_class(abs(integral)).get_d()), oberhalb});
             continue;
         }
         Algebraisch integral = Wert(F, nst[k + 1].x) - Wert(F, nst[k].x);
