@@ -49,7 +49,17 @@ ExakterPunkt Punkt(PunktArt art, const Algebraisch& x, const Ganzform& f) {
     return ExakterPunkt{art, Zahl(x), Zahl(f.Wert(x))};
 }
 
+// From degree 6 on (zeros of f' of a polynomial of degree 7 to 10) the y-value of a point without
+// closed form is given as its decimal: its exact value would have no closed form either but costs
+// most of the time of the scheme.
+constexpr int kGradNurDezimal = 6;
+
 ExakterPunkt Punkt(PunktArt art, const Algebraisch& x, const ExakteZahl& xZahl, const Ganzform& f) {
+    if (!xZahl.baum && x.Grad() >= kGradNurDezimal) {
+        ExakteZahl y;
+        y.wert = exact::NaeherungsWert(f.q, x) / f.nenner.get_d();
+        return ExakterPunkt{art, xZahl, y};
+    }
     return ExakterPunkt{art, xZahl, Zahl(f.Wert(x))};
 }
 

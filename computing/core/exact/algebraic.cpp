@@ -2,6 +2,7 @@
 #include "core/exact/memo.h"
 
 #include <arb.h>
+#include <arb_fmpz_poly.h>
 #include <arf.h>
 #include <flint/fmpz_poly_factor.h>
 
@@ -207,6 +208,18 @@ Algebraisch Auswerten(std::span<const mpz_class> koeffizienten, const Algebraisc
     Algebraisch y;
     qqbar_evaluate_fmpz_poly(y.daten().q, p.v, x.daten().q);
     return y;
+}
+
+double NaeherungsWert(std::span<const mpz_class> koeffizienten, const Algebraisch& x) {
+    FmpzPoly p(koeffizienten);
+    Arb xb;
+    Arb y;
+    for (slong prec = 128; prec <= 8192; prec *= 2) {
+        qqbar_get_arb(xb.v, x.daten().q, prec);
+        arb_fmpz_poly_evaluate_arb(y.v, p.v, xb.v, prec);
+        if (arb_rel_accuracy_bits(y.v) >= 64) return arf_get_d(arb_midref(y.v), ARF_RND_NEAR);
+    }
+    return arb_contains_zero(y.v) ? 0.0 : arf_get_d(arb_midref(y.v), ARF_RND_NEAR);
 }
 
 std::uint64_t& detail::LaufendeRechnung() {

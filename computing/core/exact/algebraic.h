@@ -76,6 +76,10 @@ std::vector<std::pair<mpq_class, int>> RationaleNullstellen(std::span<const mpz_
 // The polynomial's value at x, exactly.
 Algebraisch Auswerten(std::span<const std::int64_t> koeffizienten, const Algebraisch& x);
 Algebraisch Auswerten(std::span<const mpz_class> koeffizienten, const Algebraisch& x);
+// The polynomial's value at x as the nearest double (to a few units of the last place), from
+// enclosures alone: without the exact value's minimal polynomial, which for x of high degree costs
+// far more than the decimal.
+double NaeherungsWert(std::span<const mpz_class> koeffizienten, const Algebraisch& x);
 
 // A closed form in real radicals, in both notations; only ever one whose value the library has
 // confirmed to be exactly x.
