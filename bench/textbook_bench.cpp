@@ -58,8 +58,7 @@ void Diskussion(benchmark::State& state, const std::vector<std::string>& terme) 
         mikro.clear();
         for (const std::string& t : terme) {
             const double t0 = ProzessorMikro();
-            quadrova::AnalysisState st;
-            const auto r = quadrova::Analysieren(st, t);
+            const auto r = quadrova::Analysieren(t);
             // a drawn term whose fractions cancel to whole numbers is classic: not counted
             if (!r.lehrbuch) continue;
             benchmark::DoNotOptimize(quadrova::LehrbuchText(r));

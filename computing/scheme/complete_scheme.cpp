@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 
 namespace quadrova::schema {
@@ -146,35 +145,7 @@ std::optional<std::string> Formel(const ExakteZahl& z) {
 }
 
 std::string Anzeige(const ExakteZahl& z) {
-    return z.baum ? exact::Anzeige(*z.baum) : Dezimal(z.wert);
-}
-
-std::string Dezimal(double v) {
-    std::array<char, 400> buf{};
-    // Beyond 10^15 the places of a double are noise: six significant digits and a power of ten.
-    if (std::abs(v) >= 1e15 && std::isfinite(v)) {
-        const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::scientific, 5);
-        const std::string s(buf.data(), res.ptr);
-        const std::size_t e = s.find('e');
-        std::string mantisse = s.substr(0, e);
-        while (mantisse.back() == '0') mantisse.pop_back();
-        if (mantisse.back() == '.') mantisse.pop_back();
-        if (mantisse.starts_with('-')) mantisse = "\u2212" + mantisse.substr(1);
-        static constexpr std::array<const char*, 10> kHoch = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
-                                                              "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
-        std::string hoch;
-        for (const char c : std::to_string(std::stoi(s.substr(e + 1)))) hoch += kHoch[static_cast<std::size_t>(c - '0')];
-        return mantisse + "\u00B710" + hoch;
-    }
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, 5);
-    std::string s(buf.data(), res.ptr);
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0') s.pop_back();
-        if (s.back() == '.') s.pop_back();
-    }
-    if (s == "-0") s = "0";
-    if (s.starts_with('-')) s = "\u2212" + s.substr(1);
-    return s;
+    return z.baum ? exact::Anzeige(*z.baum) : Zahltext(z.wert, kDezimal);
 }
 
 KomplettesSchema BerechneSchema(std::span<const std::int64_t> koeffizienten) {

@@ -10,6 +10,8 @@
 
 #include <array>
 
+#include "core/number_format.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,7 +32,7 @@ struct ExakteZahl {
 
 // The machine notation "(3 + sqrt(5))/2"; empty without closed form.
 std::optional<std::string> Formel(const ExakteZahl& z);
-// The display notation "(3 + √5)/2", or the decimal text (Dezimal) without closed form.
+// The display notation "(3 + √5)/2", or the decimal text (kDezimal) without closed form.
 std::string Anzeige(const ExakteZahl& z);
 
 // Said of every number that keeps its decimal value.
@@ -95,8 +97,8 @@ KomplettesSchema BerechneSchema(const exact::RationalesPolynom& f, ExakteGrundla
 // The number as a scheme value (closed form, nearest double).
 ExakteZahl Zahl(const exact::Algebraisch& a);
 
-// The decimal text of the display notation: five places, trailing zeros dropped, U+2212 minus;
-// from 10^15 on six significant digits times a power of ten ("1.11111·10²⁹").
-std::string Dezimal(double v);
+// The decimals of the display notation: five places, trailing zeros dropped, U+2212 minus.
+inline constexpr Zahlschreibweise kDezimal{
+    .ziffern = Zahlschreibweise::Ziffern::nachkomma, .stellen = 5, .unicodeMinus = true};
 
 } // namespace quadrova::schema

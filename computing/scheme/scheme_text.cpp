@@ -43,7 +43,8 @@ std::string Koordinaten(const std::string& name, const std::string& x, const std
 // "H(1 + √2 | −4 − 4√2) ≈ H(2.41421 | −9.65685)"; integers need no decimals beside them, and a point
 // without closed form is given rounded.
 std::string PunktText(const ExakterPunkt& p, const std::string& name) {
-    const std::string gerundet = Koordinaten(name, Dezimal(p.x.wert), Dezimal(p.y.wert));
+    const std::string gerundet =
+        Koordinaten(name, Zahltext(p.x.wert, kDezimal), Zahltext(p.y.wert, kDezimal));
     if (!p.x.baum || !p.y.baum) return "\u2248 " + gerundet + " (" + kKeineGeschlosseneForm + ")";
     std::string t = Koordinaten(name, Anzeige(p.x), Anzeige(p.y));
     if (!p.x.ganz || !p.y.ganz) t += " \u2248 " + gerundet;

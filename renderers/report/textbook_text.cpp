@@ -39,9 +39,9 @@ std::string Gleich(const std::string& name, const schema::ExakteZahl& z) {
 } // namespace
 
 std::string ZahlMitDezimal(const schema::ExakteZahl& z) {
-    if (!z.baum) return "\u2248 " + schema::Dezimal(z.wert);
+    if (!z.baum) return "\u2248 " + Zahltext(z.wert, schema::kDezimal);
     std::string t = schema::Anzeige(z);
-    if (!z.ganz) t += " \u2248 " + schema::Dezimal(z.wert);
+    if (!z.ganz) t += " \u2248 " + Zahltext(z.wert, schema::kDezimal);
     return t;
 }
 
@@ -86,7 +86,7 @@ std::string LehrbuchWerteText(const Lehrbuchdiskussion& d) {
     for (const auto& [x, y] : d.wertetafel) {
         const std::string xt = SchulZahl(mpq_class(mpz_class(std::to_string(x))));
         out += (out.empty() ? "" : "\n") + ("f(" + xt + ") = " + SchulZahl(y));
-        if (y.get_den() != 1) out += " \u2248 " + schema::Dezimal(y.get_d());
+        if (y.get_den() != 1) out += " \u2248 " + Zahltext(y.get_d(), schema::kDezimal);
     }
     return out;
 }

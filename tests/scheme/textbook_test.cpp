@@ -100,8 +100,7 @@ class Lehrbuch : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(Lehrbuch, JederWertStimmt) {
     const Fall& fall = GetParam();
-    AnalysisState st;
-    const Analyseergebnis r = Analysieren(st, fall.term, {.extras = true});
+    const Analyseergebnis r = Analysieren(fall.term, {.extras = true});
     ASSERT_TRUE(r.eingelesen) << r.ablehnung;
     ASSERT_TRUE(r.lehrbuch && r.schema);
     const Lehrbuchdiskussion& d = *r.lehrbuch;
@@ -205,17 +204,16 @@ INSTANTIATE_TEST_SUITE_P(Terme, Lehrbuch, ::testing::ValuesIn(Faelle()));
 // Terms the classic analysis takes stay classic; degree 0 and 1 stay refused, a classic term of
 // degree 1 with the classic sentence.
 TEST(LehrbuchGrenzen, KlassischBleibtKlassischUndZuNiedrigBleibtAbgelehnt) {
-    AnalysisState st;
-    EXPECT_FALSE(Analysieren(st, "x^3 - 6x^2").lehrbuch);
-    EXPECT_FALSE(Analysieren(st, "(x-2)^2(x+1)").lehrbuch);
-    const Analyseergebnis klassisch = Analysieren(st, "2x + 1");
+    EXPECT_FALSE(Analysieren("x^3 - 6x^2").lehrbuch);
+    EXPECT_FALSE(Analysieren("(x-2)^2(x+1)").lehrbuch);
+    const Analyseergebnis klassisch = Analysieren("2x + 1");
     EXPECT_FALSE(klassisch.eingelesen);
     EXPECT_EQ(klassisch.ablehnung, "Eingabe muss Polynom 3. bis 5. Grades sein!");
-    const Analyseergebnis schul = Analysieren(st, "(2x + 1)");
+    const Analyseergebnis schul = Analysieren("(2x + 1)");
     EXPECT_FALSE(schul.eingelesen);
     EXPECT_EQ(schul.ablehnung, "Untersucht werden Polynome 2. bis 10. Grades; ausmultipliziert hat der Term den Grad 1.");
-    EXPECT_TRUE(Analysieren(st, "x^2").lehrbuch);
-    EXPECT_TRUE(Analysieren(st, "3000000000x^3 + x").lehrbuch); // beyond the classic range
+    EXPECT_TRUE(Analysieren("x^2").lehrbuch);
+    EXPECT_TRUE(Analysieren("3000000000x^3 + x").lehrbuch); // beyond the classic range
 }
 
 } // namespace
