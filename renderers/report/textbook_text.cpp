@@ -1,5 +1,6 @@
 #include "report/textbook_text.h"
 
+#include "core/number_format.h"
 #include "core/school_term_text.h"
 #include "scheme/scheme_text.h"
 
