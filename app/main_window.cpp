@@ -13,6 +13,7 @@
 #include "core/build_config.h"
 #include "analysis/analysis_driver.h"
 #include "report/classic_text.h"
+#include "report/textbook_text.h"
 #include "scheme/scheme_text.h"
 
 #include <QAction>
@@ -138,7 +139,7 @@ void HauptFenster::erzeugeOberflaeche() {
     auto* fx = beschriftung(flaeche, "f(x) = ", false, false);
     m_quitknopf = knopf(flaeche, "Beenden");
     m_klemmbrettKnopf = knopf(flaeche, "Beschreibung ins Klemmbrett");
-    auto* titel1 = beschriftung(flaeche, "Kurvenuntersuchung: Polynome 3. bis 5. Grades,", true, true);
+    auto* titel1 = beschriftung(flaeche, "Kurvenuntersuchung: Polynome 2. bis 10. Grades,", true, true);
     m_infoKnopf = knopf(flaeche, "Info");
     m_neuKnopf = knopf(flaeche, "Neu");
     m_mailtoKnopf = knopf(flaeche, "Fehlerhinweise, Kritik und Anregungen");
@@ -166,7 +167,7 @@ void HauptFenster::erzeugeOberflaeche() {
 
     m_saveKnopf = knopf(flaeche, "Beschreibung Speichern");
     m_zeichneKnopf = knopf(flaeche, "Zum Kurvenzeichner");
-    auto* titel2 = beschriftung(flaeche, "deren Koeffizienten alle ganzzahlig sind", true, true);
+    auto* titel2 = beschriftung(flaeche, "auch mit Brüchen, Dezimalzahlen und Klammern", true, true);
     m_extraT = beschriftung(flaeche, "Extras aktiviert", true, false);
     m_extraT->hide();
     m_interpolB = knopf(flaeche, "Interpolation");
@@ -339,7 +340,10 @@ void HauptFenster::oeffnen() {
 void HauptFenster::ergebnisZeigen(std::size_t ab) {
     const quadrova::Analyseergebnis& r = m_ergebnis;
     if (!r.kanonisch.empty()) m_eingabeF->setText(qs(r.kanonisch));
-    m_ausgabeF->setPlainText(r.eingelesen ? qs(quadrova::KlassischerText(r)) : QString());
+    // A textbook term has its own discussion, exact values included.
+    m_ausgabeF->setPlainText(!r.eingelesen ? QString()
+                             : r.lehrbuch  ? qs(quadrova::LehrbuchText(r))
+                                           : qs(quadrova::KlassischerText(r)));
     for (std::size_t i = ab; i < r.meldungen.size(); ++i) DialogHook::meldung(this, qs(r.meldungen[i]));
     if (!r.eingelesen) {
         DialogHook::meldung(this, qs(r.ablehnung) + QChar(12) + qs(std::string(quadrova::kBitteKorrekt)));
@@ -380,7 +384,7 @@ void HauptFenster::exaktUmschalten(bool an) {
     einstellungen().setValue(QString::fromUtf8(kExaktSchluessel), an);
     if (m_klassischerBericht.isEmpty()) return;
     const quadrova::Analyseergebnis& r = ergebnisMitSchema();
-    if (!r.schema) return;
+    if (!r.schema || r.lehrbuch) return; // the discussion of a textbook term holds them already
     const QString mit = qs(quadrova::schema::MitSchema(utf8(m_klassischerBericht), *r.schema));
     const QString jetzt = m_ausgabeF->toPlainText();
     if (an && jetzt == m_klassischerBericht) m_ausgabeF->setPlainText(mit);
@@ -517,7 +521,7 @@ void HauptFenster::ZeichneKnopf_GotFocus() {
 
 // The hidden button: the approximation path once more on the last term read (nothing before one).
 void HauptFenster::BevelButton7_Action() {
-    if (!m_ergebnis.eingelesen) return;
+    if (!m_ergebnis.eingelesen || m_ergebnis.lehrbuch) return;
     quadrova::Start2(m_ergebnis);
     m_ausgabeF->setPlainText(qs(quadrova::KlassischerText(m_ergebnis)));
     emit analyseBeendet();

@@ -27,6 +27,8 @@ Dokumentanalysen DokumentAnalysieren(const std::vector<std::string>& terme, cons
             d.fehler = a.meldungen;
             d.fehler.push_back(a.ablehnung);
             d.fehler.emplace_back(kBitteKorrekt);
+            d.fehlerStelle = a.fehlerStelle;
+            d.fehlerLaenge = a.fehlerLaenge;
         }
         d.abgelehnt = true;
     }

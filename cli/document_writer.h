@@ -29,6 +29,7 @@ struct Dokumentanalysen {
     std::string err;        // one line per rejected term, with its number and reason
     // The rejection of the first rejected term as the lines of {"fehler": [...]}.
     std::vector<std::string> fehler;
+    std::size_t fehlerStelle = 0, fehlerLaenge = 0; // its place in the term, as --json names it
 };
 
 Dokumentanalysen DokumentAnalysieren(const std::vector<std::string>& terme, const Dokumentwunsch& w);

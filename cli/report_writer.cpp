@@ -3,6 +3,7 @@
 #include "analysis/analysis_driver.h"
 #include "report/analysis_json.h"
 #include "report/classic_text.h"
+#include "report/textbook_text.h"
 #include "scheme/scheme_text.h"
 
 #include <exception>
@@ -24,7 +25,7 @@ Ausgabe BerichtSchreiben(std::string_view term, const Berichtswunsch& w) {
             std::vector<std::string> zeilen = ergebnis.meldungen;
             zeilen.push_back(ergebnis.ablehnung);
             zeilen.emplace_back(kBitteKorrekt);
-            a.out = FehlerAlsJson(zeilen) + "\n";
+            a.out = FehlerAlsJson(zeilen, ergebnis.fehlerStelle, ergebnis.fehlerLaenge) + "\n";
             return a;
         }
         for (const std::string& m : ergebnis.meldungen) a.err += m + "\n";
@@ -41,6 +42,10 @@ Ausgabe BerichtSchreiben(std::string_view term, const Berichtswunsch& w) {
             a.err += std::string("Interner Fehler: ") + e.what() + "\n";
             a.code = 1;
         }
+        return a;
+    }
+    if (ergebnis.lehrbuch) {
+        a.out = LehrbuchText(ergebnis) + "\n";
         return a;
     }
     std::string bericht = KlassischerText(ergebnis);

@@ -46,9 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool question = r.frageOffen;
         quadrova::Fortsetzen(st, r, answer);
         quadrova::fuzz::CheckAnalysisRun(r, term);
-        quadrova::fuzz::Require(r.eingelesen == (c[3] != 0 || c[4] != 0 || c[5] != 0),
-                                r.eingelesen ? "a term below degree 3 accepted" : "a term of degree 3 to 5 rejected", term);
-        for (std::size_t k = 0; r.eingelesen && k < r.f.size(); ++k) {
+        // Degree 3 to 5 is classic, degree 2 the textbook discussion, below that refused.
+        quadrova::fuzz::Require(r.eingelesen == (c[2] != 0 || c[3] != 0 || c[4] != 0 || c[5] != 0),
+                                r.eingelesen ? "a term below degree 2 accepted" : "a term of degree 2 to 5 rejected", term);
+        quadrova::fuzz::Require(r.lehrbuch.has_value() == (r.eingelesen && c[3] == 0 && c[4] == 0 && c[5] == 0),
+                                "a classic term discussed as a textbook term, or a parabola not", term);
+        for (std::size_t k = 0; r.eingelesen && !r.lehrbuch && k < r.f.size(); ++k) {
             quadrova::fuzz::Require(r.f[k] == (k < c.size() ? c[k] : 0), "the term does not read as its coefficients",
                                     term);
         }

@@ -65,7 +65,7 @@ Antwort Bericht(const Berichtsauftrag& b, Hauptschlange& haupt) {
     const bool svg = b.format == Berichtsformat::Svg;
     const werkzeug::Dokumentwunsch w{.pdf = pdf, .svg = svg, .ansicht = b.ansicht, .extras = b.extras};
     auto analysen = std::make_shared<werkzeug::Dokumentanalysen>(werkzeug::DokumentAnalysieren({b.term}, w));
-    if (analysen->abgelehnt) return Json(422, FehlerAlsJson(analysen->fehler) + "\n");
+    if (analysen->abgelehnt) return Json(422, FehlerAlsJson(analysen->fehler, analysen->fehlerStelle, analysen->fehlerLaenge) + "\n");
     auto fertig = std::make_shared<std::promise<std::string>>();
     std::future<std::string> dokument = fertig->get_future();
     haupt.Einreihen([analysen, fertig, w] {

@@ -57,14 +57,29 @@ Analyseergebnis Analysieren(AnalysisState& st, std::string_view term, const Anal
     Einlesen(st, std::string(term), ok);
     r.kanonisch = st.Kanonisch;
     // A term the classic reader could not read (it writes no canonical form then) may be school
-    // notation; a classic term of the wrong degree keeps the classic rejection.
-    if (!ok && st.Kanonisch.empty()) {
-        ok = Ausmultiplizieren(st, term, r);
-        if (!ok) return r;
-    }
+    // notation; a classic term of the wrong degree is a parabola for the textbook discussion, or
+    // keeps the classic rejection.
     if (!ok) {
-        r.ablehnung = st.Ablehnungsgrund;
-        return r;
+        const bool klassischGelesen = !st.Kanonisch.empty();
+        const std::string klassischerGrund = st.Ablehnungsgrund;
+        switch (Ausmultiplizieren(st, term, r, optionen.extras)) {
+        case Lesart::Klassisch:
+            ok = !klassischGelesen;
+            break;
+        case Lesart::Lehrbuch:
+            r.kanonisch.clear();
+            return r;
+        case Lesart::Abgelehnt:
+            break;
+        }
+        if (!ok) {
+            if (klassischGelesen) {
+                r = Analyseergebnis{};
+                r.kanonisch = st.Kanonisch;
+                r.ablehnung = klassischerGrund;
+            }
+            return r;
+        }
     }
     Ableiten(st);
     r.eingelesen = true;

@@ -18,6 +18,9 @@
 #include "core/counted_arrays.h"
 #include "core/solution_method.h"
 #include "scheme/complete_scheme.h"
+#include "core/school_term.h"
+
+#include <gmpxx.h>
 
 #include <array>
 #include <cstdint>
@@ -156,6 +159,67 @@ struct Naeherung {
     std::array<Nullstellenmenge, 4> nullstellen;
 };
 
+// ---- The discussion of a textbook term ----
+// A polynomial the classic analysis does not take (degree 2 to 10 with rational coefficients:
+// fractions, decimals, parabolas, degrees 6 to 10) is discussed in the order of the complete
+// scheme, with exact values. Its polynomials are held exactly; the text renderer writes them in
+// school typography.
+
+// One equation f^(i)(x) = 0 solved with school reasoning: the equation cleared of denominators,
+// then the solver's steps on the integer polynomial (the classic solver where it applies: degree at
+// most 5 and coefficients in its range), for a factored f first the product rule.
+struct Lehrbuchgleichung {
+    int ableitung = 0;
+    std::vector<std::string> saetze; // one line each
+    bool schulisch = true;           // school methods found the whole solution set
+};
+
+// The vertex of a parabola and its vertex form f(x) = a(x - xs)^2 + ys.
+struct Scheitelpunkt {
+    mpq_class a, xs, ys;
+};
+
+// A tangent in a special point, exactly: y = m x + b.
+struct Lehrbuchtangente {
+    std::string name; // the point's name ("W", "T₁")
+    schema::ExakteZahl x, y, m, b;
+};
+
+// The area between the graph and the x-axis from one zero of f to the next.
+struct Lehrbuchflaeche {
+    schema::ExakteZahl von, bis;
+    schema::ExakteZahl inhalt; // the area, |integral of f|
+    bool oberhalb = false;     // f > 0 in between
+};
+
+// A column of the sign table: the x where it stands and the signs of f, f', f'' there.
+struct Lehrbuchspalte {
+    schema::ExakteZahl x;
+    std::array<int, 3> vorzeichen{}; // -1, 0, 1, exact
+};
+
+struct Lehrbuchdiskussion {
+    // f, f', f'', f''' exactly (element 0 is f).
+    std::array<exact::RationalesPolynom, 4> ableitungen;
+    mpz_class hauptnenner = 1; // the least common denominator of the coefficients of f
+    // The term as typed was a product: its constant and factors (core/school_term.h).
+    std::optional<SchulFaktorisierung> faktoren;
+    std::array<Lehrbuchgleichung, 3> gleichungen; // f = 0, f' = 0, f'' = 0
+    std::optional<Scheitelpunkt> scheitel;       // degree 2 only
+    // The sign table: a column at each distinct zero of f, f' and f'' in ascending order; the
+    // stretches before each column and after the last one with the signs of f, f', f'' there
+    // (exact: from the leading coefficient and the multiplicities of the zeros to the right).
+    std::vector<Lehrbuchspalte> spalten;
+    std::vector<std::array<int, 3>> strecken; // spalten.size() + 1 stretches
+    // The value table: x from xlinks to xrechts in steps of schritt (whole numbers around the
+    // special points), with f(x) exactly.
+    std::int64_t xlinks = 0, xrechts = 0, schritt = 1;
+    std::vector<std::pair<std::int64_t, mpq_class>> wertetafel;
+    // The extras: tangents in the special points, areas between neighbouring zeros of f.
+    std::optional<std::vector<Lehrbuchtangente>> tangenten;
+    std::optional<std::vector<Lehrbuchflaeche>> flaechen;
+};
+
 // Kind of a point split into its two parts: whether it is a zero of f, and the letter of its
 // other kind ('H', 'T', 'S', 'W', or 0 for none). The sketch and the scheme name points by these.
 inline bool IstNullpunkt(Punktart a) {
@@ -230,6 +294,10 @@ struct Analyseergebnis {
     // The complete scheme with exact values, computed once per result when asked for
     // (Analyseoptionen::exakt, or SchemaErgaenzen afterwards); absent for a rejected term.
     std::optional<schema::KomplettesSchema> schema;
+    // A textbook term the classic analysis does not take: its discussion; schema is set with it,
+    // ausmultipliziert is true, grad is the degree of f. The classic members (f, ableitungen,
+    // schulweg, auswertung, skizze) stay empty.
+    std::optional<Lehrbuchdiskussion> lehrbuch;
     // The working memory a continuation goes on with (Fortsetzen, Start2); opaque to every reader.
     std::shared_ptr<AnalysisState> arbeitsspeicher;
 };

@@ -1,11 +1,13 @@
 #include "analysis/expanded_term.h"
 
+#include "analysis/textbook_discussion.h"
 #include "core/school_term.h"
 #include "core/term_parser.h"
 #include "core/term_printing.h"
 
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -13,53 +15,32 @@ namespace quadrova {
 
 namespace {
 
-// The polynomial in the classic printer's style, with fractions as the school reader reads them
-// back: " 1/4x^4 - 2x^2".
-std::string BruchTerm(const exact::RationalesPolynom& p) {
-    std::string t;
-    for (int k = p.Grad(); k >= 0; --k) {
-        const mpq_class c = p.Koeffizient(k);
-        if (c == 0) continue;
-        t += c < 0 ? " - " : " + ";
-        const mpq_class b = abs(c);
-        if (b != 1 || k == 0) t += b.get_str();
-        if (k >= 1) t += "x";
-        if (k >= 2) t += "^" + std::to_string(k);
-    }
-    if (t.starts_with(" + ")) return t.substr(3);
-    if (t.starts_with(" - ")) return "-" + t.substr(3);
-    return t;
-}
-
 bool ImBereich(const mpq_class& c) {
     return c >= mpq_class(INT32_MIN) && c <= mpq_class(INT32_MAX);
 }
 
 } // namespace
 
-bool Ausmultiplizieren(AnalysisState& st, std::string_view term, Analyseergebnis& r) {
+Lesart Ausmultiplizieren(AnalysisState& st, std::string_view term, Analyseergebnis& r, bool extras) {
     const SchulTermLesung l = SchulTermLesen(term);
     if (!l.polynom) {
         r.ablehnung = l.fehler->meldung();
         r.fehlerStelle = l.fehler->stelle;
         r.fehlerLaenge = l.fehler->laenge;
-        return false;
+        return Lesart::Abgelehnt;
     }
     const exact::RationalesPolynom& p = *l.polynom;
-    if (p.Grad() < 3 || p.Grad() > 5) {
-        r.ablehnung = kGrundGradEinlesen;
-        return false;
+    if (p.Grad() < 2) {
+        r.ablehnung = std::string(kGrundGradLehrbuch) + std::to_string(std::max(p.Grad(), 0)) + ".";
+        return Lesart::Abgelehnt;
     }
-    if (!p.IstGanzzahlig()) {
-        r.ablehnung = "Ausmultipliziert lautet der Term f(x) = " + BruchTerm(p) +
-                      "; die Kurvenuntersuchung verlangt ganzzahlige Koeffizienten.";
-        return false;
-    }
-    for (const mpq_class& c : p.Koeffizienten()) {
-        if (!ImBereich(c)) {
-            r.ablehnung = kGrundBereich;
-            return false;
-        }
+    bool klassisch = p.Grad() >= 3 && p.Grad() <= 5 && p.IstGanzzahlig();
+    for (const mpq_class& c : p.Koeffizienten()) klassisch = klassisch && ImBereich(c);
+    r.ausmultipliziert = true;
+    if (!klassisch) {
+        LehrbuchDiskutieren(p, l.faktoren, extras, r);
+        r.eingelesen = true;
+        return Lesart::Lehrbuch;
     }
     st.Poly = {};
     for (int k = 0; k <= p.Grad(); ++k) {
@@ -69,8 +50,7 @@ bool Ausmultiplizieren(AnalysisState& st, std::string_view term, Analyseergebnis
     }
     st.PGrad = p.Grad();
     st.Kanonisch = Koeff2Term(st.Poly);
-    r.ausmultipliziert = true;
-    return true;
+    return Lesart::Klassisch;
 }
 
 std::string AusmultipliziertZeile(const Analyseergebnis& r) {

@@ -22,7 +22,7 @@ std::size_t Zeichenzahl(std::string_view s) {
 SchulTermLesung Fehler(std::string grund, std::string_view text, std::size_t byte) {
     const Utf8Zeichen z = Utf8Lesen(text, byte);
     const std::size_t laenge = z.laenge == 0 ? 1 : z.laenge;
-    return {{}, SchulTermFehler{std::move(grund), std::string(text.substr(byte, laenge)),
+    return {{}, {}, SchulTermFehler{std::move(grund), std::string(text.substr(byte, laenge)),
                                 Zeichenzahl(text.substr(0, byte)) + 1, 1}};
 }
 
@@ -50,6 +50,7 @@ SchulTermLesung SchulGleichungLesen(std::string_view text) {
         return r;
     }
     *l.polynom -= *r.polynom;
+    l.faktoren.reset(); // the left side's factors are not those of the difference
     return l;
 }
 

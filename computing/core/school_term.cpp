@@ -69,7 +69,10 @@ public:
     RationalesPolynom Lesen() {
         Zerlegen();
         if (t_.front().art == Art::Ende) throw Abbruch{{"Der Funktionsterm ist leer", "", 1, 0}};
-        RationalesPolynom f = Term();
+        SchulFaktorisierung fak;
+        bool einProdukt = false;
+        RationalesPolynom f = Term(&fak, &einProdukt);
+        if (einProdukt && IstFaktorisiert(fak)) faktoren_ = std::move(fak);
         if (Jetzt().art == Art::Zu) Fehler("Zu dieser Klammer fehlt die öffnende", pos_, pos_);
         if (Jetzt().art != Art::Ende) Fehler("Hier fehlt ein Rechenzeichen", pos_ - 1, pos_);
         for (const auto& c : f.Koeffizienten())
@@ -79,6 +82,8 @@ public:
                                t_.back().stelle - t_[erstes_].stelle}};
         return f;
     }
+
+    const std::optional<SchulFaktorisierung>& Faktoren() const { return faktoren_; }
 
 private:
     // ---- characters to tokens ----
@@ -247,42 +252,77 @@ private:
         Fehler("Hier wird eine Zahl, x oder eine Klammer erwartet", pos_, pos_);
     }
 
-    RationalesPolynom Term() {
+    // A product is "factored" for the product rule when it has two different factors with x, or
+    // one that is a power of a bracket other than x itself.
+    static bool IstFaktorisiert(const SchulFaktorisierung& f) {
+        if (f.faktoren.size() >= 2) return true;
+        return f.faktoren.size() == 1 && f.faktoren[0].exponent >= 2 &&
+               f.faktoren[0].basis != RationalesPolynom::X();
+    }
+
+    // The top level hands in fak and einProdukt: the factors of its one summand, if it has one.
+    RationalesPolynom Term(SchulFaktorisierung* fak = nullptr, bool* einProdukt = nullptr) {
         RationalesPolynom summe;
         bool minus = false;
         if (Jetzt().art == Art::Plus || Jetzt().art == Art::Minus) {
             minus = Jetzt().art == Art::Minus;
             ++pos_;
         }
-        for (;;) {
-            RationalesPolynom p = Produkt();
+        for (bool erstes = true;; erstes = false) {
+            RationalesPolynom p = Produkt(erstes ? fak : nullptr);
             if (minus)
                 summe -= p;
             else
                 summe += p;
-            if (Jetzt().art != Art::Plus && Jetzt().art != Art::Minus) return summe;
+            if (Jetzt().art != Art::Plus && Jetzt().art != Art::Minus) {
+                if (einProdukt != nullptr) *einProdukt = erstes;
+                if (fak != nullptr && minus) fak->konstante = -fak->konstante;
+                return summe;
+            }
             minus = Jetzt().art == Art::Minus;
             ++pos_;
         }
     }
 
-    RationalesPolynom Produkt() {
+    // fak, when given, collects the factors: constants into its constant, powers of a base with x
+    // as factors (equal bases joined).
+    RationalesPolynom Produkt(SchulFaktorisierung* fak = nullptr) {
         const std::size_t anfang = pos_;
+        const auto faktor = [&](const RationalesPolynom& wert) {
+            if (fak == nullptr) return;
+            if (basis_.IstKonstant()) {
+                fak->konstante *= wert.Koeffizient(0);
+                return;
+            }
+            for (SchulFaktor& g : fak->faktoren) {
+                if (g.basis == basis_) {
+                    g.exponent += exponent_;
+                    return;
+                }
+            }
+            fak->faktoren.push_back(SchulFaktor{basis_, exponent_});
+        };
         RationalesPolynom p = Potenz();
+        faktor(p);
         for (;;) {
             const Art a = Jetzt().art;
             if (a == Art::Mal) {
                 ++pos_;
-                Mal(p, Potenz(), anfang);
+                const RationalesPolynom q = Potenz();
+                faktor(q);
+                Mal(p, q, anfang);
             } else if (a == Art::Geteilt) {
                 const std::size_t zeichen = pos_++;
                 const RationalesPolynom d = Potenz();
                 if (!d.IstKonstant())
                     Fehler("Division durch einen Term mit x ist bei Polynomen nicht möglich", zeichen, pos_ - 1);
                 if (d.IstNull()) Fehler("Division durch 0 ist nicht möglich", zeichen, pos_ - 1);
+                if (fak != nullptr) fak->konstante /= d.Koeffizient(0);
                 Mal(p, RationalesPolynom::Konstante(1 / d.Koeffizient(0)), anfang);
             } else if (a == Art::X || a == Art::Auf || (a == Art::Zahl && Jetzt().bruchzeichen && !VorherZahl())) {
-                Mal(p, Potenz(), anfang); // written side by side: "2x", "(x-1)(x+2)", "½x³"
+                const RationalesPolynom q = Potenz(); // written side by side: "2x", "(x-1)(x+2)", "½x³"
+                faktor(q);
+                Mal(p, q, anfang);
             } else if (a == Art::Zahl) {
                 Fehler("Zwischen diesen Faktoren fehlt ein Rechenzeichen", pos_ - 1, pos_);
             } else {
@@ -299,6 +339,7 @@ private:
         p *= q;
     }
 
+    // Sets basis_ and exponent_ to the base and exponent of the power read.
     RationalesPolynom Potenz() {
         const std::size_t anfang = pos_;
         RationalesPolynom b = Basis();
@@ -306,9 +347,14 @@ private:
             const Token& h = Jetzt();
             ++pos_;
             if (h.zahl < 0) Fehler("Negative Exponenten sind bei Polynomen nicht möglich", pos_ - 1, pos_ - 1);
-            return Hoch(b, h.zahl.get_num(), anfang);
+            RationalesPolynom w = Hoch(b, h.zahl.get_num(), anfang);
+            Merken(std::move(b), h.zahl.get_num());
+            return w;
         }
-        if (Jetzt().art != Art::Hoch) return b;
+        if (Jetzt().art != Art::Hoch) {
+            Merken(b, 1);
+            return b;
+        }
         const std::size_t hoch = pos_++;
         if (Jetzt().art == Art::Minus) {
             ++pos_;
@@ -322,7 +368,16 @@ private:
         if (w.get_den() != 1) Fehler("Gebrochene Exponenten sind bei Polynomen nicht möglich", hoch, pos_ - 1);
         if (Jetzt().art == Art::Hoch || Jetzt().art == Art::Hochzahl)
             Fehler("Eine Potenz einer Potenz bitte mit Klammern schreiben", hoch, pos_);
-        return Hoch(b, w.get_num(), anfang);
+        RationalesPolynom ergebnis = Hoch(b, w.get_num(), anfang);
+        Merken(std::move(b), w.get_num());
+        return ergebnis;
+    }
+
+    // A base with x and exponent 0 is the constant 1.
+    void Merken(RationalesPolynom b, const mpz_class& e) {
+        if (e == 0) b = RationalesPolynom::Konstante(1);
+        basis_ = std::move(b);
+        exponent_ = static_cast<unsigned>(e.get_ui());
     }
 
     RationalesPolynom Hoch(const RationalesPolynom& b, const mpz_class& e, std::size_t anfang) const {
@@ -364,6 +419,9 @@ private:
     }
 
     std::string_view text_;
+    std::optional<SchulFaktorisierung> faktoren_;
+    RationalesPolynom basis_;
+    unsigned exponent_ = 1;
     std::vector<Token> t_;
     std::size_t pos_ = 0;
     std::size_t erstes_ = 0;
@@ -380,9 +438,10 @@ std::string SchulTermFehler::meldung() const {
 SchulTermLesung SchulTermLesen(std::string_view text) {
     try {
         Leser l(text);
-        return {l.Lesen(), std::nullopt};
+        RationalesPolynom f = l.Lesen();
+        return {std::move(f), l.Faktoren(), std::nullopt};
     } catch (const Abbruch& a) {
-        return {std::nullopt, a.fehler};
+        return {std::nullopt, std::nullopt, a.fehler};
     }
 }
 

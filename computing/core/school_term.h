@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quadrova {
 
@@ -36,8 +37,21 @@ struct SchulTermFehler {
     std::string meldung() const;
 };
 
+// A term typed as one product, "0,5(x - 1)²(x + 2)": f = konstante · Π basis^exponent, each basis
+// of degree 1 or more, the factors in the order typed (equal bases joined).
+struct SchulFaktor {
+    exact::RationalesPolynom basis;
+    unsigned exponent = 1;
+};
+struct SchulFaktorisierung {
+    mpq_class konstante = 1;
+    std::vector<SchulFaktor> faktoren;
+};
+
 struct SchulTermLesung {
     std::optional<exact::RationalesPolynom> polynom;
+    // Set when the term is one product of at least two factors with x, or a power of a bracket.
+    std::optional<SchulFaktorisierung> faktoren;
     std::optional<SchulTermFehler> fehler; // set exactly when polynom is not
 };
 

@@ -1,8 +1,14 @@
 #pragma once
 // The complete school scheme of a curve discussion as data: exact values of the zeros of f, f', f''
 // and f''' and of the special points, symmetry, behaviour for x → ±∞, the y-intercept, monotonicity
-// and curvature. Computed from the integer coefficients alone, so it is the same whichever road the
-// classic report took. Renderers: scheme_text.h (German text), exact_json.h (the "exakt" member).
+// and curvature. Computed from the coefficients alone, so it is the same whichever road the
+// classic report took; a polynomial with fractions is discussed through its multiple by the common
+// denominator, which has the same zeros, extrema and sign changes (only the y-values scale). Renderers: scheme_text.h (German text), exact_json.h (the "exakt" member).
+
+#include "core/exact/algebraic.h"
+#include "core/exact/rational_polynomial.h"
+
+#include <array>
 
 #include "core/number_format.h"
 
@@ -13,10 +19,6 @@
 #include <string>
 #include <vector>
 
-namespace quadrova::exact {
-struct Term; // core/exact/formula_tree.h
-using TermPtr = std::shared_ptr<const Term>;
-} // namespace quadrova::exact
 
 namespace quadrova::schema {
 
@@ -62,8 +64,8 @@ struct Symmetrie {
     bool zurYAchse = false;                     // only even powers
     bool zumUrsprung = false;                   // only odd powers
     std::optional<ExakterPunkt> wendepunkt;     // every cubic: point symmetric to its inflection point
-    std::optional<ExakteZahl> achse;            // a quartic symmetric to x = c, c != 0
-    std::optional<ExakterPunkt> zentrum;        // a quintic point symmetric to (c | d) other than the origin
+    std::optional<ExakteZahl> achse;            // an even degree symmetric to x = c, c != 0
+    std::optional<ExakterPunkt> zentrum;        // an odd degree >= 5 point symmetric to (c | d) other than the origin
 };
 
 struct KomplettesSchema {
@@ -73,13 +75,27 @@ struct KomplettesSchema {
     Symmetrie symmetrie;
     int grenzwertPlus = 1;  // sign of the limit of f for x → +∞
     int grenzwertMinus = 1; // ... for x → −∞
-    std::int64_t yAchsenabschnitt = 0;
+    ExakteZahl yAchsenabschnitt; // f(0)
     std::vector<Intervall> monotonie; // left to right
     std::vector<Intervall> kruemmung; // left to right
 };
 
-// koeffizienten[k] is the coefficient of x^k; the degree is 1 or more.
+// koeffizienten[k] is the coefficient of x^k; the degree is 1 or more (a constant gives an
+// almost empty scheme).
 KomplettesSchema BerechneSchema(std::span<const std::int64_t> koeffizienten);
+KomplettesSchema BerechneSchema(const exact::RationalesPolynom& f);
+
+// The exact numbers behind a scheme, for a caller that computes on with them (the discussion of a
+// textbook term): the zeros of f and of its first three derivatives, and their scheme values, in
+// the scheme's order.
+struct ExakteGrundlage {
+    std::array<std::vector<exact::Nullstelle>, 4> nullstellen;
+    std::array<std::vector<ExakteZahl>, 4> zahlen;
+};
+KomplettesSchema BerechneSchema(const exact::RationalesPolynom& f, ExakteGrundlage& grundlage);
+
+// The number as a scheme value (closed form, nearest double).
+ExakteZahl Zahl(const exact::Algebraisch& a);
 
 // The decimals of the display notation: five places, trailing zeros dropped, U+2212 minus.
 inline constexpr Zahlschreibweise kDezimal{

@@ -2,9 +2,7 @@
 
 namespace quadrova::schema {
 
-namespace {
-
-void Zahl(JsonSchreiber& w, const ExakteZahl& z) {
+void ZahlJson(JsonSchreiber& w, const ExakteZahl& z) {
     w.ObjektAnfang();
     w.Feld("wert", z.wert);
     if (const auto formel = Formel(z))
@@ -13,6 +11,12 @@ void Zahl(JsonSchreiber& w, const ExakteZahl& z) {
         w.Feld("formel", nullptr);
     w.Feld("anzeige", Anzeige(z));
     w.ObjektEnde();
+}
+
+namespace {
+
+void Zahl(JsonSchreiber& w, const ExakteZahl& z) {
+    ZahlJson(w, z);
 }
 
 JsonWort Art(PunktArt a) {

@@ -15,4 +15,7 @@ namespace quadrova::schema {
 // Writes the object above as the next value of w.
 void ExaktJson(JsonSchreiber& w, const KomplettesSchema& s);
 
+// One exact number as {"wert": …, "formel": …, "anzeige": …}.
+void ZahlJson(JsonSchreiber& w, const ExakteZahl& z);
+
 } // namespace quadrova::schema

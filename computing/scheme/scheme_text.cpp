@@ -138,7 +138,7 @@ std::string KruemmungText(const KomplettesSchema& s) {
 
 std::string YAchsenText(const KomplettesSchema& s) {
     // "S_y" is the subscript of the school notation written on one line.
-    return "S_y(0 | " + Zahltext(s.yAchsenabschnitt, kDezimal) + ")";
+    return "S_y(0 | " + Wert(s.yAchsenabschnitt) + ")";
 }
 
 std::string SchemaText(const KomplettesSchema& s) {

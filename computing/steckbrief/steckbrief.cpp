@@ -168,21 +168,17 @@ std::string PolynomText(const std::vector<mpq_class>& koeff) {
 Uebergabe UebergabeFuer(const std::vector<mpq_class>& koeff) {
     Uebergabe u;
     const int grad = TatsaechlicherGrad(koeff);
-    if (grad < 3 || grad > 5) {
-        u.grund = "Die Kurvenuntersuchung gibt es nur für Polynome 3. bis 5. Grades.";
+    if (grad < 2) {
+        u.grund = "Die Kurvenuntersuchung gibt es nur für Polynome 2. bis 10. Grades.";
         return u;
     }
-    for (const auto& k : koeff) mpz_lcm(u.faktor.get_mpz_t(), u.faktor.get_mpz_t(), k.get_den_mpz_t());
+    // Whole coefficients in the classic reader's range are typed as before; fractions are handed
+    // over exactly in school notation ("3/34x^5-20/17x^3"), which the analysis reads as they are.
     std::string term;
     for (int p = grad; p >= 0; --p) {
-        const mpz_class c = koeff[idx(p)].get_num() * (u.faktor / koeff[idx(p)].get_den());
+        const mpq_class& c = koeff[idx(p)];
         if (c == 0) continue;
-        // The analysis reads coefficients in the 32-bit range.
-        if (abs(c) > INT_MAX) {
-            u.grund = "Die Koeffizienten sind für die Kurvenuntersuchung zu groß.";
-            return u;
-        }
-        const mpz_class b = abs(c);
+        const mpq_class b = abs(c);
         term += sgn(c) < 0 ? "-" : term.empty() ? "" : "+";
         if (b != 1 || p == 0) term += b.get_str();
         if (p >= 1) term += "x";
@@ -190,10 +186,6 @@ Uebergabe UebergabeFuer(const std::vector<mpq_class>& koeff) {
     }
     u.moeglich = true;
     u.term = term;
-    if (u.faktor != 1) {
-        u.hinweis = "gestreckt mit Faktor " + u.faktor.get_str() +
-                    "; Lage der Null-, Extrem- und Wendestellen unverändert";
-    }
     return u;
 }
 

@@ -19,12 +19,12 @@ struct Aufgabe {
     std::vector<Bedingung> bedingungen;
 };
 
-// The hand-over to the curve analysis, which takes whole coefficients and degrees 3 to 5.
+// The hand-over to the curve analysis, which takes every polynomial of degree 2 or more (whole
+// coefficients of degree 3 to 5 the classic analysis, the others the discussion of a textbook term).
 struct Uebergabe {
     bool moeglich = false;
-    std::string term;    // for the analysis' input field, "-x^3+3x^2"
-    mpz_class faktor{1}; // the stretch: the least common multiple of the denominators
-    std::string hinweis; // said when the factor is not 1
+    std::string term;    // for the analysis' input field, "-x^3+3x^2", "3/34x^5-20/17x^3+105/34x"
+    std::string hinweis; // a remark shown beside the button (none at present)
     std::string grund;   // why there is no hand-over
 };
 

@@ -2,6 +2,7 @@
 
 #include "document/formula_html.h"
 #include "document/sign_rows.h"
+#include "document/textbook_content.h"
 #include "report/classic_text.h"
 #include "scheme/scheme_text.h"
 
@@ -83,9 +84,12 @@ std::vector<std::string> SchemaZeilen(const std::string& text, Zahlformat z) {
 } // namespace
 
 Dokument Aufbauen(const Analyseergebnis& r, Zahlformat z) {
+    if (r.lehrbuch) return LehrbuchAufbauen(r, z);
     Dokument d;
     d.funktion = F(0) + " = " + TermHtml(r.f);
     Ableitungen(d, r);
+    if (r.ausmultipliziert)
+        d.abschnitte.back().bloecke.insert(d.abschnitte.back().bloecke.begin(), Absatz({AusmultipliziertHtml(r, z)}));
     if (!r.schema) throw std::logic_error("Dokument ohne das vollständige Schema");
     const schema::KomplettesSchema& schema = *r.schema;
     d.abschnitte.push_back({kAbschnitte[1], {Absatz(SchemaZeilen(schema::SymmetrieText(schema), z))}});

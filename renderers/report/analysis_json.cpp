@@ -1,6 +1,7 @@
 #include "report/analysis_json.h"
 
 #include "core/json_writer.h"
+#include "report/textbook_json.h"
 #include "core/number_text.h"
 #include "scheme/exact_json.h"
 
@@ -204,9 +205,27 @@ void Auswertungsteil(JsonSchreiber& w, const Auswertung& a) {
     if (a.extras) Zusatz(w.Schluessel("extras"), *a.extras);
 }
 
+// A textbook term: its polynomial, the discussion and the exact values.
+std::string LehrbuchAlsJson(const Analyseergebnis& r) {
+    JsonSchreiber w(kPlatz);
+    w.ObjektAnfang();
+    w.Feld("schema", kSchema);
+    w.Feld("grad", r.grad);
+    w.Feld("weg", JsonWort("lehrbuch"));
+    w.Feld("ausmultipliziert", r.ausmultipliziert);
+    w.Schluessel("polynom").ObjektAnfang();
+    RationaleKoeffizienten(w.Schluessel("koeffizienten"), r.lehrbuch->ableitungen[0]);
+    w.ObjektEnde();
+    LehrbuchJson(w.Schluessel("lehrbuch"), *r.lehrbuch);
+    if (r.schema) schema::ExaktJson(w.Schluessel("exakt"), *r.schema);
+    w.ObjektEnde();
+    return w.Fertig();
+}
+
 } // namespace
 
 std::string AlsJson(const Analyseergebnis& r) {
+    if (r.lehrbuch) return LehrbuchAlsJson(r);
     JsonSchreiber w(kPlatz);
     w.ObjektAnfang();
     w.Feld("schema", kSchema);
@@ -260,7 +279,7 @@ std::string AlsJson(const Analyseergebnis& r) {
     return w.Fertig();
 }
 
-std::string FehlerAlsJson(const std::vector<std::string>& meldungen) {
+std::string FehlerAlsJson(const std::vector<std::string>& meldungen, std::size_t stelle, std::size_t laenge) {
     JsonSchreiber w;
     w.ObjektAnfang();
     w.Schluessel("fehler").ArrayAnfang();
@@ -274,6 +293,10 @@ std::string FehlerAlsJson(const std::vector<std::string>& meldungen) {
         }
     }
     w.ArrayEnde();
+    if (stelle > 0) {
+        w.Feld("stelle", static_cast<std::uint64_t>(stelle));
+        w.Feld("laenge", static_cast<std::uint64_t>(laenge));
+    }
     w.ObjektEnde();
     return w.Fertig();
 }

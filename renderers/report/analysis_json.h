@@ -9,11 +9,12 @@
 
 namespace quadrova {
 
-// The result of an accepted term: {"schema": 1, ...}, without a final line feed; when the result
+// The result of an accepted term: {"schema": 1, ...} (a textbook term: {"weg": "lehrbuch", ...}), without a final line feed; when the result
 // carries the complete scheme, its exact values come last as the member "exakt" (scheme/exact_json.h).
 std::string AlsJson(const Analyseergebnis& r);
 
-// A rejected term: {"fehler": [the lines of the messages]}.
-std::string FehlerAlsJson(const std::vector<std::string>& meldungen);
+// A rejected term: {"fehler": [the lines of the messages]}, with "stelle" and "laenge" of the
+// offending part of the term (in characters, from 1) when the reason names a place (stelle > 0).
+std::string FehlerAlsJson(const std::vector<std::string>& meldungen, std::size_t stelle = 0, std::size_t laenge = 0);
 
 } // namespace quadrova

@@ -58,10 +58,10 @@ TEST_F(HauptFensterTest, RejectionShowsTheReasonAndKeepsTheInputSelected) {
     };
     const Fall faelle[] = {
         {QString(), QStringLiteral("Eingabe muss Polynom 3. bis 5. Grades sein!"), QStringLiteral("0")},
-        {QStringLiteral("x^2 +1"), QStringLiteral("Eingabe muss Polynom 3. bis 5. Grades sein!"),
-         QStringLiteral(" x^2 + 1")},
-        {QStringLiteral("x^7+1"), QStringLiteral("Eingabe muss Polynom 3. bis 5. Grades sein!"), {}},
-        {QStringLiteral("(x-1)(x+2)"), QStringLiteral("Eingabe muss Polynom 3. bis 5. Grades sein!"), {}},
+        {QStringLiteral("2x +1"), QStringLiteral("Eingabe muss Polynom 3. bis 5. Grades sein!"),
+         QStringLiteral(" 2x + 1")},
+        {QStringLiteral("(x-1)(x+2) - x^2"),
+         QStringLiteral("Untersucht werden Polynome 2. bis 10. Grades; ausmultipliziert hat der Term den Grad 1."), {}},
     };
     w.show();
     QApplication::setActiveWindow(&w);
@@ -81,6 +81,23 @@ TEST_F(HauptFensterTest, RejectionShowsTheReasonAndKeepsTheInputSelected) {
         EXPECT_FALSE(w.skizzeBereit());
     }
     EXPECT_EQ(w.EingabeF()->maxLength(), 32767);
+}
+
+// A textbook term beyond the classic analysis (fractions, a parabola, degree 6 to 10) shows its
+// discussion with exact values; the field keeps the term as typed.
+TEST_F(HauptFensterTest, TextbookTermShowsItsDiscussion) {
+    for (const QString& term : {QStringLiteral("1/4x^4 - 2x^2"), QStringLiteral("x^2 - 4x + 3"),
+                                QStringLiteral("(x-1)^3(x+2)^4")}) {
+        SCOPED_TRACE(term.toStdString());
+        meldungen.clear();
+        w.EingabeF()->setText(term);
+        w.Startknopf()->click();
+        EXPECT_TRUE(meldungen.isEmpty());
+        EXPECT_TRUE(ausgabe().startsWith(QStringLiteral("Ausmultipliziert: f(x) = "))) << ausgabe().left(80).toStdString();
+        EXPECT_TRUE(ausgabe().contains(QStringLiteral("Vorzeichentabelle:")));
+        EXPECT_EQ(w.EingabeF()->text(), term);
+    }
+    EXPECT_TRUE(ausgabe().contains(QStringLiteral("Nach dem Satz vom Nullprodukt")));
 }
 
 // A term in school notation that cannot be read: the reason names the place, and the field selects

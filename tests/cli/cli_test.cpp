@@ -62,7 +62,7 @@ TEST(Cli, ExtrasInBeliebigerReihenfolge) {
 }
 
 TEST(Cli, AbgelehnteEingabe) {
-    const Ergebnis grad = Aufruf({"x^2+1"});
+    const Ergebnis grad = Aufruf({"2x+1"});
     EXPECT_EQ(grad.status, 1);
     EXPECT_EQ(grad.out, "");
     EXPECT_EQ(grad.err,

@@ -65,10 +65,10 @@ TEST_F(DokumentCli, TextBleibtDerKlassischeBericht) {
 
 TEST_F(DokumentCli, ArbeitsblattMitAbgelehntemTermInDerMitte) {
     const std::string datei = ordner + "/blatt.pdf";
-    const Ergebnis e = Aufruf({"--format=pdf", "-o", datei, "x^3 - 6x^2", "x^2 + 1", " 4xxxxx-20xxx"});
+    const Ergebnis e = Aufruf({"--format=pdf", "-o", datei, "x^3 - 6x^2", "2x + 1", " 4xxxxx-20xxx"});
     EXPECT_EQ(e.status, 1);
     EXPECT_EQ(e.out, "");
-    EXPECT_NE(e.err.find("Term 2 (\"x^2 + 1\") übersprungen: Eingabe muss Polynom 3. bis 5. Grades sein!"),
+    EXPECT_NE(e.err.find("Term 2 (\"2x + 1\") übersprungen: Eingabe muss Polynom 3. bis 5. Grades sein!"),
               std::string::npos)
         << e.err;
     EXPECT_EQ(Anzahl(e.err, "\n"), 1U);
@@ -95,6 +95,19 @@ TEST_F(DokumentCli, ArbeitsblattMitAbgelehntemTermInDerMitte) {
         }
     }
     EXPECT_EQ(gefunden, 2);
+}
+
+// A worksheet mixes a classic term, a classic term typed as a product and a textbook term: each has
+// its solution, the expanded ones name their expansion, the textbook term its school reasoning.
+TEST_F(DokumentCli, ArbeitsblattMitKlassischenUndLehrbuchTermen) {
+    const std::string datei = ordner + "/gemischt.pdf";
+    const Ergebnis e = Aufruf({"--format=pdf", "-o", datei, "x^3 - 6x^2", "(x-2)^2(x+1)", "1/4x^4 - 2x^2"});
+    EXPECT_EQ(e.status, 0) << e.err;
+    const std::string text = Befehl("pdftotext -enc UTF-8 '" + datei + "' -");
+    EXPECT_EQ(Anzahl(text, "Lösung zu Aufgabe"), 3U);
+    EXPECT_EQ(Anzahl(text, "Ausmultipliziert"), 2U) << text;
+    EXPECT_NE(text.find("Hauptnenner"), std::string::npos);
+    EXPECT_NE(text.find("Tiefpunkt T"), std::string::npos);
 }
 
 TEST_F(DokumentCli, HtmlAufDieStandardausgabe) {

@@ -90,11 +90,41 @@ for n in range(40):
     if obj and (obj["polynom"]["koeffizienten"] != want or not obj["ausmultipliziert"]):
         failures.append(f"{term}: polynom {obj['polynom']} is not {want}")
 
-# Rejected terms: the messages as lines, exit code 1.
-for bad in ["x^2", "", "x^6+1", "3x^3 +* 2", "1/4x^4 - 2x^2", "x^3/(x+1)", "(x-1)(x+2)"]:
+# Textbook terms beyond the classic analysis: the discussion with its exact values, and the
+# polynomial member equal to an expansion made here with Python's fractions.
+from fractions import Fraction
+
+
+def bruch(q):
+    return str(q.numerator) if q.denominator == 1 else f"{q.numerator}/{q.denominator}"
+
+
+for term, want in [("x^2", ["0", "0", "1"]), ("x^6+1", ["1", "0", "0", "0", "0", "0", "1"]),
+                   ("1/4x^4 - 2x^2", ["0", "0", "-2", "0", "1/4"]),
+                   ("(x-1)(x+2)", ["-2", "1", "1"])]:
+    obj = check(["--extras", "--", term], 0)
+    if obj and (obj.get("weg") != "lehrbuch" or obj["polynom"]["koeffizienten"] != want):
+        failures.append(f"{term}: not a textbook result with polynom {want}: {str(obj)[:200]}")
+for n in range(60):
+    grad = rng.choice([2, 3, 4, 6, 7, 8, 10])
+    coeffs = [Fraction(rng.randint(-9, 9), rng.choice([1, 1, 2, 3, 4])) for _ in range(grad)]
+    coeffs.append(Fraction(rng.choice([1, -1, 3, -2]), rng.choice([2, 3, 5])))
+    term = " ".join(f"{'+' if c >= 0 else '-'} {abs(c.numerator)}/{c.denominator}x^{k}"
+                    for k, c in enumerate(coeffs) if c)
+    args = [opt for opt in ("--extras",) if rng.random() < 0.5]
+    obj = check(args + ["--", term], 0)
+    want = [bruch(c) for c in coeffs]
+    if obj and obj["polynom"]["koeffizienten"] != want:
+        failures.append(f"{term}: polynom {obj['polynom']} is not {want}")
+
+# Rejected terms: the messages as lines, exit code 1; a reason with a place gives it.
+for bad in ["", "3x^3 +* 2", "x^3/(x+1)", "2x+1", "x^11"]:
     obj = check(["--", bad], 1)
     if obj is not None and "fehler" not in obj:
         failures.append(f"{bad!r}: no fehler object")
+_, stelle = run(["--", "x^3/(x+1)"])
+if stelle is None or (stelle.get("stelle"), stelle.get("laenge")) != (4, 6):
+    failures.append(f"x^3/(x+1): place of the reason missing: {stelle}")
 
 # The schema bites: broken copies of a real output are rejected.
 _, good = run(["--extras", "--", "x^3 - 6x^2"])

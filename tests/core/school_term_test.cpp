@@ -253,3 +253,49 @@ TEST(SchulTerm, ZufallstermeGebenIhreAusmultiplizierung) {
 
 } // namespace
 } // namespace quadrova
+
+namespace quadrova {
+namespace {
+
+// A term typed as one product hands over its factors (for the product rule of the discussion); a
+// sum, a single power of x or one bracket hands over none. The factors multiply back to f.
+TEST(SchulTermFaktoren, ProduktWirdMitExponentenUebergeben) {
+    struct Fall {
+        const char* text;
+        const char* konstante;
+        std::vector<std::pair<Koeffizienten, unsigned>> faktoren; // empty: no factorisation
+    };
+    const std::vector<Fall> faelle = {
+        {"0,5(x - 1)²(x + 2)", "1/2", {{K({"-1", "1"}), 2}, {K({"2", "1"}), 1}}},
+        {"f(x) = x(x-3)^2", "1", {{K({"0", "1"}), 1}, {K({"-3", "1"}), 2}}},
+        {"-(x-1)(x-1)", "-1", {{K({"-1", "1"}), 2}}},
+        {"(x^2-4)/3·(2x+1)", "1/3", {{K({"-4", "0", "1"}), 1}, {K({"1", "2"}), 1}}},
+        {"(x+1)^2", "1", {{K({"1", "1"}), 2}}},
+        {"x^2 - 1", "", {}},
+        {"½x³", "", {}},
+        {"4·(¼x⁴ − 2x²)", "", {}},
+        {"(x-1)(x+1) + 1", "", {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        const SchulTermLesung l = SchulTermLesen(f.text);
+        ASSERT_TRUE(l.polynom);
+        if (f.faktoren.empty()) {
+            EXPECT_FALSE(l.faktoren);
+            continue;
+        }
+        ASSERT_TRUE(l.faktoren);
+        EXPECT_EQ(l.faktoren->konstante, mpq_class(f.konstante));
+        ASSERT_EQ(l.faktoren->faktoren.size(), f.faktoren.size());
+        exact::RationalesPolynom produkt = exact::RationalesPolynom::Konstante(l.faktoren->konstante);
+        for (std::size_t i = 0; i < f.faktoren.size(); ++i) {
+            EXPECT_EQ(l.faktoren->faktoren[i].basis.Koeffizienten(), f.faktoren[i].first);
+            EXPECT_EQ(l.faktoren->faktoren[i].exponent, f.faktoren[i].second);
+            produkt *= l.faktoren->faktoren[i].basis.Potenz(l.faktoren->faktoren[i].exponent);
+        }
+        EXPECT_EQ(produkt, *l.polynom);
+    }
+}
+
+} // namespace
+} // namespace quadrova

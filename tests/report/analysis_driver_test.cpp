@@ -86,7 +86,7 @@ const std::string kFremd = "Dieses Zeichen ist im Funktionsterm nicht erlaubt";
 INSTANTIATE_TEST_SUITE_P(
     Eingaben, Abgelehnt,
     ::testing::Values(
-        Ablehnung{"", kGrad, "0"}, Ablehnung{"x^2+1", kGrad, " x^2 + 1"}, Ablehnung{"17", kGrad, " 17"},
+        Ablehnung{"", kGrad, "0"}, Ablehnung{"2x+1", kGrad, " 2x + 1"}, Ablehnung{"17", kGrad, " 17"},
         schulgrund("3x^3 + 2y", kFremd, "y", 9, 1), schulgrund("1e5x^3", kFremd, "e", 2, 1),
         schulgrund("x^3 + 2π", kFremd, "π", 8, 1), schulgrund("x^3 + 2y + x^9", kFremd, "y", 8, 1),
         schulgrund("x^3\n+1", kFremd, "\u240A", 4, 1), // a control character as its picture
@@ -96,15 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         schulgrund("2x2+x^3", "Zwischen diesen Faktoren fehlt ein Rechenzeichen", "x2", 2, 2),
         schulgrund("x^3/(x+1)", "Division durch einen Term mit x ist bei Polynomen nicht möglich", "/(x+1)", 4, 6),
         schulgrund("f(x) = 2x^3 +", "Der Term endet, wo noch eine Zahl, x oder eine Klammer fehlt", "+", 13, 1),
-        // Readable in school notation, but no polynomial of degree 3 to 5 with whole coefficients.
-        wie("x^6", kGrad), wie("x^0006", kGrad), wie("xxxxxx", kGrad), wie("x^3*x^3", kGrad),
-        wie("(x-1)(x+2)", kGrad), wie("(x^3-1) - (x^3-1)", kGrad),
-        wie("x^3 - 2,5x", "Ausmultipliziert lautet der Term f(x) = x^3 - 5/2x; die Kurvenuntersuchung "
-                          "verlangt ganzzahlige Koeffizienten."),
-        wie("−⅓x³ + 3x", "Ausmultipliziert lautet der Term f(x) = -1/3x^3 + 3x; die Kurvenuntersuchung "
-                        "verlangt ganzzahlige Koeffizienten."),
-        wie("2147483648x^3", kBereich), wie("2147483647x^3+x^3", kBereich),
-        wie("(x - 50000)^2 x", kBereich)));
+        // Readable in school notation, but of degree 0 or 1: everything of degree 2 to 10 is discussed.
+        wie("(2x+1)", "Untersucht werden Polynome 2. bis 10. Grades; ausmultipliziert hat der Term den Grad 1."),
+        wie("(x^3-1) - (x^3-1)",
+            "Untersucht werden Polynome 2. bis 10. Grades; ausmultipliziert hat der Term den Grad 0.")));
 
 // Textbook terms the classic reader refuses, with their expansion typed classically by hand. The
 // report is the classic report of the expansion, preceded by one line; the field keeps the term.

@@ -7,6 +7,8 @@
 #include "steckbrief/steckbrief_json.h"
 #include "solver/term_input.h"
 
+#include "core/school_term.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <cctype>
@@ -253,21 +255,20 @@ TEST(Steckbrief, LowerDegreeThanAskedIsPointedOut) {
     EXPECT_TRUE(Enthaelt(e.text, "Hinweis: Der Koeffizient a ist 0; f hat nicht den Grad 3, sondern den Grad 2.\n"));
 }
 
-TEST(Steckbrief, HandOverStretchesToWholeCoefficients) {
+TEST(Steckbrief, HandOverGivesTheExactPolynomial) {
     struct Fall {
         std::vector<std::string> f;
         bool moeglich;
         const char* term;
-        long faktor;
     };
     const Fall faelle[] = {
-        {{"0", "0", "3", "-1"}, true, "-x^3+3x^2", 1},
-        {{"0", "105/34", "0", "-20/17", "0", "3/34"}, true, "3x^5-40x^3+105x", 34},
-        {{"1/2", "0", "0", "1/4", "-1/6"}, true, "-2x^4+3x^3+6", 12},
-        {{"1", "-1", "1"}, false, "", 1},                  // degree 2
-        {{"2147483648", "0", "0", "1"}, false, "", 1},     // beyond the analysis' 32-bit coefficients
-        {{"1/2147483647", "0", "0", "2"}, false, "", 1},   // the stretch makes it too large
-        {{"0", "0", "0", "0", "0", "0"}, false, "", 1},
+        {{"0", "0", "3", "-1"}, true, "-x^3+3x^2"},
+        {{"0", "105/34", "0", "-20/17", "0", "3/34"}, true, "3/34x^5-20/17x^3+105/34x"},
+        {{"1/2", "0", "0", "1/4", "-1/6"}, true, "-1/6x^4+1/4x^3+1/2"},
+        {{"3", "-4", "1"}, true, "x^2-4x+3"},                // a parabola
+        {{"2147483648", "0", "0", "1"}, true, "x^3+2147483648"}, // beyond the classic 32-bit coefficients
+        {{"5", "1"}, false, ""},                             // degree 1
+        {{"0", "0", "0", "0", "0", "0"}, false, ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -276,17 +277,10 @@ TEST(Steckbrief, HandOverStretchesToWholeCoefficients) {
         EXPECT_EQ(u.grund.empty(), f.moeglich);
         if (!f.moeglich) continue;
         EXPECT_EQ(u.term, f.term);
-        EXPECT_EQ(u.faktor, f.faktor);
-        EXPECT_EQ(u.hinweis, f.faktor == 1 ? std::string()
-                                           : "gestreckt mit Faktor " + std::to_string(f.faktor) +
-                                                 "; Lage der Null-, Extrem- und Wendestellen unverändert");
-        // The analysis reads the term as exactly the stretched polynomial.
-        AnalysisState st;
-        bool ok = true;
-        String2Poly(st, u.term, ok);
-        ASSERT_TRUE(ok);
-        const auto c = Qs(f.f);
-        for (std::size_t p = 0; p < c.size(); ++p) EXPECT_EQ(mpq_class(st.Poly[p]), c[p] * f.faktor) << p;
+        // The analysis' reader reads the term as exactly the polynomial found.
+        const SchulTermLesung l = SchulTermLesen(u.term);
+        ASSERT_TRUE(l.polynom);
+        EXPECT_EQ(*l.polynom, exact::RationalesPolynom(Qs(f.f)));
     }
 }
 

@@ -85,19 +85,18 @@ TEST_F(SteckbriefFensterTest, ArrowsHaveTheSizeOfTheTextAroundThem) {
     EXPECT_TRUE(w.LoesungF()->toPlainText().contains(QStringLiteral("  VIII: \u2212c = \u22123  \u21d2  c = 3\n")));
 }
 
-TEST_F(SteckbriefFensterTest, FractionalCoefficientsAreStretchedAndSaySo) {
+TEST_F(SteckbriefFensterTest, FractionsAndParabolasAreHandedOverExactly) {
     loese(5, QStringLiteral("punktsymmetrisch\nH(1|2)\nW(2)"));
     ASSERT_TRUE(w.UebergabeKnopf()->isEnabled());
     w.UebergabeKnopf()->click();
-    EXPECT_EQ(terme, QStringList{QStringLiteral("3x^5-40x^3+105x")});
-    EXPECT_EQ(w.Hinweis()->text(),
-              QStringLiteral("gestreckt mit Faktor 34; Lage der Null-, Extrem- und Wendestellen unverändert"));
-
-    // A quadratic is no task for the curve analysis; the tool tip says why.
-    loese(2, QStringLiteral("N(1)\nN(3)\nP(0|3)"));
-    EXPECT_FALSE(w.UebergabeKnopf()->isEnabled());
-    EXPECT_FALSE(w.UebergabeKnopf()->toolTip().isEmpty());
+    EXPECT_EQ(terme, QStringList{QStringLiteral("3/34x^5-20/17x^3+105/34x")});
     EXPECT_EQ(w.Hinweis()->text(), QString());
+
+    terme.clear();
+    loese(2, QStringLiteral("N(1)\nN(3)\nP(0|3)"));
+    ASSERT_TRUE(w.UebergabeKnopf()->isEnabled());
+    w.UebergabeKnopf()->click();
+    EXPECT_EQ(terme, QStringList{QStringLiteral("x^2-4x+3")});
 }
 
 TEST_F(SteckbriefFensterTest, UnreadableLinesAreListedAndNothingIsHandedOver) {

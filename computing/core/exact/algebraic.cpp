@@ -2,6 +2,7 @@
 #include "core/exact/memo.h"
 
 #include <arb.h>
+#include <arb_fmpz_poly.h>
 #include <arf.h>
 #include <flint/fmpz_poly_factor.h>
 
@@ -26,6 +27,14 @@ Algebraisch Algebraisch::Bruch(std::int64_t zaehler, std::int64_t nenner) {
     qqbar_set_fmpq(a.d_->q, r);
     fmpq_clear(r);
     return a;
+}
+
+Algebraisch::Algebraisch(const mpq_class& q) : Algebraisch() {
+    fmpq_t r;
+    fmpq_init(r);
+    fmpq_set_mpq(r, q.get_mpq_t());
+    qqbar_set_fmpq(d_->q, r);
+    fmpq_clear(r);
 }
 
 Algebraisch::~Algebraisch() = default;
@@ -121,9 +130,10 @@ std::strong_ordering operator<=>(const Algebraisch& a, const Algebraisch& b) {
     return c < 0 ? std::strong_ordering::less : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
 }
 
-std::vector<Nullstelle> ReelleNullstellen(std::span<const std::int64_t> koeffizienten) {
+namespace {
+
+std::vector<Nullstelle> Nullstellen(const FmpzPoly& p) {
     std::vector<Nullstelle> out;
-    FmpzPoly p(koeffizienten);
     if (fmpz_poly_degree(p.v) < 1) return out;
     // Over the integers each irreducible factor has simple zeros; its exponent is their multiplicity.
     fmpz_poly_factor_t fac;
@@ -153,11 +163,63 @@ std::vector<Nullstelle> ReelleNullstellen(std::span<const std::int64_t> koeffizi
     return out;
 }
 
+} // namespace
+
+std::vector<Nullstelle> ReelleNullstellen(std::span<const std::int64_t> koeffizienten) {
+    return Nullstellen(FmpzPoly(koeffizienten));
+}
+
+std::vector<Nullstelle> ReelleNullstellen(std::span<const mpz_class> koeffizienten) {
+    return Nullstellen(FmpzPoly(koeffizienten));
+}
+
+std::vector<std::pair<mpq_class, int>> RationaleNullstellen(std::span<const mpz_class> koeffizienten) {
+    std::vector<std::pair<mpq_class, int>> out;
+    FmpzPoly p(koeffizienten);
+    if (fmpz_poly_degree(p.v) < 1) return out;
+    fmpz_poly_factor_t fac;
+    fmpz_poly_factor_init(fac);
+    fmpz_poly_factor(fac, p.v);
+    for (slong i = 0; i < fac->num; ++i) {
+        if (fmpz_poly_degree(fac->p + i) != 1) continue;
+        // b x + a = 0
+        Fmpz a;
+        Fmpz b;
+        fmpz_poly_get_coeff_fmpz(a.v, fac->p + i, 0);
+        fmpz_poly_get_coeff_fmpz(b.v, fac->p + i, 1);
+        mpq_class z(-a.mpz(), b.mpz());
+        z.canonicalize();
+        out.emplace_back(z, static_cast<int>(fac->exp[i]));
+    }
+    fmpz_poly_factor_clear(fac);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 Algebraisch Auswerten(std::span<const std::int64_t> koeffizienten, const Algebraisch& x) {
     FmpzPoly p(koeffizienten);
     Algebraisch y;
     qqbar_evaluate_fmpz_poly(y.daten().q, p.v, x.daten().q);
     return y;
+}
+
+Algebraisch Auswerten(std::span<const mpz_class> koeffizienten, const Algebraisch& x) {
+    FmpzPoly p(koeffizienten);
+    Algebraisch y;
+    qqbar_evaluate_fmpz_poly(y.daten().q, p.v, x.daten().q);
+    return y;
+}
+
+double NaeherungsWert(std::span<const mpz_class> koeffizienten, const Algebraisch& x) {
+    FmpzPoly p(koeffizienten);
+    Arb xb;
+    Arb y;
+    for (slong prec = 128; prec <= 8192; prec *= 2) {
+        qqbar_get_arb(xb.v, x.daten().q, prec);
+        arb_fmpz_poly_evaluate_arb(y.v, p.v, xb.v, prec);
+        if (arb_rel_accuracy_bits(y.v) >= 64) return arf_get_d(arb_midref(y.v), ARF_RND_NEAR);
+    }
+    return arb_contains_zero(y.v) ? 0.0 : arf_get_d(arb_midref(y.v), ARF_RND_NEAR);
 }
 
 std::uint64_t& detail::LaufendeRechnung() {

@@ -3,6 +3,8 @@
 // talks to the computer-algebra libraries (FLINT, Arb, Calcium); nothing outside it sees their types,
 // so a change of those libraries' headers or names stays in here.
 
+#include <gmpxx.h>
+
 #include <compare>
 #include <cstdint>
 #include <memory>
@@ -23,6 +25,7 @@ public:
     Algebraisch(); // 0
     explicit Algebraisch(std::int64_t n);
     static Algebraisch Bruch(std::int64_t zaehler, std::int64_t nenner); // nenner != 0
+    explicit Algebraisch(const mpq_class& q);
     ~Algebraisch();
     Algebraisch(const Algebraisch& other);
     Algebraisch& operator=(const Algebraisch& other);
@@ -63,9 +66,20 @@ struct Nullstelle {
 // The distinct real zeros of the polynomial in ascending order with their multiplicities
 // (empty for the zero polynomial and for constants).
 std::vector<Nullstelle> ReelleNullstellen(std::span<const std::int64_t> koeffizienten);
+// The same for coefficients of any size (a textbook term cleared of its denominators).
+std::vector<Nullstelle> ReelleNullstellen(std::span<const mpz_class> koeffizienten);
+
+// The distinct rational zeros (ascending) with their multiplicities: the linear factors over the
+// integers, as the school's search among the divisors finds them.
+std::vector<std::pair<mpq_class, int>> RationaleNullstellen(std::span<const mpz_class> koeffizienten);
 
 // The polynomial's value at x, exactly.
 Algebraisch Auswerten(std::span<const std::int64_t> koeffizienten, const Algebraisch& x);
+Algebraisch Auswerten(std::span<const mpz_class> koeffizienten, const Algebraisch& x);
+// The polynomial's value at x as the nearest double (to a few units of the last place), from
+// enclosures alone: without the exact value's minimal polynomial, which for x of high degree costs
+// far more than the decimal.
+double NaeherungsWert(std::span<const mpz_class> koeffizienten, const Algebraisch& x);
 
 // A closed form in real radicals, in both notations; only ever one whose value the library has
 // confirmed to be exactly x.

@@ -84,6 +84,10 @@ struct FmpzPoly : Halter<fmpz_poly_struct, fmpz_poly_init, fmpz_poly_clear> {
     explicit FmpzPoly(std::span<const std::int64_t> k) {
         for (std::size_t i = 0; i < k.size(); ++i) fmpz_poly_set_coeff_si(v, static_cast<slong>(i), k[i]);
     }
+    explicit FmpzPoly(std::span<const mpz_class> k) {
+        for (std::size_t i = 0; i < k.size(); ++i)
+            fmpz_poly_set_coeff_fmpz(v, static_cast<slong>(i), Fmpz(k[i]).v);
+    }
 };
 
 // n = s^k * rest with the largest such s that the factorisation finds; huge n are only searched
