@@ -73,24 +73,20 @@ void Ableitungen(Dokument& d, const Analyseergebnis& r) {
     d.abschnitte.push_back({kAbschnitte[0], {Liste(zeilen)}});
 }
 
-// The lines of one section of the complete scheme (exact values, German school wording) as HTML.
-std::vector<std::string> SchemaZeilen(const std::string& text, Zahlformat z) {
-    std::vector<std::string> r;
-    for (const std::string& zeile : Zeilen(text)) r.push_back(SchemaHtml(zeile, z));
-    return r;
-}
 
 } // namespace
 
-Dokument Aufbauen(const Analyseergebnis& r, Zahlformat z) {
+Dokument Aufbauen(const Analyseergebnis& r, Zahlformat z, const FormelHtml& formel) {
+    // The scheme's sections in the document's notation, one line each.
+    const schema::Schreibweise w = DokumentSchreibweise(z, formel);
     Dokument d;
     d.funktion = F(0) + " = " + TermHtml(r.f);
     Ableitungen(d, r);
     if (!r.schema) throw std::logic_error("Dokument ohne das vollständige Schema");
     const schema::KomplettesSchema& schema = *r.schema;
-    d.abschnitte.push_back({kAbschnitte[1], {Absatz(SchemaZeilen(schema::SymmetrieText(schema), z))}});
-    d.abschnitte.push_back({kAbschnitte[2], {Absatz(SchemaZeilen(schema::GrenzwertText(schema), z))}});
-    d.abschnitte.push_back({kAbschnitte[3], {Absatz(SchemaZeilen(schema::YAchsenText(schema), z))}});
+    d.abschnitte.push_back({kAbschnitte[1], {Absatz(Zeilen(schema::SymmetrieText(schema, w)))}});
+    d.abschnitte.push_back({kAbschnitte[2], {Absatz(Zeilen(schema::GrenzwertText(schema, w)))}});
+    d.abschnitte.push_back({kAbschnitte[3], {Absatz(Zeilen(schema::YAchsenText(schema, w)))}});
 
     // Without the approximation methods the school road ends after the zero sets.
     const bool vollstaendig = r.auswertung.has_value();
@@ -103,7 +99,7 @@ Dokument Aufbauen(const Analyseergebnis& r, Zahlformat z) {
     if (genaehert) nullstellen.bloecke.push_back(Absatz({naeherung(0)}));
     // The exact zeros hold whichever road the report took.
     nullstellen.bloecke.push_back(Absatz({"<b>Nullstellen mit Vielfachheit:</b>"}));
-    nullstellen.bloecke.push_back(Liste(SchemaZeilen(schema::NullstellenText(schema), z)));
+    nullstellen.bloecke.push_back(Liste(Zeilen(schema::NullstellenText(schema, w))));
     d.abschnitte.push_back(std::move(nullstellen));
 
     Abschnitt punkte{kAbschnitte[5], {}};
@@ -114,10 +110,10 @@ Dokument Aufbauen(const Analyseergebnis& r, Zahlformat z) {
         punkte.bloecke.push_back(Absatz(zeilen));
     }
     punkte.bloecke.push_back(Absatz({"<b>Extrem-, Wende- und Sattelpunkte mit exakten Koordinaten:</b>"}));
-    punkte.bloecke.push_back(Liste(SchemaZeilen(schema::PunkteText(schema), z)));
+    punkte.bloecke.push_back(Liste(Zeilen(schema::PunkteText(schema, w))));
     d.abschnitte.push_back(std::move(punkte));
-    d.abschnitte.push_back({kAbschnitte[6], {Absatz(SchemaZeilen(schema::MonotonieText(schema), z)),
-                                             Absatz(SchemaZeilen(schema::KruemmungText(schema), z))}});
+    d.abschnitte.push_back({kAbschnitte[6], {Absatz(Zeilen(schema::MonotonieText(schema, w))),
+                                             Absatz(Zeilen(schema::KruemmungText(schema, w)))}});
     if (!r.auswertung) {
         d.abschnitte.back().bloecke.push_back(Absatz({SatzHtml(kKeineBeschreibung, z)}));
         return d;

@@ -1,5 +1,6 @@
 #include "document/typesetter.h"
 
+#include "document/formula_object.h"
 #include "document/html_writer.h"
 #include "document/sketch_figure.h"
 #include "document/sketch_object.h"
@@ -92,8 +93,10 @@ void SeitenumbruecheSetzen(QTextDocument& doc) {
 
 } // namespace
 
-Satz::Satz(const std::vector<std::string>& teile, std::vector<const Analyseergebnis*> skizzen)
-    : m_skizzen(std::move(skizzen)), m_objekt(std::make_unique<SkizzenObjekt>(m_skizzen)) {
+Satz::Satz(const std::vector<std::string>& teile, std::vector<const Analyseergebnis*> skizzen,
+           std::vector<const exact::Term*> formeln)
+    : m_skizzen(std::move(skizzen)), m_formeln(std::move(formeln)), m_objekt(std::make_unique<SkizzenObjekt>(m_skizzen)),
+      m_formelObjekt(std::make_unique<FormelObjekt>(m_formeln, *m_objekt)) {
     QFont schrift(QStringLiteral("DejaVu Sans"));
     schrift.setPointSizeF(10);
     for (const std::string& html : teile) {
@@ -102,7 +105,7 @@ Satz::Satz(const std::vector<std::string>& teile, std::vector<const Analyseergeb
         doc->setDefaultStyleSheet(QString::fromUtf8(SatzStil()));
         doc->setDefaultFont(schrift);
         doc->setPageSize(QSizeF(kSatzBreite, kSatzHoehe));
-        doc->documentLayout()->registerHandler(SkizzenObjekt::kTyp, m_objekt.get());
+        doc->documentLayout()->registerHandler(SkizzenObjekt::kTyp, m_formelObjekt.get());
         doc->setHtml(QString::fromStdString(html));
         SeitenumbruecheSetzen(*doc);
         m_teile.push_back(std::move(doc));
@@ -156,8 +159,8 @@ std::string Satz::SkizzenPlatzhalter(const Analyseergebnis& r, int n, bool komma
 }
 
 QByteArray PdfErzeugen(const std::vector<std::string>& teile, std::vector<const Analyseergebnis*> skizzen,
-                       const QString& titel) {
-    const Satz satz(teile, std::move(skizzen));
+                       std::vector<const exact::Term*> formeln, const QString& titel) {
+    const Satz satz(teile, std::move(skizzen), std::move(formeln));
     QByteArray pdf;
     QBuffer puffer(&pdf);
     puffer.open(QIODevice::WriteOnly);
