@@ -14,7 +14,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
+#include <QFontMetricsF>
 #include <QTextTable>
+#include <algorithm>
 #include <cmath>
 
 namespace quadrova::doc {
@@ -91,6 +94,37 @@ void SeitenumbruecheSetzen(QTextDocument& doc) {
     }
 }
 
+bool HatFormel(const QTextBlock& b) {
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().toImageFormat().name().startsWith(QLatin1String(FormelObjekt::kName))) return true;
+    return false;
+}
+
+// Qt draws a list's bullet at the top of the item's first line, where a stacked fraction makes the
+// line tall; a list that holds formulas gets its bullets as text on the baseline instead, hanging
+// in the indent where Qt draws them.
+void AufzaehlungszeichenAufDieGrundlinie(QTextDocument& doc) {
+    std::vector<QTextList*> listen;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (QTextList* l = b.textList(); l != nullptr && l->format().style() == QTextListFormat::ListDisc && HatFormel(b) &&
+                                         std::find(listen.begin(), listen.end(), l) == listen.end())
+            listen.push_back(l);
+    const QString zeichen = QStringLiteral("•  ");
+    for (QTextList* l : listen) {
+        for (int i = 0; i < l->count(); ++i) {
+            const QTextBlock b = l->item(i);
+            QTextCursor c(b);
+            c.insertText(zeichen, b.charFormat());
+            QTextBlockFormat f = b.blockFormat();
+            f.setTextIndent(-QFontMetricsF(b.charFormat().font()).horizontalAdvance(zeichen));
+            c.setBlockFormat(f);
+        }
+        QTextListFormat f = l->format();
+        f.setStyle(QTextListFormat::ListStyleUndefined);
+        l->setFormat(f);
+    }
+}
+
 } // namespace
 
 Satz::Satz(const std::vector<std::string>& teile, std::vector<const Analyseergebnis*> skizzen,
@@ -107,6 +141,7 @@ Satz::Satz(const std::vector<std::string>& teile, std::vector<const Analyseergeb
         doc->setPageSize(QSizeF(kSatzBreite, kSatzHoehe));
         doc->documentLayout()->registerHandler(SkizzenObjekt::kTyp, m_formelObjekt.get());
         doc->setHtml(QString::fromStdString(html));
+        AufzaehlungszeichenAufDieGrundlinie(*doc);
         SeitenumbruecheSetzen(*doc);
         m_teile.push_back(std::move(doc));
     }

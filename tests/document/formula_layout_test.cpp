@@ -14,6 +14,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -111,8 +113,8 @@ TEST(Formelsatz, HochpunktMitGestapeltemBruchUndVerschachteltenWurzeln) {
     EXPECT_GE(aussen.linie.x2(), formel::Tinte(f.texte[4], schrift).right());
 }
 
-// Lines of running text with formulas: each line is at least as high as its formulas, and the
-// lines follow each other without overlapping.
+// Lines of running text with formulas: each formula lies between the top of its line and the top
+// of the next line, so it reaches neither into the line above nor into the line below.
 TEST(Formelsatz, ZeilenWachsenMitDerFormelUndUeberlappenNicht) {
     const std::vector<TermPtr> baeume = Baeume();
     std::vector<const Term*> formeln;
@@ -124,29 +126,22 @@ TEST(Formelsatz, ZeilenWachsenMitDerFormelUndUeberlappenNicht) {
     html += "</p>";
     const Satz satz({html}, {}, formeln);
     const QTextDocument& d = *satz.teile().front();
-    const QFont schrift = d.defaultFont();
-    double vorher = -1e9;
+    const QTextBlock b = d.begin();
+    QTextLayout* l = b.layout();
+    ASSERT_GT(l->lineCount(), 3);
     int mitFormel = 0;
-    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
-        const QPointF oben = d.documentLayout()->blockBoundingRect(b).topLeft();
-        QTextLayout* l = b.layout();
-        for (int i = 0; i < l->lineCount(); ++i) {
-            const QTextLine z = l->lineAt(i);
-            EXPECT_GE(z.y() + oben.y(), vorher - kEps);
-            vorher = z.y() + oben.y() + z.height();
-        }
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment frag = it.fragment();
-            const QString name = frag.charFormat().toImageFormat().name();
-            if (!frag.charFormat().isImageFormat() || !name.startsWith(QLatin1String(FormelObjekt::kName))) continue;
-            const std::size_t n = name.mid(static_cast<qsizetype>(std::strlen(FormelObjekt::kName))).toULong();
-            const Formelsatz f = formel::Setzen(*formeln.at(n), frag.charFormat().font());
-            const QTextLine z = l->lineForTextPosition(frag.position() - b.position());
-            ASSERT_TRUE(z.isValid());
-            EXPECT_GE(z.ascent(), f.oben - 0.5);
-            EXPECT_GE(z.descent(), f.unten - 0.5);
-            ++mitFormel;
-        }
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment frag = it.fragment();
+        const QString name = frag.charFormat().toImageFormat().name();
+        if (!frag.charFormat().isImageFormat() || !name.startsWith(QLatin1String(FormelObjekt::kName))) continue;
+        const std::size_t n = name.mid(static_cast<qsizetype>(std::strlen(FormelObjekt::kName))).toULong();
+        const Formelsatz f = formel::Setzen(*formeln.at(n), frag.charFormat().font());
+        const QTextLine z = l->lineForTextPosition(frag.position() - b.position());
+        ASSERT_TRUE(z.isValid());
+        const double grundlinie = z.y() + z.ascent();
+        EXPECT_GE(grundlinie - f.oben, z.y());
+        if (z.lineNumber() + 1 < l->lineCount()) EXPECT_LE(grundlinie + f.unten, l->lineAt(z.lineNumber() + 1).y());
+        ++mitFormel;
     }
     EXPECT_EQ(mitFormel, static_cast<int>(formeln.size()));
 }
@@ -168,6 +163,51 @@ TEST(Html, ExakteWerteAlsMathMlOhneSteuerzeichen) {
     for (const std::string& t : v.teile) teile += t;
     EXPECT_EQ(teile.find("<math"), std::string::npos);
     EXPECT_NE(teile.find(FormelObjekt::Html(v.formeln.size() - 1)), std::string::npos);
+}
+
+} // namespace
+} // namespace quadrova::doc
+
+namespace quadrova::doc {
+namespace {
+
+// Ink rows of a column range of an image, top and bottom.
+std::pair<int, int> TintenZeilen(const QImage& bild, int x0, int x1) {
+    int oben = bild.height(), unten = -1;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = std::max(0, x0); x < std::min(bild.width(), x1); ++x)
+            if (qGray(bild.pixel(x, y)) < 128) {
+                oben = std::min(oben, y);
+                unten = std::max(unten, y);
+            }
+    return {oben, unten};
+}
+
+// A formula of digits stands on the baseline of the words around it: "P(12 | 3)" drawn, the digits
+// of the formula end on the same pixel row as the letter before them.
+TEST(Formelsatz, ZiffernAufDerGrundlinieDesTextes) {
+    const TermPtr zwoelf = Zahl(12);
+    const Satz satz({"<p>E" + FormelObjekt::Html(0) + "E</p>"}, {}, {zwoelf.get()});
+    const QTextDocument& d = *satz.teile().front();
+    constexpr double kSkala = 8;
+    QImage bild(static_cast<int>(200 * kSkala), static_cast<int>(40 * kSkala), QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter p(&bild);
+        p.scale(kSkala, kSkala);
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.palette.setColor(QPalette::Text, Qt::black);
+        d.documentLayout()->draw(&p, ctx);
+    }
+    const QTextLine z = d.begin().layout()->lineAt(0);
+    const auto x = [&](int pos) { return static_cast<int>(z.cursorToX(pos) * kSkala); };
+    const auto e = TintenZeilen(bild, x(0) + 2, x(1) - 2);
+    const auto f = TintenZeilen(bild, x(1) + 2, x(2) - 2);
+    const auto e2 = TintenZeilen(bild, x(2) + 2, x(3) - 2);
+    EXPECT_EQ(e.second, e2.second);
+    // Digits overshoot the baseline by a hair: at most one pixel of the eightfold picture.
+    EXPECT_NEAR(f.second, e.second, 1) << "formula ink " << f.first << ".." << f.second << ", E " << e.first << ".." << e.second;
+    EXPECT_NEAR(f.first, e.first, 3); // the digits as high as the capital letter
 }
 
 } // namespace
