@@ -123,6 +123,9 @@ void AufzaehlungszeichenAufDieGrundlinie(QTextDocument& doc) {
         f.setStyle(QTextListFormat::ListStyleUndefined);
         l->setFormat(f);
     }
+    // Qt's incremental relayout after these changes leaves later blocks without lines; the whole
+    // document is laid out anew.
+    if (!listen.empty()) doc.markContentsDirty(0, doc.characterCount());
 }
 
 } // namespace

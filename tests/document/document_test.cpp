@@ -16,7 +16,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
+#include <QTextBlock>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QXmlStreamReader>
 #include <gmpxx.h>
@@ -296,17 +298,25 @@ TEST(Pdf, ArbeitsblattMitBindestrichVorzeichenUndGanzenPunkten) {
     EXPECT_EQ(text.find("Null\u2212"), std::string::npos);
     EXPECT_NE(text.find("D: y = \u221232"), std::string::npos); // the minimum (4 | −32) of x³ − 6x²
     EXPECT_EQ(text.find("y = \u2212 "), std::string::npos);
+    // In the layout: the brackets of every point on the line of its bar (a closed form is one
+    // object of the line, so the text around it is what could break).
+    const Satzvorlage v = SatzVorlage(Berichte(a), o);
+    const Satz satz(v.teile, v.skizzen, v.formeln);
     int punkte = 0;
-    for (std::size_t a = 0; a < text.size();) {
-        const std::size_t e = std::min(text.find('\n', a), text.size());
-        const std::string zeile = text.substr(a, e - a);
-        for (std::size_t p = zeile.find('|'); p != std::string::npos; p = zeile.find('|', p + 1)) {
-            ++punkte;
-            EXPECT_NE(zeile.rfind('(', p), std::string::npos) << zeile;
-            EXPECT_NE(zeile.find(')', p), std::string::npos) << zeile;
+    for (const auto& d : satz.teile())
+        for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+            const QString t = b.text();
+            const auto zeile = [&](qsizetype i) {
+                return b.layout()->lineForTextPosition(static_cast<int>(i)).lineNumber();
+            };
+            for (qsizetype p = t.indexOf(u'|'); p >= 0; p = t.indexOf(u'|', p + 1)) {
+                const qsizetype auf = t.lastIndexOf(u'(', p), zu = t.indexOf(u')', p);
+                if (auf < 0 || zu < 0) continue; // a table's "|" of a cell
+                ++punkte;
+                EXPECT_EQ(zeile(auf), zeile(p)) << t.toStdString();
+                EXPECT_EQ(zeile(zu), zeile(p)) << t.toStdString();
+            }
         }
-        a = e + 1;
-    }
     EXPECT_GT(punkte, 60);
 }
 
