@@ -95,7 +95,7 @@ void PdfImProzess(benchmark::State& state) {
     quadrova::Analyseergebnis r = quadrova::Analysieren(st, kBeispiel6, {.extras = true, .exakt = true});
     quadrova::Fortsetzen(st, r, true);
     for (auto _ : state) {
-        const QByteArray pdf = quadrova::doc::PdfDokument({{&st, &r}}, {});
+        const QByteArray pdf = quadrova::doc::PdfDokument({{&r}}, {});
         benchmark::DoNotOptimize(pdf.constData());
     }
 }

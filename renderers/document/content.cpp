@@ -1,5 +1,6 @@
 #include "document/content.h"
 
+#include "core/int_helpers.h"
 #include "document/formula_html.h"
 #include "document/sign_rows.h"
 #include "report/classic_text.h"
@@ -51,20 +52,27 @@ Block Liste(std::vector<std::string> punkte) {
 // The curvature words of school books instead of the report's turning words.
 constexpr Drehworte kKruemmungsworte{"rechtsgekrümmt", "linksgekrümmt", "linksgekrümmt"};
 
-// The area lines with placeholders that survive the typography of SatzHtml and become the
-// subscripted labels and the integral sign with its bounds.
-constexpr Flaechenschreibweise kFlaechenPlatzhalter{"   \x04  = ", "   \x05 = ", "   Gesamtinhalt = ", " \x01", "\x02",
-                                                    "\x03 "};
-
-std::string Flaechenzeile(const std::string& zeile, Zahlformat z) {
-    std::string h = SatzHtml(zeile, z);
-    const std::pair<std::string_view, std::string_view> ersatz[] = {
-        {"\x04", "<i>A</i><sub>oberhalb</sub>"}, {"\x05", "<i>A</i><sub>unterhalb</sub>"},
-        {"\x01", "\u222B<sub>"}, {"\x02", "</sub><sup>"}, {"\x03", "</sup> <i>f</i>(<i>x</i>) d<i>x</i>"}};
-    for (const auto& [alt, neu] : ersatz)
-        for (std::size_t p = h.find(alt); p != std::string::npos; p = h.find(alt, p + neu.size()))
-            h.replace(p, alt.size(), neu);
-    return h;
+// The area lines of the result's pieces: the labels with their subscripts, each piece as an
+// integral with its bounds, a piece below the axis counted with its minus.
+std::vector<std::string> Flaechenzeilen(const Zusaetze& e, Zahlformat z) {
+    const auto integral = [&](const Flaechenstueck& s) {
+        return "\u222B<sub>" + Zahl(s.x1, z) + "</sub><sup>" + Zahl(s.x2, z) + "</sup> <i>f</i>(<i>x</i>) d<i>x</i>";
+    };
+    const auto name = [](std::string_view wo) { return "<i>A</i><sub>" + std::string(wo) + "</sub> ="; };
+    std::string oben = name(kFlaechenworte.oberhalb), unten = name(kFlaechenworte.unterhalb);
+    const char* plus = " ";
+    for (const Flaechenstueck& s : e.flaechen) {
+        if (s.oberhalb) {
+            oben += plus + integral(s);
+            plus = " + ";
+        } else {
+            unten += " \u2212 " + integral(s);
+        }
+    }
+    if (!IstNull(e.oberhalb)) oben += " =";
+    if (!IstNull(e.unterhalb)) unten += " =";
+    return {oben + " " + Zahl(e.oberhalb, z), unten + " " + Zahl(e.unterhalb, z),
+            std::string(kFlaechenworte.gesamt) + " = " + Zahl(e.oberhalb + e.unterhalb, z)};
 }
 
 void Ableitungen(Dokument& d, const Analyseergebnis& r) {
@@ -149,10 +157,8 @@ Dokument Aufbauen(const Analyseergebnis& r, Zahlformat z, const FormelHtml& form
     t.bloecke.push_back(Liste(gleichungen));
     if (extras.tangentenschnittQ) t.bloecke.push_back(Absatz({SatzHtml(TangentenschnittSatz(*extras.tangentenschnittQ), z)}));
     d.abschnitte.push_back(std::move(t));
-    std::vector<std::string> zeilen;
-    for (const std::string& zeile : FlaechenZeilen(extras, kFlaechenPlatzhalter)) zeilen.push_back(Flaechenzeile(zeile, z));
     d.abschnitte.push_back({kAbschnitte[12],
-                            {Absatz({SatzHtml(std::string(kFlaechenKopf) + ":", z)}), Liste(zeilen)}});
+                            {Absatz({SatzHtml(std::string(kFlaechenKopf) + ":", z)}), Liste(Flaechenzeilen(extras, z))}});
     return d;
 }
 
