@@ -1,5 +1,6 @@
 #include "document/formula_html.h"
 
+#include "core/exact/formula_tree.h"
 #include "scheme/complete_scheme.h"
 
 #include <cctype>
@@ -32,7 +33,11 @@ std::string Worte(std::string_view s) {
 } // namespace
 
 schema::Schreibweise DokumentSchreibweise(Zahlformat z, FormelHtml formel) {
-    return {std::move(formel),
+    // A whole number is no formula: it stays text of the line, with its minus sign.
+    auto schreiben = [formel = std::move(formel)](const exact::Term& t) {
+        return t.art == exact::Term::Art::Zahl ? exact::Anzeige(t) : formel(t);
+    };
+    return {std::move(schreiben),
             [z](double v) {
                 // The scheme's rounding with the chosen decimal sign; its minus is already U+2212.
                 std::string t = schema::Dezimal(v);
