@@ -14,7 +14,6 @@
 
 #include <QGuiApplication>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -43,27 +42,22 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // Each analysis with its working memory, which the sketch figure reads.
-    struct Lauf {
-        std::unique_ptr<quadrova::AnalysisState> st = std::make_unique<quadrova::AnalysisState>();
-        quadrova::Analyseergebnis ergebnis;
-    };
-    std::vector<Lauf> analysen;
+    std::vector<quadrova::Analyseergebnis> analysen;
     bool abgelehnt = false;
     for (std::size_t i = 0; i < aufruf.terme.size(); ++i) {
-        Lauf a;
         // The document always shows the exact values of the complete scheme.
-        a.ergebnis = quadrova::Analysieren(*a.st, aufruf.terme[i], {.extras = aufruf.extras, .exakt = true});
+        quadrova::Analyseergebnis a =
+            quadrova::Analysieren(aufruf.terme[i], {.extras = aufruf.extras, .exakt = true});
         // The question the window asks is answered by the flag.
-        quadrova::Fortsetzen(*a.st, a.ergebnis, aufruf.naeherung);
-        if (a.ergebnis.eingelesen) {
+        quadrova::Fortsetzen(a, aufruf.naeherung);
+        if (a.eingelesen) {
             analysen.push_back(std::move(a));
             continue;
         }
         abgelehnt = true;
         std::string grund;
-        for (const std::string& m : a.ergebnis.meldungen) grund += m + " ";
-        grund += a.ergebnis.ablehnung + " " + std::string(quadrova::kBitteKorrekt);
+        for (const std::string& m : a.meldungen) grund += m + " ";
+        grund += a.ablehnung + " " + std::string(quadrova::kBitteKorrekt);
         Schreibe(stderr, "quadrova-report: Term " + std::to_string(i + 1) + " (\"" + aufruf.terme[i] +
                              "\") übersprungen: " + grund + "\n");
     }
@@ -77,7 +71,7 @@ int main(int argc, char** argv) {
 
     std::vector<quadrova::doc::Bericht> berichte;
     berichte.reserve(analysen.size());
-    for (const auto& a : analysen) berichte.push_back({&a.ergebnis});
+    for (const auto& a : analysen) berichte.push_back({&a});
     quadrova::doc::Ausgabeoptionen o;
     o.komma = !aufruf.dezimalpunkt;
     o.platz = aufruf.platz;

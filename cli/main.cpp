@@ -55,12 +55,11 @@ int main(int argc, char** argv) {
     if (aufruf.format == Format::Html || aufruf.format == Format::Pdf) return Dokumentwerkzeug(argv);
     const bool json = aufruf.format == Format::Json;
 
-    quadrova::AnalysisState st;
     // The JSON output adds the exact values itself, where their internal errors are caught.
-    quadrova::Analyseergebnis ergebnis =
-        quadrova::Analysieren(st, aufruf.terme.front(), {.extras = aufruf.extras, .exakt = aufruf.vollstaendig && !json});
+    quadrova::Analyseergebnis ergebnis = quadrova::Analysieren(
+        aufruf.terme.front(), {.extras = aufruf.extras, .exakt = aufruf.vollstaendig && !json});
     // The question the window asks is answered by the flag.
-    quadrova::Fortsetzen(st, ergebnis, aufruf.naeherung);
+    quadrova::Fortsetzen(ergebnis, aufruf.naeherung);
 
     if (json) {
         if (!ergebnis.eingelesen) {

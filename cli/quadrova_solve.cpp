@@ -11,13 +11,12 @@
 //   exit    0 solved, 1 input rejected (with -: any line rejected), 2 usage error
 
 #include "cli/cli_output.h"
+#include "core/number_format.h"
 #include "core/school_equation.h"
 #include "equation_solver/equation_solver.h"
 
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -53,13 +52,6 @@ int Aufruffehler(const std::string& grund) {
 // A JSON string; bytes that are no UTF-8 (a field may hold anything) become U+FFFD.
 std::string JsonText(const std::string& s) {
     return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-// C's "%.17g" without the locale: enough digits to give back the double exactly.
-std::string Zahl17(double x) {
-    std::array<char, 40> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::general, 17);
-    return std::string(buf.data(), res.ptr);
 }
 
 struct Ergebnis {
@@ -106,7 +98,8 @@ std::string Json(const GleichungsLoeser& g, const Ergebnis& e) {
     std::string s = "{\"loesungen\": [";
     for (int i = 1; i <= g.anzahlLoesungen(); ++i) {
         if (i > 1) s += ", ";
-        s += "{\"x\": " + Zahl17(g.loesung(i)) + ", \"vielfachheit\": " + std::to_string(g.vielfachheit(i)) + "}";
+        s += "{\"x\": " + quadrova::Zahltext(g.loesung(i), quadrova::kMaschinenzahl) +
+             ", \"vielfachheit\": " + std::to_string(g.vielfachheit(i)) + "}";
     }
     return s + "], \"text\": " + JsonText(e.text) + "}";
 }

@@ -13,10 +13,6 @@ namespace {
 
 constexpr const char* kMinus = "\u2212";
 
-std::string Ganz(std::int64_t v) {
-    return v < 0 ? kMinus + std::to_string(v).substr(1) : std::to_string(v);
-}
-
 std::string Unendlich(int vorzeichen) {
     return vorzeichen > 0 ? "+\u221e" : std::string(kMinus) + "\u221e";
 }
@@ -92,7 +88,7 @@ std::string Vielfachheit(int v) {
 const Schreibweise& Berichtsschreibweise() {
     static const Schreibweise kBericht{
         [](const exact::Term& t) { return exact::Anzeige(t); },
-        [](double v) { return Dezimal(v); },
+        [](double v) { return Zahltext(v, kDezimal); },
         [](std::string_view s) { return std::string(s); },
         [](const std::string& name, const std::string& x, const std::string& y) {
             return name + "(" + x + " | " + y + ")";
@@ -157,7 +153,7 @@ std::string KruemmungText(const KomplettesSchema& s, const Schreibweise& w) {
 
 std::string YAchsenText(const KomplettesSchema& s, const Schreibweise& w) {
     // "S_y" is the subscript of the school notation written on one line.
-    return w.punkt(w.text("S_y"), w.text("0"), w.text(Ganz(s.yAchsenabschnitt)));
+    return w.punkt(w.text("S_y"), w.text("0"), w.text(Zahltext(s.yAchsenabschnitt, kDezimal)));
 }
 
 std::string SchemaText(const KomplettesSchema& s) {

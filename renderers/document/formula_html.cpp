@@ -39,12 +39,10 @@ schema::Schreibweise DokumentSchreibweise(Zahlformat z, FormelHtml formel) {
     };
     return {std::move(schreiben),
             [z](double v) {
-                // The scheme's rounding with the chosen decimal sign; its minus is already U+2212.
-                std::string t = schema::Dezimal(v);
-                if (z.komma)
-                    for (char& c : t)
-                        if (c == '.') c = ',';
-                return t;
+                // The scheme's rounding with the chosen decimal sign.
+                Zahlschreibweise d = schema::kDezimal;
+                d.komma = z.komma;
+                return Zahltext(v, d);
             },
             Worte,
             // No break inside a point; after its bar a break would be allowed, the word joiner
