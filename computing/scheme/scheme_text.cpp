@@ -1,5 +1,6 @@
 #include "scheme/scheme_text.h"
 
+#include "core/exact/formula_tree.h"
 #include "core/point_names.h"
 
 #include <array>
@@ -16,9 +17,14 @@ std::string Unendlich(int vorzeichen) {
     return vorzeichen > 0 ? "+\u221e" : std::string(kMinus) + "\u221e";
 }
 
+// The closed form, or the decimal text where there is none.
+std::string Zahl(const ExakteZahl& z, const Schreibweise& w) {
+    return z.baum ? w.formel(*z.baum) : w.dezimal(z.wert);
+}
+
 // A coordinate or bound: the closed form, or "≈ decimal" where there is none.
-std::string Wert(const ExakteZahl& z) {
-    return z.baum ? Anzeige(z) : "\u2248 " + Anzeige(z);
+std::string Wert(const ExakteZahl& z, const Schreibweise& w) {
+    return z.baum ? w.formel(*z.baum) : w.text("\u2248 ") + w.dezimal(z.wert);
 }
 
 struct PunktName {
@@ -36,29 +42,26 @@ PunktName Name(PunktArt art) {
     return {"Wendepunkt", "W"};
 }
 
-std::string Koordinaten(const std::string& name, const std::string& x, const std::string& y) {
-    return name + "(" + x + " | " + y + ")";
-}
-
 // "H(1 + √2 | −4 − 4√2) ≈ H(2.41421 | −9.65685)"; integers need no decimals beside them, and a point
 // without closed form is given rounded.
-std::string PunktText(const ExakterPunkt& p, const std::string& name) {
-    const std::string gerundet =
-        Koordinaten(name, Zahltext(p.x.wert, kDezimal), Zahltext(p.y.wert, kDezimal));
-    if (!p.x.baum || !p.y.baum) return "\u2248 " + gerundet + " (" + kKeineGeschlosseneForm + ")";
-    std::string t = Koordinaten(name, Anzeige(p.x), Anzeige(p.y));
-    if (!p.x.ganz || !p.y.ganz) t += " \u2248 " + gerundet;
+std::string PunktText(const ExakterPunkt& p, const std::string& name, const Schreibweise& w) {
+    const std::string n = w.text(name);
+    const std::string gerundet = w.punkt(n, w.dezimal(p.x.wert), w.dezimal(p.y.wert));
+    if (!p.x.baum || !p.y.baum) return w.text("\u2248 ") + gerundet + w.text(std::string(" (") + kKeineGeschlosseneForm + ")");
+    std::string t = w.punkt(n, w.formel(*p.x.baum), w.formel(*p.y.baum));
+    if (!p.x.ganz || !p.y.ganz) t += w.text(" \u2248 ") + gerundet;
     return t;
 }
 
-std::string IntervallText(const Intervall& a) {
-    const std::string links = a.links ? "[" + Wert(*a.links) : "]" + Unendlich(-1);
-    const std::string rechts = a.rechts ? Wert(*a.rechts) + "]" : Unendlich(1) + "[";
-    return links + "; " + rechts;
+std::string IntervallText(const Intervall& a, const Schreibweise& w) {
+    const std::string links = a.links ? w.text("[") + Wert(*a.links, w) : w.text("]" + Unendlich(-1));
+    const std::string rechts = a.rechts ? Wert(*a.rechts, w) + w.text("]") : w.text(Unendlich(1) + "[");
+    return links + w.text("; ") + rechts;
 }
 
 // "W1 auf I1 und auf I3 und W2 auf I2": the kind of the leftmost stretch first.
-std::string Intervalle(const std::vector<Intervall>& abschnitte, const char* positiv, const char* negativ) {
+std::string Intervalle(const std::vector<Intervall>& abschnitte, const char* positiv, const char* negativ,
+                       const Schreibweise& w) {
     if (abschnitte.empty()) return {};
     std::string out;
     const int erstes = abschnitte.front().vorzeichen;
@@ -66,11 +69,11 @@ std::string Intervalle(const std::vector<Intervall>& abschnitte, const char* pos
         std::string teil;
         for (const auto& a : abschnitte) {
             if (a.vorzeichen != vz) continue;
-            teil += teil.empty() ? std::string(vz > 0 ? positiv : negativ) + " auf " : " und auf ";
-            teil += IntervallText(a);
+            teil += w.text(teil.empty() ? std::string(vz > 0 ? positiv : negativ) + " auf " : " und auf ");
+            teil += IntervallText(a, w);
         }
         if (teil.empty()) continue;
-        out += out.empty() ? teil : " und " + teil;
+        out += out.empty() ? teil : w.text(" und ") + teil;
     }
     return out;
 }
@@ -82,20 +85,32 @@ std::string Vielfachheit(int v) {
 
 } // namespace
 
-std::string NullstellenText(const KomplettesSchema& s) {
+const Schreibweise& Berichtsschreibweise() {
+    static const Schreibweise kBericht{
+        [](const exact::Term& t) { return exact::Anzeige(t); },
+        [](double v) { return Zahltext(v, kDezimal); },
+        [](std::string_view s) { return std::string(s); },
+        [](const std::string& name, const std::string& x, const std::string& y) {
+            return name + "(" + x + " | " + y + ")";
+        }};
+    return kBericht;
+}
+
+std::string NullstellenText(const KomplettesSchema& s, const Schreibweise& w) {
     std::string out;
     for (const auto& n : s.nullstellen) {
         if (n.ableitung != 0) continue;
         if (!out.empty()) out += "\n";
-        out += n.x.baum ? "x = " + Anzeige(n.x) : "x \u2248 " + Anzeige(n.x);
-        out += ": " + Vielfachheit(n.vielfachheit) + " Nullstelle, ";
-        out += n.vielfachheit % 2 == 1 ? "mit Vorzeichenwechsel" : "ohne Vorzeichenwechsel";
-        if (!n.x.baum) out += std::string(" (") + kKeineGeschlosseneForm + ")";
+        out += w.text(n.x.baum ? "x = " : "x \u2248 ") + Zahl(n.x, w);
+        std::string rest = ": " + Vielfachheit(n.vielfachheit) + " Nullstelle, ";
+        rest += n.vielfachheit % 2 == 1 ? "mit Vorzeichenwechsel" : "ohne Vorzeichenwechsel";
+        if (!n.x.baum) rest += std::string(" (") + kKeineGeschlosseneForm + ")";
+        out += w.text(rest);
     }
-    return out.empty() ? "f hat keine reellen Nullstellen." : out;
+    return out.empty() ? w.text("f hat keine reellen Nullstellen.") : out;
 }
 
-std::string PunkteText(const KomplettesSchema& s) {
+std::string PunkteText(const KomplettesSchema& s, const Schreibweise& w) {
     // Two minima are T₁ and T₂, as in the sketch.
     std::vector<std::string> arten;
     for (const auto& p : s.punkte) arten.emplace_back(Name(p.art).buchstabe);
@@ -103,42 +118,42 @@ std::string PunkteText(const KomplettesSchema& s) {
     std::string out;
     for (std::size_t i = 0; i < s.punkte.size(); ++i) {
         if (!out.empty()) out += "\n";
-        out += std::string(Name(s.punkte[i].art).wort) + " " + PunktText(s.punkte[i], namen[i]);
+        out += w.text(std::string(Name(s.punkte[i].art).wort) + " ") + PunktText(s.punkte[i], namen[i], w);
     }
-    return out.empty() ? "Der Graph hat keine Extrem-, Wende- oder Sattelpunkte." : out;
+    return out.empty() ? w.text("Der Graph hat keine Extrem-, Wende- oder Sattelpunkte.") : out;
 }
 
-std::string SymmetrieText(const KomplettesSchema& s) {
+std::string SymmetrieText(const KomplettesSchema& s, const Schreibweise& w) {
     const Symmetrie& y = s.symmetrie;
-    std::string out = y.zurYAchse     ? "Der Graph ist achsensymmetrisch zur y-Achse."
-                      : y.zumUrsprung ? "Der Graph ist punktsymmetrisch zum Ursprung."
-                                      : "Der Graph hat keine Symmetrie zur y-Achse oder zum Ursprung.";
+    std::string out = w.text(y.zurYAchse     ? "Der Graph ist achsensymmetrisch zur y-Achse."
+                             : y.zumUrsprung ? "Der Graph ist punktsymmetrisch zum Ursprung."
+                                             : "Der Graph hat keine Symmetrie zur y-Achse oder zum Ursprung.");
+    auto punkt = [&](const char* name, const ExakterPunkt& p) {
+        return w.punkt(w.text(name), Zahl(p.x, w), Zahl(p.y, w));
+    };
     if (y.wendepunkt)
-        out += "\nDer Graph ist punktsymmetrisch zu seinem Wendepunkt " +
-               Koordinaten("W", Anzeige(y.wendepunkt->x), Anzeige(y.wendepunkt->y)) + ".";
-    if (y.achse) out += "\nDer Graph ist achsensymmetrisch zur Geraden x = " + Anzeige(*y.achse) + ".";
-    if (y.zentrum)
-        out += "\nDer Graph ist punktsymmetrisch zum Punkt " +
-               Koordinaten("P", Anzeige(y.zentrum->x), Anzeige(y.zentrum->y)) + ".";
+        out += "\n" + w.text("Der Graph ist punktsymmetrisch zu seinem Wendepunkt ") + punkt("W", *y.wendepunkt) + w.text(".");
+    if (y.achse) out += "\n" + w.text("Der Graph ist achsensymmetrisch zur Geraden x = ") + Zahl(*y.achse, w) + w.text(".");
+    if (y.zentrum) out += "\n" + w.text("Der Graph ist punktsymmetrisch zum Punkt ") + punkt("P", *y.zentrum) + w.text(".");
     return out;
 }
 
-std::string GrenzwertText(const KomplettesSchema& s) {
-    return "Für x \u2192 +\u221e gilt f(x) \u2192 " + Unendlich(s.grenzwertPlus) + ", für x \u2192 " + Unendlich(-1) +
-           " gilt f(x) \u2192 " + Unendlich(s.grenzwertMinus) + ".";
+std::string GrenzwertText(const KomplettesSchema& s, const Schreibweise& w) {
+    return w.text("Für x \u2192 +\u221e gilt f(x) \u2192 " + Unendlich(s.grenzwertPlus) + ", für x \u2192 " + Unendlich(-1) +
+                  " gilt f(x) \u2192 " + Unendlich(s.grenzwertMinus) + ".");
 }
 
-std::string MonotonieText(const KomplettesSchema& s) {
-    return "f ist " + Intervalle(s.monotonie, "streng monoton steigend", "streng monoton fallend") + ".";
+std::string MonotonieText(const KomplettesSchema& s, const Schreibweise& w) {
+    return w.text("f ist ") + Intervalle(s.monotonie, "streng monoton steigend", "streng monoton fallend", w) + w.text(".");
 }
 
-std::string KruemmungText(const KomplettesSchema& s) {
-    return "Der Graph ist " + Intervalle(s.kruemmung, "linksgekrümmt", "rechtsgekrümmt") + ".";
+std::string KruemmungText(const KomplettesSchema& s, const Schreibweise& w) {
+    return w.text("Der Graph ist ") + Intervalle(s.kruemmung, "linksgekrümmt", "rechtsgekrümmt", w) + w.text(".");
 }
 
-std::string YAchsenText(const KomplettesSchema& s) {
+std::string YAchsenText(const KomplettesSchema& s, const Schreibweise& w) {
     // "S_y" is the subscript of the school notation written on one line.
-    return "S_y(0 | " + Wert(s.yAchsenabschnitt) + ")";
+    return w.punkt(w.text("S_y"), w.text("0"), Wert(s.yAchsenabschnitt, w));
 }
 
 std::string SchemaText(const KomplettesSchema& s) {

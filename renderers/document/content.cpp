@@ -1,5 +1,6 @@
 #include "document/content.h"
 
+#include "core/int_helpers.h"
 #include "document/formula_html.h"
 #include "document/sign_rows.h"
 #include "document/textbook_content.h"
@@ -52,20 +53,27 @@ Block Liste(std::vector<std::string> punkte) {
 // The curvature words of school books instead of the report's turning words.
 constexpr Drehworte kKruemmungsworte{"rechtsgekrümmt", "linksgekrümmt", "linksgekrümmt"};
 
-// The area lines with placeholders that survive the typography of SatzHtml and become the
-// subscripted labels and the integral sign with its bounds.
-constexpr Flaechenschreibweise kFlaechenPlatzhalter{"   \x04  = ", "   \x05 = ", "   Gesamtinhalt = ", " \x01", "\x02",
-                                                    "\x03 "};
-
-std::string Flaechenzeile(const std::string& zeile, Zahlformat z) {
-    std::string h = SatzHtml(zeile, z);
-    const std::pair<std::string_view, std::string_view> ersatz[] = {
-        {"\x04", "<i>A</i><sub>oberhalb</sub>"}, {"\x05", "<i>A</i><sub>unterhalb</sub>"},
-        {"\x01", "\u222B<sub>"}, {"\x02", "</sub><sup>"}, {"\x03", "</sup> <i>f</i>(<i>x</i>) d<i>x</i>"}};
-    for (const auto& [alt, neu] : ersatz)
-        for (std::size_t p = h.find(alt); p != std::string::npos; p = h.find(alt, p + neu.size()))
-            h.replace(p, alt.size(), neu);
-    return h;
+// The area lines of the result's pieces: the labels with their subscripts, each piece as an
+// integral with its bounds, a piece below the axis counted with its minus.
+std::vector<std::string> Flaechenzeilen(const Zusaetze& e, Zahlformat z) {
+    const auto integral = [&](const Flaechenstueck& s) {
+        return "\u222B<sub>" + Zahl(s.x1, z) + "</sub><sup>" + Zahl(s.x2, z) + "</sup> <i>f</i>(<i>x</i>) d<i>x</i>";
+    };
+    const auto name = [](std::string_view wo) { return "<i>A</i><sub>" + std::string(wo) + "</sub> ="; };
+    std::string oben = name(kFlaechenworte.oberhalb), unten = name(kFlaechenworte.unterhalb);
+    const char* plus = " ";
+    for (const Flaechenstueck& s : e.flaechen) {
+        if (s.oberhalb) {
+            oben += plus + integral(s);
+            plus = " + ";
+        } else {
+            unten += " \u2212 " + integral(s);
+        }
+    }
+    if (!IstNull(e.oberhalb)) oben += " =";
+    if (!IstNull(e.unterhalb)) unten += " =";
+    return {oben + " " + Zahl(e.oberhalb, z), unten + " " + Zahl(e.unterhalb, z),
+            std::string(kFlaechenworte.gesamt) + " = " + Zahl(e.oberhalb + e.unterhalb, z)};
 }
 
 void Ableitungen(Dokument& d, const Analyseergebnis& r) {
@@ -74,17 +82,13 @@ void Ableitungen(Dokument& d, const Analyseergebnis& r) {
     d.abschnitte.push_back({kAbschnitte[0], {Liste(zeilen)}});
 }
 
-// The lines of one section of the complete scheme (exact values, German school wording) as HTML.
-std::vector<std::string> SchemaZeilen(const std::string& text, Zahlformat z) {
-    std::vector<std::string> r;
-    for (const std::string& zeile : Zeilen(text)) r.push_back(SchemaHtml(zeile, z));
-    return r;
-}
 
 } // namespace
 
-Dokument Aufbauen(const Analyseergebnis& r, Zahlformat z) {
-    if (r.lehrbuch) return LehrbuchAufbauen(r, z);
+Dokument Aufbauen(const Analyseergebnis& r, Zahlformat z, const FormelHtml& formel) {
+    if (r.lehrbuch) return LehrbuchAufbauen(r, z, formel);
+    // The scheme's sections in the document's notation, one line each.
+    const schema::Schreibweise w = DokumentSchreibweise(z, formel);
     Dokument d;
     d.funktion = F(0) + " = " + TermHtml(r.f);
     Ableitungen(d, r);
@@ -92,9 +96,9 @@ Dokument Aufbauen(const Analyseergebnis& r, Zahlformat z) {
         d.abschnitte.back().bloecke.insert(d.abschnitte.back().bloecke.begin(), Absatz({AusmultipliziertHtml(r, z)}));
     if (!r.schema) throw std::logic_error("Dokument ohne das vollständige Schema");
     const schema::KomplettesSchema& schema = *r.schema;
-    d.abschnitte.push_back({kAbschnitte[1], {Absatz(SchemaZeilen(schema::SymmetrieText(schema), z))}});
-    d.abschnitte.push_back({kAbschnitte[2], {Absatz(SchemaZeilen(schema::GrenzwertText(schema), z))}});
-    d.abschnitte.push_back({kAbschnitte[3], {Absatz(SchemaZeilen(schema::YAchsenText(schema), z))}});
+    d.abschnitte.push_back({kAbschnitte[1], {Absatz(Zeilen(schema::SymmetrieText(schema, w)))}});
+    d.abschnitte.push_back({kAbschnitte[2], {Absatz(Zeilen(schema::GrenzwertText(schema, w)))}});
+    d.abschnitte.push_back({kAbschnitte[3], {Absatz(Zeilen(schema::YAchsenText(schema, w)))}});
 
     // Without the approximation methods the school road ends after the zero sets.
     const bool vollstaendig = r.auswertung.has_value();
@@ -107,7 +111,7 @@ Dokument Aufbauen(const Analyseergebnis& r, Zahlformat z) {
     if (genaehert) nullstellen.bloecke.push_back(Absatz({naeherung(0)}));
     // The exact zeros hold whichever road the report took.
     nullstellen.bloecke.push_back(Absatz({"<b>Nullstellen mit Vielfachheit:</b>"}));
-    nullstellen.bloecke.push_back(Liste(SchemaZeilen(schema::NullstellenText(schema), z)));
+    nullstellen.bloecke.push_back(Liste(Zeilen(schema::NullstellenText(schema, w))));
     d.abschnitte.push_back(std::move(nullstellen));
 
     Abschnitt punkte{kAbschnitte[5], {}};
@@ -118,10 +122,10 @@ Dokument Aufbauen(const Analyseergebnis& r, Zahlformat z) {
         punkte.bloecke.push_back(Absatz(zeilen));
     }
     punkte.bloecke.push_back(Absatz({"<b>Extrem-, Wende- und Sattelpunkte mit exakten Koordinaten:</b>"}));
-    punkte.bloecke.push_back(Liste(SchemaZeilen(schema::PunkteText(schema), z)));
+    punkte.bloecke.push_back(Liste(Zeilen(schema::PunkteText(schema, w))));
     d.abschnitte.push_back(std::move(punkte));
-    d.abschnitte.push_back({kAbschnitte[6], {Absatz(SchemaZeilen(schema::MonotonieText(schema), z)),
-                                             Absatz(SchemaZeilen(schema::KruemmungText(schema), z))}});
+    d.abschnitte.push_back({kAbschnitte[6], {Absatz(Zeilen(schema::MonotonieText(schema, w))),
+                                             Absatz(Zeilen(schema::KruemmungText(schema, w)))}});
     if (!r.auswertung) {
         d.abschnitte.back().bloecke.push_back(Absatz({SatzHtml(kKeineBeschreibung, z)}));
         return d;
@@ -157,10 +161,8 @@ Dokument Aufbauen(const Analyseergebnis& r, Zahlformat z) {
     t.bloecke.push_back(Liste(gleichungen));
     if (extras.tangentenschnittQ) t.bloecke.push_back(Absatz({SatzHtml(TangentenschnittSatz(*extras.tangentenschnittQ), z)}));
     d.abschnitte.push_back(std::move(t));
-    std::vector<std::string> zeilen;
-    for (const std::string& zeile : FlaechenZeilen(extras, kFlaechenPlatzhalter)) zeilen.push_back(Flaechenzeile(zeile, z));
     d.abschnitte.push_back({kAbschnitte[12],
-                            {Absatz({SatzHtml(std::string(kFlaechenKopf) + ":", z)}), Liste(zeilen)}});
+                            {Absatz({SatzHtml(std::string(kFlaechenKopf) + ":", z)}), Liste(Flaechenzeilen(extras, z))}});
     return d;
 }
 

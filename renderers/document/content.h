@@ -3,6 +3,7 @@
 // each a list of paragraphs, lists, tables and the sketch, every text an HTML fragment. Built from
 // one finished analysis; the HTML file, the PDF and the print all render this one structure.
 
+#include "document/formula_html.h"
 #include "document/text_format.h"
 #include "analysis/analysis_result.h"
 
@@ -37,8 +38,8 @@ struct Dokument {
 };
 
 // The document of a finished analysis of an accepted term; the result carries the complete scheme
-// (Analyseoptionen::exakt or SchemaErgaenzen).
-Dokument Aufbauen(const Analyseergebnis& r, Zahlformat z);
+// (Analyseoptionen::exakt or SchemaErgaenzen). Its closed forms are written by `formel`.
+Dokument Aufbauen(const Analyseergebnis& r, Zahlformat z, const FormelHtml& formel);
 
 // The sections the document can have, in the order of the school scheme.
 inline constexpr const char* kAbschnitte[] = {"Ableitungen",

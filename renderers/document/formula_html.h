@@ -1,18 +1,21 @@
 #pragma once
-// Exact values in school typography for the typeset report: a line of the complete scheme (display
-// notation "(3 + √5)/2", "−√(2 + √3)", "⁴√5", "∛4") becomes HTML with real fractions (numerator
-// raised, denominator lowered, the fraction slash between) and roots whose radicand carries the
-// root's bar instead of brackets. The HTML file and the PDF render the same fragment.
+// The complete scheme's lines in the typeset report: the scheme's sections written with the
+// document's notation. The formula trees go through the output's own writer (MathML for browsers,
+// an inline formula object for Qt's layout), rounded values get the chosen decimal sign, and a
+// point never breaks across lines.
 
 #include "document/text_format.h"
+#include "scheme/scheme_text.h"
 
+#include <functional>
 #include <string>
-#include <string_view>
 
 namespace quadrova::doc {
 
-// The chosen decimal sign, an italic x, "S_y" with its subscript; blanks stay as they are, but
-// inside a point they do not break (PunkteBinden).
-std::string SchemaHtml(std::string_view zeile, Zahlformat z);
+// The HTML of one closed form in the output at hand.
+using FormelHtml = std::function<std::string(const exact::Term&)>;
+
+// The words as HTML: escaped, a lone x in italics, "S_y" with its subscript.
+schema::Schreibweise DokumentSchreibweise(Zahlformat z, FormelHtml formel);
 
 } // namespace quadrova::doc

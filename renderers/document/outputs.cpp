@@ -1,6 +1,8 @@
 #include "document/outputs.h"
 
+#include "core/exact/formula_mathml.h"
 #include "document/content.h"
+#include "document/formula_object.h"
 #include "document/html_writer.h"
 #include "document/sketch_figure.h"
 #include "document/typesetter.h"
@@ -20,15 +22,22 @@ struct Koerper {
     std::string html;               // all parts in one (the browser page)
     std::string titel;
     std::vector<const Analyseergebnis*> skizzen;
+    std::vector<const exact::Term*> formeln; // the typesetting's formula objects
 };
 
 // One report is a discussion; several are a worksheet.
 Koerper Aufbauen(const std::vector<Bericht>& b, const Ausgabeoptionen& o, Ziel ziel) {
     Koerper k;
     const Zahlformat z{o.komma};
+    // Browsers typeset MathML themselves; Qt's layout gets a formula object per closed form.
+    const FormelHtml formel = [&](const exact::Term& t) -> std::string {
+        if (ziel == Ziel::Browser) return exact::MathMl(t);
+        k.formeln.push_back(&t);
+        return FormelObjekt::Html(k.formeln.size() - 1);
+    };
     std::vector<Dokument> docs;
     for (const Bericht& r : b) {
-        docs.push_back(doc::Aufbauen(*r.ergebnis, z));
+        docs.push_back(doc::Aufbauen(*r.ergebnis, z, formel));
         k.skizzen.push_back(r.ergebnis);
     }
     const SkizzenHtml skizze = [&](int n) -> std::string {
@@ -61,17 +70,17 @@ std::string HtmlDokument(const std::vector<Bericht>& b, const Ausgabeoptionen& o
 
 QByteArray PdfDokument(const std::vector<Bericht>& b, const Ausgabeoptionen& o) {
     Koerper k = Aufbauen(b, o, Ziel::Satz);
-    return PdfErzeugen(k.teile, std::move(k.skizzen), QString::fromStdString(k.titel));
+    return PdfErzeugen(k.teile, std::move(k.skizzen), std::move(k.formeln), QString::fromStdString(k.titel));
 }
 
 Satzvorlage SatzVorlage(const std::vector<Bericht>& b, const Ausgabeoptionen& o) {
     Koerper k = Aufbauen(b, o, Ziel::Satz);
-    return {std::move(k.teile), std::move(k.skizzen)};
+    return {std::move(k.teile), std::move(k.skizzen), std::move(k.formeln)};
 }
 
 void DokumentMalen(const std::vector<Bericht>& b, const Ausgabeoptionen& o, QPagedPaintDevice& geraet) {
     Koerper k = Aufbauen(b, o, Ziel::Satz);
-    const Satz satz(k.teile, std::move(k.skizzen));
+    const Satz satz(k.teile, std::move(k.skizzen), std::move(k.formeln));
     satz.malen(geraet);
 }
 

@@ -31,10 +31,11 @@ QByteArray PdfDokument(const std::vector<Bericht>& b, const Ausgabeoptionen& o);
 void DokumentMalen(const std::vector<Bericht>& b, const Ausgabeoptionen& o, QPagedPaintDevice& geraet);
 
 // What the typesetting lays out: the HTML bodies (each starting a page) and the analyses of
-// their sketches.
+// their sketches, and the formula trees their formula objects stand for.
 struct Satzvorlage {
     std::vector<std::string> teile;
     std::vector<const Analyseergebnis*> skizzen;
+    std::vector<const exact::Term*> formeln;
 };
 Satzvorlage SatzVorlage(const std::vector<Bericht>& b, const Ausgabeoptionen& o);
 

@@ -36,9 +36,9 @@ std::string Html(std::string_view s);
 // the monospace text removed.
 std::string SatzHtml(std::string_view satz, Zahlformat z);
 
-// Every point in an HTML fragment ("F (7 | 49)", "T₁(1 + √2 | −4)") held on one line: its blanks
-// become no-break spaces and a word joiner follows its bar. SatzHtml does it already; the exact
-// values' HTML calls it on its own.
+// Every point in an HTML fragment ("F (7 | 49)") held on one line: its blanks become no-break
+// spaces and a word joiner follows its bar. SatzHtml does it; the scheme's points are written bound
+// (DokumentSchreibweise).
 std::string PunkteBinden(std::string_view html);
 
 // The polynomial with coefficients c (c[k] of x^k) in mathematical typography: "x³ − 6x²" as HTML.

@@ -1,5 +1,6 @@
 #include "document/typesetter.h"
 
+#include "document/formula_object.h"
 #include "document/html_writer.h"
 #include "document/sketch_figure.h"
 #include "document/sketch_object.h"
@@ -13,7 +14,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
+#include <QFontMetricsF>
 #include <QTextTable>
+#include <algorithm>
 #include <cmath>
 
 namespace quadrova::doc {
@@ -90,10 +94,46 @@ void SeitenumbruecheSetzen(QTextDocument& doc) {
     }
 }
 
+bool HatFormel(const QTextBlock& b) {
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().toImageFormat().name().startsWith(QLatin1String(FormelObjekt::kName))) return true;
+    return false;
+}
+
+// Qt draws a list's bullet at the top of the item's first line, where a stacked fraction makes the
+// line tall; a list that holds formulas gets its bullets as text on the baseline instead, hanging
+// in the indent where Qt draws them.
+void AufzaehlungszeichenAufDieGrundlinie(QTextDocument& doc) {
+    std::vector<QTextList*> listen;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (QTextList* l = b.textList(); l != nullptr && l->format().style() == QTextListFormat::ListDisc && HatFormel(b) &&
+                                         std::find(listen.begin(), listen.end(), l) == listen.end())
+            listen.push_back(l);
+    const QString zeichen = QStringLiteral("•  ");
+    for (QTextList* l : listen) {
+        for (int i = 0; i < l->count(); ++i) {
+            const QTextBlock b = l->item(i);
+            QTextCursor c(b);
+            c.insertText(zeichen, b.charFormat());
+            QTextBlockFormat f = b.blockFormat();
+            f.setTextIndent(-QFontMetricsF(b.charFormat().font()).horizontalAdvance(zeichen));
+            c.setBlockFormat(f);
+        }
+        QTextListFormat f = l->format();
+        f.setStyle(QTextListFormat::ListStyleUndefined);
+        l->setFormat(f);
+    }
+    // Qt's incremental relayout after these changes leaves later blocks without lines; the whole
+    // document is laid out anew.
+    if (!listen.empty()) doc.markContentsDirty(0, doc.characterCount());
+}
+
 } // namespace
 
-Satz::Satz(const std::vector<std::string>& teile, std::vector<const Analyseergebnis*> skizzen)
-    : m_skizzen(std::move(skizzen)), m_objekt(std::make_unique<SkizzenObjekt>(m_skizzen)) {
+Satz::Satz(const std::vector<std::string>& teile, std::vector<const Analyseergebnis*> skizzen,
+           std::vector<const exact::Term*> formeln)
+    : m_skizzen(std::move(skizzen)), m_formeln(std::move(formeln)), m_objekt(std::make_unique<SkizzenObjekt>(m_skizzen)),
+      m_formelObjekt(std::make_unique<FormelObjekt>(m_formeln, *m_objekt)) {
     QFont schrift(QStringLiteral("DejaVu Sans"));
     schrift.setPointSizeF(10);
     for (const std::string& html : teile) {
@@ -102,8 +142,9 @@ Satz::Satz(const std::vector<std::string>& teile, std::vector<const Analyseergeb
         doc->setDefaultStyleSheet(QString::fromUtf8(SatzStil()));
         doc->setDefaultFont(schrift);
         doc->setPageSize(QSizeF(kSatzBreite, kSatzHoehe));
-        doc->documentLayout()->registerHandler(SkizzenObjekt::kTyp, m_objekt.get());
+        doc->documentLayout()->registerHandler(SkizzenObjekt::kTyp, m_formelObjekt.get());
         doc->setHtml(QString::fromStdString(html));
+        AufzaehlungszeichenAufDieGrundlinie(*doc);
         SeitenumbruecheSetzen(*doc);
         m_teile.push_back(std::move(doc));
     }
@@ -156,8 +197,8 @@ std::string Satz::SkizzenPlatzhalter(const Analyseergebnis& r, int n, bool komma
 }
 
 QByteArray PdfErzeugen(const std::vector<std::string>& teile, std::vector<const Analyseergebnis*> skizzen,
-                       const QString& titel) {
-    const Satz satz(teile, std::move(skizzen));
+                       std::vector<const exact::Term*> formeln, const QString& titel) {
+    const Satz satz(teile, std::move(skizzen), std::move(formeln));
     QByteArray pdf;
     QBuffer puffer(&pdf);
     puffer.open(QIODevice::WriteOnly);

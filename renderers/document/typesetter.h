@@ -16,13 +16,16 @@ class QTextDocument;
 namespace quadrova::doc {
 
 class SkizzenObjekt;
+class FormelObjekt;
 
 class Satz {
 public:
     // teile: bodies from html_writer.h, each starting on a new page (laid out one by one, so a
     // long worksheet costs each page only its own part); skizzen[n]: the result whose sketch
-    // stands where a body holds the sketch of document n.
-    Satz(const std::vector<std::string>& teile, std::vector<const Analyseergebnis*> skizzen);
+    // stands where a body holds the sketch of document n; formeln[n]: the formula tree that stands
+    // where a body holds FormelObjekt::Html(n).
+    Satz(const std::vector<std::string>& teile, std::vector<const Analyseergebnis*> skizzen,
+         std::vector<const exact::Term*> formeln = {});
     ~Satz();
     Satz(const Satz&) = delete;
     Satz& operator=(const Satz&) = delete;
@@ -41,10 +44,13 @@ public:
 private:
     std::vector<std::unique_ptr<QTextDocument>> m_teile;
     std::vector<const Analyseergebnis*> m_skizzen;
+    std::vector<const exact::Term*> m_formeln;
     std::unique_ptr<SkizzenObjekt> m_objekt;
+    std::unique_ptr<FormelObjekt> m_formelObjekt;
 };
 
 // The whole PDF of a body, with title and creator in its metadata.
-QByteArray PdfErzeugen(const std::vector<std::string>& teile, std::vector<const Analyseergebnis*> skizzen, const QString& titel);
+QByteArray PdfErzeugen(const std::vector<std::string>& teile, std::vector<const Analyseergebnis*> skizzen,
+                       std::vector<const exact::Term*> formeln, const QString& titel);
 
 } // namespace quadrova::doc

@@ -294,16 +294,16 @@ std::string TangentenschnittSatz(double q) {
     return "Die im Punkte P(z, f(z)) angelegte Tangente schneidet den Graphen an der Stelle  x = -2z " + t + ".";
 }
 
-std::array<std::string, 3> FlaechenZeilen(const Zusaetze& z, const Flaechenschreibweise& sw) {
-    std::string oben(sw.oberhalb);
-    std::string unten(sw.unterhalb);
+std::array<std::string, 3> FlaechenZeilen(const Zusaetze& z) {
+    std::string oben = "   A_" + std::string(kFlaechenworte.oberhalb) + "  = ";
+    std::string unten = "   A_" + std::string(kFlaechenworte.unterhalb) + " = ";
     const char* plus = "";
     for (const Flaechenstueck& s : z.flaechen) {
-        std::string integral(sw.integralAnfang);
+        std::string integral = " Int(f,";
         integral += Str(s.x1);
-        integral += sw.integralMitte;
+        integral += ",";
         integral += Str(s.x2);
-        integral += sw.integralEnde;
+        integral += ") ";
         if (s.oberhalb) {
             oben += plus;
             oben += integral;
@@ -317,7 +317,8 @@ std::array<std::string, 3> FlaechenZeilen(const Zusaetze& z, const Flaechenschre
     if (!IstNull(z.unterhalb)) unten += " = ";
     oben += Str(z.oberhalb);
     unten += Str(z.unterhalb);
-    return {std::move(oben), std::move(unten), std::string(sw.gesamt) + Str(z.oberhalb + z.unterhalb)};
+    // "Gesamtinhalt=" without a blank before "=" is the report's wording.
+    return {std::move(oben), std::move(unten), "   " + std::string(kFlaechenworte.gesamt) + "= " + Str(z.oberhalb + z.unterhalb)};
 }
 
 std::string FlaechenText(const Zusaetze& z) {

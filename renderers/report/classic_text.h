@@ -27,18 +27,13 @@ struct Drehworte {
 // golden files pin it.
 inline constexpr Drehworte kDrehworte{"rechtsdrehend", "linksdrehend", "linkksdrehend"};
 
-// How the area lines write their labels and integrals: the report's "   A_oberhalb  =  Int(f,0,6)  = 108".
-struct Flaechenschreibweise {
+// The words of the area lines, which the typeset document writes in its own notation.
+struct Flaechenworte {
     std::string_view oberhalb;
     std::string_view unterhalb;
     std::string_view gesamt;
-    std::string_view integralAnfang; // then the lower bound
-    std::string_view integralMitte;  // then the upper bound
-    std::string_view integralEnde;
 };
-// "Gesamtinhalt=" without a blank before "=" is the report's wording.
-inline constexpr Flaechenschreibweise kFlaechenschreibweise{"   A_oberhalb  = ", "   A_unterhalb = ", "   Gesamtinhalt= ",
-                                                            " Int(f,", ",", ") "};
+inline constexpr Flaechenworte kFlaechenworte{"oberhalb", "unterhalb", "Gesamtinhalt"};
 
 // The whole text for the run's road (for an unfinished approximation question: the school part
 // with the closing sentence that no description follows).
@@ -80,8 +75,7 @@ std::string EndpunktText(const Beschreibungspunkt& p, const Drehworte& w = kDreh
 std::string TangentenZeile(const Tangente& g);
 // "Die im Punkte P(z, f(z)) angelegte Tangente schneidet ..."
 std::string TangentenschnittSatz(double q);
-// The lines above the axis, below it, and the total.
-std::array<std::string, 3> FlaechenZeilen(const Zusaetze& z,
-                                          const Flaechenschreibweise& sw = kFlaechenschreibweise);
+// The lines above the axis, below it, and the total: "   A_oberhalb  =  Int(f,0,6)  = 108".
+std::array<std::string, 3> FlaechenZeilen(const Zusaetze& z);
 
 } // namespace quadrova

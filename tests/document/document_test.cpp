@@ -2,6 +2,7 @@
 // table held against exact arithmetic, and the PDF and HTML read back as a reader gets them.
 
 #include "document/content.h"
+#include "core/exact/formula_tree.h"
 #include "document/formula_html.h"
 #include "document/outputs.h"
 #include "document/sign_rows.h"
@@ -15,7 +16,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
+#include <QTextBlock>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QXmlStreamReader>
 #include <gmpxx.h>
@@ -47,6 +50,11 @@ std::vector<std::string> ErsteAbschnitte(std::size_t n) {
 }
 
 const std::string kBeispiel6 = "xxxxx-5xxxx+3xxx+17xx-28x+12";
+
+// The closed forms in display notation, so that a test reads the document's text as a pupil does.
+Dokument Aufbauen(const Analyseergebnis& r, Zahlformat z) {
+    return doc::Aufbauen(r, z, [](const exact::Term& t) { return exact::Anzeige(t); });
+}
 
 // A point as the document holds it together: no-break spaces, a word joiner after the bar.
 std::string Gebunden(std::string_view punkt) {
@@ -179,34 +187,6 @@ TEST(Inhalt, ExakteWerteDesSchulschemas) {
     EXPECT_NE(alles.find("<i>S</i><sub><i>y</i></sub>" + Gebunden("(0 | 1)")), std::string::npos);
 }
 
-// Exact values typeset: real fractions, the root's bar over its radicand, the index of an n-th root.
-TEST(Typografie, ExakteWerte) {
-    const std::string bar = "<span style=\"text-decoration: overline\">";
-    struct Fall {
-        const char* anzeige;
-        std::string html;
-    };
-    const Fall faelle[] = {
-        {"x = (3 + \u221A5)/2", "<i>x</i> = <sup>3 + \u221A" + bar + "5</span></sup>\u2044<sub>2</sub>"},
-        {"\u2212\u221A(2 + \u221A3)", "\u2212\u221A" + bar + "2\u00A0+\u00A0\u221A" + bar + "3</span></span>"},
-        {"\u2074\u221A5 und \u221B4", "<sup>4</sup>\u221A" + bar + "5</span> und \u221B" + bar + "4</span>"},
-        {"\u22123/2", "\u2212<sup>3</sup>\u2044<sub>2</sub>"},
-        {"(15\u221B25 + 9\u221B5)/25",
-         "<sup>15\u221B" + bar + "25</span> + 9\u221B" + bar + "5</span></sup>\u2044<sub>25</sub>"},
-        // A long numerator stays on the line.
-        {"(\u2212\u2075\u221A(\u22122 + \u221A5) + \u2075\u221A(2 + \u221A5))/5",
-         "(\u2212<sup>5</sup>\u221A" + bar + "\u22122\u00A0+\u00A0\u221A" + bar + "5</span></span> + <sup>5</sup>\u221A" +
-             bar + "2\u00A0+\u00A0\u221A" + bar + "5</span></span>)/\u20605"},
-        {"\u2248 H(2.41421 | \u22129.65685)", "\u2248 H" + Gebunden("(2,41421 | \u22129,65685)")},
-        {"T\u2081(1 + \u221A2 | \u22124) \u2248 T\u2081(2.41421 | \u22124)",
-         "T\u2081(1\u00A0+\u00A0\u221A" + bar + "2</span>\u00A0|\u2060\u00A0\u22124) \u2248 T\u2081" +
-             Gebunden("(2,41421 | \u22124)")},
-        {"f(x) \u2192 +\u221E, a < b", "f(<i>x</i>) \u2192 +\u221E, a &lt; b"},
-    };
-    for (const Fall& f : faelle) EXPECT_EQ(SchemaHtml(f.anzeige, {}), f.html) << f.anzeige;
-    EXPECT_EQ(SchemaHtml("H(2.5 | 1)", Zahlformat{false}), "H" + Gebunden("(2.5 | 1)"));
-}
-
 TEST(Inhalt, VorzeichentabelleWieImSchulbuch) {
     const Analyse a = Analysieren("x^3 - 6x^2", false, true);
     const Tabelle t = VorzeichenTabelle(*a.ergebnis->auswertung, {});
@@ -318,17 +298,25 @@ TEST(Pdf, ArbeitsblattMitBindestrichVorzeichenUndGanzenPunkten) {
     EXPECT_EQ(text.find("Null\u2212"), std::string::npos);
     EXPECT_NE(text.find("D: y = \u221232"), std::string::npos); // the minimum (4 | −32) of x³ − 6x²
     EXPECT_EQ(text.find("y = \u2212 "), std::string::npos);
+    // In the layout: the brackets of every point on the line of its bar (a closed form is one
+    // object of the line, so the text around it is what could break).
+    const Satzvorlage v = SatzVorlage(Berichte(a), o);
+    const Satz satz(v.teile, v.skizzen, v.formeln);
     int punkte = 0;
-    for (std::size_t a = 0; a < text.size();) {
-        const std::size_t e = std::min(text.find('\n', a), text.size());
-        const std::string zeile = text.substr(a, e - a);
-        for (std::size_t p = zeile.find('|'); p != std::string::npos; p = zeile.find('|', p + 1)) {
-            ++punkte;
-            EXPECT_NE(zeile.rfind('(', p), std::string::npos) << zeile;
-            EXPECT_NE(zeile.find(')', p), std::string::npos) << zeile;
+    for (const auto& d : satz.teile())
+        for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+            const QString t = b.text();
+            const auto zeile = [&](qsizetype i) {
+                return b.layout()->lineForTextPosition(static_cast<int>(i)).lineNumber();
+            };
+            for (qsizetype p = t.indexOf(u'|'); p >= 0; p = t.indexOf(u'|', p + 1)) {
+                const qsizetype auf = t.lastIndexOf(u'(', p), zu = t.indexOf(u')', p);
+                if (auf < 0 || zu < 0) continue; // a table's "|" of a cell
+                ++punkte;
+                EXPECT_EQ(zeile(auf), zeile(p)) << t.toStdString();
+                EXPECT_EQ(zeile(zu), zeile(p)) << t.toStdString();
+            }
         }
-        a = e + 1;
-    }
     EXPECT_GT(punkte, 60);
 }
 
@@ -384,7 +372,7 @@ TEST(Satz, KeineTabelleUeberDenSeitenrand) {
     // Laid out as one flow, so that the tables come to many different heights of a page.
     std::string alles;
     for (const std::string& t : v.teile) alles += t;
-    const Satz satz({alles}, std::move(v.skizzen));
+    const Satz satz({alles}, std::move(v.skizzen), std::move(v.formeln));
     const QTextDocument& d = *satz.teile().front();
     const double hoehe = d.pageSize().height();
     int tabellen = 0;

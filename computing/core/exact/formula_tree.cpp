@@ -86,10 +86,6 @@ void Klammern(const Term& t, const Schreibweise& s, bool noetig, std::string& ou
     if (noetig) out += ')';
 }
 
-bool IstSumme(const Term& t) {
-    return t.art == Term::Art::Summe;
-}
-
 void Ganz(const mpz_class& z, std::string& out) {
     out += z.get_str();
 }
@@ -98,18 +94,6 @@ void Ganz(const mpz_class& z, std::string& out) {
 void Teiler(const Term& t, const Schreibweise& s, std::string& out) {
     const bool atom = (t.art == Term::Art::Zahl && t.zahl >= 0) || t.art == Term::Art::Wurzel;
     Klammern(t, s, !atom, out);
-}
-
-// A term that a sum writes with " − " before it, and the text of its positive counterpart.
-bool Negativ(const Term& t) {
-    switch (t.art) {
-    case Term::Art::Zahl:
-    case Term::Art::Produkt: return t.zahl < 0;
-    case Term::Art::Minus: return true;
-    case Term::Art::Bruch:
-    case Term::Art::Quotient: return Negativ(*t.teile[0]) && !IstSumme(*t.teile[0]);
-    default: return false;
-    }
 }
 
 void ProduktText(const Term& t, const Schreibweise& s, bool betrag, std::string& out) {
@@ -174,7 +158,7 @@ void Text(const Term& t, const Schreibweise& s, std::string& out) {
         Text(*t.teile[0], s, out);
         for (std::size_t i = 1; i < t.teile.size(); ++i) {
             const Term& u = *t.teile[i];
-            if (Negativ(u)) {
+            if (NegativGeschrieben(u)) {
                 out += ' ';
                 out += s.minus;
                 out += ' ';
@@ -205,6 +189,21 @@ void Text(const Term& t, const Schreibweise& s, std::string& out) {
 }
 
 } // namespace
+
+bool IstSumme(const Term& t) {
+    return t.art == Term::Art::Summe;
+}
+
+bool NegativGeschrieben(const Term& t) {
+    switch (t.art) {
+    case Term::Art::Zahl:
+    case Term::Art::Produkt: return t.zahl < 0;
+    case Term::Art::Minus: return true;
+    case Term::Art::Bruch:
+    case Term::Art::Quotient: return NegativGeschrieben(*t.teile[0]) && !IstSumme(*t.teile[0]);
+    default: return false;
+    }
+}
 
 std::string Anzeige(const Term& t) {
     std::string out;

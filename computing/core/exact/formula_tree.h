@@ -55,4 +55,10 @@ std::string Anzeige(const Term& t);
 // For computer-algebra systems: "(3 + sqrt(5))/2", "-sqrt(2 + sqrt(3))", "4**(1/3)".
 std::string Maschine(const Term& t);
 
+// What every writer decides alike, so that the notations agree sign for sign: a term that a sum
+// writes with " − " before it (its positive counterpart after the operator), and whether a factor
+// or a divisor needs brackets.
+bool NegativGeschrieben(const Term& t);
+bool IstSumme(const Term& t);
+
 } // namespace quadrova::exact
