@@ -34,7 +34,7 @@ std::string AnsichtText(const werkzeug::Dokumentanalysen& a, const std::optional
     if (gewuenscht) {
         v = *gewuenscht;
     } else {
-        const auto& skizze = a.analysen.front().ergebnis.skizze;
+        const auto& skizze = a.analysen.front().skizze;
         if (!skizze) return {};
         const SketchView s = StartAnsicht(*skizze);
         v = {s.left, s.right, s.bottom, s.top};
