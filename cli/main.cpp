@@ -12,6 +12,7 @@
 // through exec: the text path never loads Qt's GUI libraries and keeps its start-up time.
 
 #include "cli/cli_output.h"
+#include "cli/family_report.h"
 #include "cli/options.h"
 #include "report/analysis_driver.h"
 #include "report/classic_text.h"
@@ -52,7 +53,18 @@ int main(int argc, char** argv) {
     if (const auto* abbruch = std::get_if<quadrova::cli::Abbruch>(&gelesen))
         return quadrova::cli::Beenden(*abbruch);
     const auto& aufruf = *std::get_if<quadrova::cli::Aufruf>(&gelesen);
-    if (aufruf.format == Format::Html || aufruf.format == Format::Pdf) return Dokumentwerkzeug(argv);
+    const bool schar = quadrova::cli::IstSchar(aufruf.terme.front());
+    if (!schar && (aufruf.bereich || !aufruf.bedingungen.empty()))
+        return quadrova::cli::Beenden(quadrova::cli::Aufruffehler(
+            "--bereich und --bedingung gelten nur für eine Funktionenschar (einen Term mit Parameter)"));
+    if (aufruf.format == Format::Html || aufruf.format == Format::Pdf) {
+        for (const auto& t : aufruf.terme)
+            if (quadrova::cli::IstSchar(t))
+                return quadrova::cli::Beenden(quadrova::cli::Aufruffehler(
+                    "eine Funktionenschar gibt es noch nicht als Dokument; bitte --format text oder json"));
+        return Dokumentwerkzeug(argv);
+    }
+    if (schar) return quadrova::cli::ScharAusgeben(aufruf);
     const bool json = aufruf.format == Format::Json;
 
     quadrova::AnalysisState st;

@@ -20,6 +20,8 @@ struct Aufruf {
     bool platz = false;
     bool dezimalpunkt = false;
     std::vector<std::string> terme;
+    std::optional<std::string> bereich;  // --bereich: the parameter's domain of a family
+    std::vector<std::string> bedingungen; // --bedingung: questions on the parameter
 };
 
 // Help, version or a usage error: what to print and the exit code.

@@ -122,13 +122,17 @@ std::strong_ordering operator<=>(const Algebraisch& a, const Algebraisch& b) {
 }
 
 std::vector<Nullstelle> ReelleNullstellen(std::span<const std::int64_t> koeffizienten) {
-    std::vector<Nullstelle> out;
     FmpzPoly p(koeffizienten);
-    if (fmpz_poly_degree(p.v) < 1) return out;
+    return detail::ReelleNullstellenVon(p.v);
+}
+
+std::vector<Nullstelle> detail::ReelleNullstellenVon(const fmpz_poly_t p) {
+    std::vector<Nullstelle> out;
+    if (fmpz_poly_degree(p) < 1) return out;
     // Over the integers each irreducible factor has simple zeros; its exponent is their multiplicity.
     fmpz_poly_factor_t fac;
     fmpz_poly_factor_init(fac);
-    fmpz_poly_factor(fac, p.v);
+    fmpz_poly_factor(fac, p);
     std::vector<Algebraisch> reell;
     for (slong i = 0; i < fac->num; ++i) {
         const slong grad = fmpz_poly_degree(fac->p + i);

@@ -1,0 +1,80 @@
+#pragma once
+// The discussion of a family of functions f_t as data: the general formulas with their case
+// distinctions, the loci and the common points. The German text and the JSON are written from it
+// (family_text.h, family_json.h).
+
+#include "family/family_term.h"
+#include "family/family_zeros.h"
+#include "family/root_term.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quadrova::schar {
+
+enum class Art { Hochpunkt, Tiefpunkt, Wendepunkt, Sattelpunkt };
+const char* ArtName(Art a); // "Hochpunkt", …
+
+// A stretch of the parameter's axis: an interval (ends missing for ±∞) without finitely many values.
+struct Ende {
+    exact::Algebraisch wert;
+    bool offen = true;
+};
+struct Abschnitt {
+    std::optional<Ende> unten, oben;
+    std::vector<exact::Algebraisch> ohne;
+    bool IstPunkt() const { return unten && oben && !unten->offen && !oben->offen && unten->wert == oben->wert; }
+};
+
+struct Stelle {
+    Wurzelterm x;
+    int vielfachheit = 1;
+    Weg weg = Weg::Linear;
+};
+
+struct Punkt {
+    Art art = Art::Hochpunkt;
+    Wurzelterm x, y;
+};
+
+struct Fall {
+    Abschnitt abschnitt;
+    // A value of t at which the general formulas do not hold (a degree drop, two zeros meeting):
+    // its member f_t is discussed on its own.
+    std::optional<mpq_class> sonderwert;
+    std::optional<exact::Scharterm> glied;
+    bool unbehandelt = false; // an irrational special value, named but not discussed
+    int grad = 0;             // degree of f_t in x
+    int vorzeichenLK = 0;     // sign of its leading coefficient
+    std::vector<Stelle> nullstellen;
+    std::vector<Punkt> punkte;
+    std::vector<exact::Scharterm> offen; // factors whose zeros need more than square roots
+    std::optional<mpq_class> probe;      // a rational t of the case (for the sketch and the checks)
+};
+
+struct Ortskurve {
+    Art art = Art::Hochpunkt;
+    std::string gleichung, gleichungText; // "y = -1/2*x^3", "y = −x³/2"
+    std::string bereich, bereichText;     // "x > 0"; empty when not determined
+    exact::Scharterm gleichungF;          // F(x, y) = 0 holds for every point of the family
+    Wurzelterm x, y;                      // the points, as functions of t
+    Abschnitt abschnitt;                  // the values of t
+};
+
+struct GemeinsamerPunkt {
+    Wurzelterm x, y;
+};
+
+struct Scharergebnis {
+    char parameter = 't';
+    Bereich bereich;
+    exact::Scharterm f;
+    std::vector<exact::Scharterm> ableitungen; // f, f′, f″, f‴
+    std::vector<std::string> symmetrie;        // German sentences
+    std::vector<Fall> faelle;
+    std::vector<Ortskurve> ortskurven;
+    std::vector<GemeinsamerPunkt> gemeinsamePunkte;
+};
+
+} // namespace quadrova::schar
