@@ -179,6 +179,7 @@ Scharergebnis ScharUntersuchen(const Scharterm& f, char parameter, const Bereich
     e.f = f;
     const System s(f);
     e.ableitungen.assign(s.d.begin(), s.d.begin() + 4);
+    e.zerlegungen = {s.z0, s.z1, s.z2};
 
     std::vector<Fall> faelle;
     for (auto& stueck : Zerschneiden(Bedingungen(s), {f.Nenner()}, bereich)) {

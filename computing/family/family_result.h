@@ -71,6 +71,8 @@ struct Scharergebnis {
     Bereich bereich;
     exact::Scharterm f;
     std::vector<exact::Scharterm> ableitungen; // f, f′, f″, f‴
+    // The factorisations of f, f′ and f″ over ℚ(t) that the zeros come from (the school steps).
+    std::vector<Nullstellenzerlegung> zerlegungen;
     std::vector<std::string> symmetrie;        // German sentences
     std::vector<Fall> faelle;
     std::vector<Ortskurve> ortskurven;

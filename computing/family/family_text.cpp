@@ -82,7 +82,7 @@ std::string Term(const Scharterm& f, char p) {
         if (c.IstNull()) continue;
         std::string ct = c.Text(p, Schreibweise::Schule);
         bool negativ = ct.starts_with("−");
-        if (negativ && ct.find(' ') == std::string::npos) {
+        if (negativ && (k == 0 || ct.find(' ') == std::string::npos)) {
             ct = ct.substr(std::string("−").size());
         } else {
             negativ = false;
@@ -131,6 +131,43 @@ std::string FallInhalt(const Fall& f, char p, const std::string& name) {
     return out;
 }
 
+// The school steps to the zeros of f^(k): the product rule over the factorisation, a linear
+// factor solved, the p-q formula with its radicand as a condition on t.
+std::string Zerlegung(const Nullstellenzerlegung& z, const std::string& name, char p) {
+    std::string out;
+    std::string produkt;
+    const std::string vor = z.vorfaktor.Text(p, Schreibweise::Schule);
+    if (vor != "1") produkt = (vor == "−1" ? "−" : (vor.find(' ') != std::string::npos ? "(" + vor + ")·" : vor + "·"));
+    for (const auto& f : z.faktoren) {
+        const std::string t = Term(f.faktor, p);
+        produkt += ((t.find(' ') != std::string::npos || z.faktoren.size() > 1 || f.exponent > 1) && t != "x" ? "(" + t + ")" : t);
+        static const std::array<const char*, 10> kHochzahl = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+        if (f.exponent > 1)
+            for (const char c : std::to_string(f.exponent)) produkt += kHochzahl[static_cast<std::size_t>(c - '0')];
+    }
+    if (z.faktoren.empty()) return "";
+    out += "  " + name + " = " + produkt;
+    if (z.faktoren.size() > 1 || z.faktoren.front().exponent > 1)
+        out += "; nach dem Satz vom Nullprodukt ist " + name + " = 0 genau dann, wenn ein Faktor 0 ist";
+    out += ".\n";
+    for (const auto& f : z.faktoren) {
+        const std::string t = Term(f.faktor, p);
+        if (f.weg == Weg::Linear && t == "x") {
+            continue; // x = 0 needs no step
+        } else if (f.weg == Weg::Linear) {
+            out += "    " + t + " = 0 ⟺ x = " + f.x.front().Text(p, Schreibweise::Schule) + "\n";
+        } else if (f.weg == Weg::PQFormel) {
+            const std::string d = f.diskriminante.Text(p, Schreibweise::Schule);
+            out += "    " + t + " = 0: p-q-Formel mit D = (p/2)² − q = " + d + "; für D > 0 zwei Lösungen x = " +
+                   f.x.front().Text(p, Schreibweise::Schule) + " und x = " + f.x.back().Text(p, Schreibweise::Schule) +
+                   ", für D = 0 eine, für D < 0 keine\n";
+        } else {
+            out += "    " + t + " = 0 ist nicht mit Quadratwurzeln in " + std::string(1, p) + " lösbar.\n";
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::string ScharBericht(const Scharergebnis& e) {
@@ -149,6 +186,13 @@ std::string ScharBericht(const Scharergebnis& e) {
     for (const auto& s : e.symmetrie) out += "  " + s + "\n";
     const Scharterm sy = e.f.Einsetzen(Variable::X, Scharterm());
     out += "\nSchnittpunkt mit der y-Achse: S_y(0 | " + sy.Text(p, Schreibweise::Schule) + ")\n";
+
+    if (e.zerlegungen.size() == 3) {
+        out += "\nNullstellen von f_" + ps + ", f_" + ps + "′ und f_" + ps + "″ (zerlegt über den rationalen Termen in " + ps + "):\n";
+        out += Zerlegung(e.zerlegungen[0], "f_" + ps + "(x)", p);
+        out += Zerlegung(e.zerlegungen[1], "f_" + ps + "′(x)", p);
+        out += Zerlegung(e.zerlegungen[2], "f_" + ps + "″(x)", p);
+    }
 
     out += "\nFallunterscheidung:\n";
     for (const Fall& fall : e.faelle) {
