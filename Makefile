@@ -47,4 +47,4 @@ fuzz: deps
 tidy: deps
 	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DQUADROVA_SANITIZE=ON
 	run-clang-tidy -p build/test -quiet -j $(JOBS) \
-		'$(CURDIR)/(core|core/numeric|core/exact|scheme|solver|report|cli|app|sketch|document|interpolation|equation_solver|standard_task|steckbrief|widgets)/[^/]*\.cpp$$'
+		'$(CURDIR)/(computing/[a-z_]+|computing/core/(numeric|exact)|renderers/[a-z]+|windows/[a-z_]+|cli|app|widgets)/[^/]*\.cpp$$'

@@ -11,8 +11,8 @@
 #include "widgets/white_background.h"
 #include "app/window_access.h"
 #include "core/build_config.h"
-#include "report/analysis_driver.h"
-#include "report/approximation.h"
+#include "analysis/analysis_driver.h"
+#include "analysis/approximation.h"
 #include "report/classic_text.h"
 #include "scheme/scheme_text.h"
 

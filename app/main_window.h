@@ -4,7 +4,7 @@
 // other window: it asks for them through its signals, and app/ connects those (window_access.h).
 
 #include "solver/analysis_state.h"
-#include "report/analysis_result.h"
+#include "analysis/analysis_result.h"
 
 #include <QFont>
 #include <QMainWindow>

@@ -2,9 +2,9 @@
 // this road with the question answered yes.
 
 #include "solver/calculus.h"
-#include "report/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 #include "report/classic_text.h"
-#include "report/approximation.h"
+#include "analysis/approximation.h"
 
 #include <benchmark/benchmark.h>
 

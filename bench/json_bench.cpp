@@ -3,7 +3,7 @@
 // report benchmark's example terms with extras on and the approximation question answered yes.
 
 #include "solver/analysis_state.h"
-#include "report/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 #include "report/analysis_json.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // the main window's example terms (the approximation-road ones with the question answered yes).
 
 #include "solver/analysis_state.h"
-#include "report/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 #include "report/classic_text.h"
 
 #include <benchmark/benchmark.h>

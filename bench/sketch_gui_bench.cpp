@@ -2,7 +2,7 @@
 // it within 16 ms for 60 frames per second), the picture at the classic canvas size, and the PNG
 // export of A5 at 300 dpi (budget 300 ms).
 #include "bench/gui_bench_app.h"
-#include "report/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 #include "sketch/plot_view.h"
 #include "sketch/sketch_canvas.h"
 #include "sketch/sketch_export.h"

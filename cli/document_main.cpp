@@ -10,7 +10,7 @@
 #include "cli/options.h"
 #include "document/content.h"
 #include "document/outputs.h"
-#include "report/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 
 #include <QGuiApplication>
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include "family/family_json.h"
 #include "family/family_text.h"
 #include "report/analysis_json.h"
-#include "report/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 
 #include <exception>
 #include <string>

@@ -14,7 +14,7 @@
 #include "cli/cli_output.h"
 #include "cli/family_report.h"
 #include "cli/options.h"
-#include "report/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 #include "report/classic_text.h"
 #include "scheme/scheme_text.h"
 #include "report/analysis_json.h"

@@ -1,5 +1,6 @@
-# Scans the folders in QT_FREE_DIRS: no computing file (everything but *_window.*) may include a
-# Qt header, a window's header or a header of the Qt-only folders app/, widgets/, sketch/ and document/.
+# Scans the folders in QT_FREE_DIRS: no file may include a Qt header, a window's header or a header
+# of the Qt-only folders app/, widgets/, sketch/ and document/; and no file under computing/ may
+# include a renderer (report/): the analysis writes no text.
 # Used at configure time (include) and as a test (cmake -DQT_FREE_DIRS=... -P).
 set(qt_free_faults "")
 foreach(dir ${QT_FREE_DIRS})
@@ -9,7 +10,8 @@ foreach(dir ${QT_FREE_DIRS})
         file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include")
         foreach(line ${includes})
             if(line MATCHES "<Q[A-Za-z0-9_/]*(\\.h)?>" OR line MATCHES "\"(app|widgets|sketch|document)/"
-                    OR line MATCHES "_window\\.h\"")
+                    OR line MATCHES "_window\\.h\""
+                    OR (file MATCHES "/computing/" AND line MATCHES "\"report/"))
                 list(APPEND qt_free_faults "${file}: ${line}")
             endif()
         endforeach()

@@ -1,12 +1,15 @@
 # Helpers for the per-folder libraries.
 
 # quadrova_computing_library(NAME SOURCES... [DEPENDS libs...])
-# A static library of computing code: it sees the source root and the generated headers, and is
-# recorded in the global list that makes up quadrova_core and that the Qt guard checks.
+# A static library of Qt-free code (the computing libraries and the text renderers): it sees the
+# include roots computing/ and renderers/ ("core/x.h", "analysis/x.h", "report/x.h"), the source
+# root and the generated headers, and is recorded in the global list that makes up quadrova_core
+# and that the Qt guard checks.
 function(quadrova_computing_library name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;DEPENDS")
     add_library(${name} STATIC ${ARG_SOURCES})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/computing
+        ${PROJECT_SOURCE_DIR}/renderers ${PROJECT_BINARY_DIR}/generated)
     if(ARG_DEPENDS)
         target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
     endif()
@@ -18,6 +21,7 @@ endfunction()
 # libraries, so that the link lines show the layers; app/ links every window library.
 function(quadrova_window_library name)
     add_library(${name} STATIC ${ARGN})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/windows)
     target_link_libraries(${name} PUBLIC quadrova_widgets quadrova_core Qt6::Widgets)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     set_property(GLOBAL APPEND PROPERTY QUADROVA_WINDOW_LIBRARIES ${name})

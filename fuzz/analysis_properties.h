@@ -17,7 +17,7 @@
 #include "core/school_term.h"
 #include "core/term_parser.h"
 #include "core/tolerances.h"
-#include "report/analysis_result.h"
+#include "analysis/analysis_result.h"
 #include "report/classic_text.h"
 #include "solver/term_input.h"
 

@@ -4,7 +4,7 @@
 #include "interpolation/exact_stretch.h"
 #include "interpolation/interpolation_run.h"
 #include "interpolation_test_points.h"
-#include "report/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 #include "solver/term_input.h"
 
 #include <gtest/gtest.h>

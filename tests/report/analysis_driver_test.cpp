@@ -1,4 +1,4 @@
-#include "report/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 
 #include "tests/support/recorded_run.h"
 #include "report_fixture.h"

@@ -2,7 +2,7 @@
 // zero of f, f' and f'' is found once, to rounding accuracy, on random polynomials and on products
 // of whole-numbered linear factors with multiplicities.
 
-#include "report/approximation.h"
+#include "analysis/approximation.h"
 
 #include "claims_exact.h"
 #include "solver/calculus.h"

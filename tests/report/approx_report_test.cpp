@@ -1,7 +1,7 @@
 // The approximation road inside a whole run: the start command with the question answered yes.
 
-#include "report/analysis_driver.h"
-#include "report/approximation.h"
+#include "analysis/analysis_driver.h"
+#include "analysis/approximation.h"
 
 #include "tests/support/recorded_run.h"
 #include "report_fixture.h"

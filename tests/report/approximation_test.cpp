@@ -1,4 +1,4 @@
-#include "report/approximation.h"
+#include "analysis/approximation.h"
 
 #include "solver/calculus.h"
 #include "core/int_helpers.h"

@@ -9,7 +9,7 @@
 #include "solver/analysis_state.h"
 #include "core/number_text.h"
 #include "tests/support/recorded_run.h"
-#include "report/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 
 #include <gtest/gtest.h>
 

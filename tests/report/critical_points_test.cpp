@@ -1,4 +1,4 @@
-#include "report/critical_points.h"
+#include "analysis/critical_points.h"
 
 #include "report_fixture.h"
 

@@ -1,7 +1,8 @@
-#include "report/curve_description.h"
+#include "analysis/curve_description.h"
 
-#include "report/critical_points.h"
+#include "analysis/critical_points.h"
 #include "report_fixture.h"
+#include "tests/support/section_text.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,11 @@
 
 namespace quadrova {
 namespace {
+
+using testing::Beschreibung;
+using testing::Worthuelse;
+using testing::RandLinks;
+using testing::RandRechts;
 
 using testing::MitPolynom;
 using testing::SetzeNullstellen;

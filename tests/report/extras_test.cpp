@@ -1,6 +1,7 @@
-#include "report/extras.h"
+#include "analysis/extras.h"
 
 #include "report_fixture.h"
+#include "tests/support/section_text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,11 @@
 
 namespace quadrova {
 namespace {
+
+using testing::Extras;
+using testing::Tangentengleichungen;
+using testing::Tangentenschnitt;
+using testing::Flaechenberechnungen;
 
 using testing::MitPolynom;
 using testing::SetzeNullstellen;

@@ -1,6 +1,6 @@
 // Whole reports of the example terms, held byte for byte against checked fixtures.
 
-#include "report/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 
 #include "core/build_config.h"
 #include "tests/support/recorded_run.h"

@@ -2,7 +2,7 @@
 // zero sets, critical points and point kinds in the JSON are those the text states, the text is the
 // renderer's text of the same result, and every number reads back to the very double computed.
 
-#include "report/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 #include "report/analysis_json.h"
 #include "report/classic_text.h"
 

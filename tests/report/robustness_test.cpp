@@ -1,10 +1,10 @@
 // Every accepted term ends in a finished report on either road, with either answer and with the
 // extras on or off; the report's structure follows the number of critical points.
 
-#include "report/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 
 #include "tests/support/recorded_run.h"
-#include "report/critical_points.h"
+#include "analysis/critical_points.h"
 #include "report_fixture.h"
 
 #include <gtest/gtest.h>

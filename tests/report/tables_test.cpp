@@ -1,9 +1,11 @@
-#include "report/critical_points.h"
-#include "report/sign_table.h"
-#include "report/value_table.h"
+#include "analysis/critical_points.h"
+#include "analysis/sign_table.h"
+#include "analysis/value_table.h"
 
 #include "core/build_config.h"
+#include "report/classic_text.h"
 #include "report_fixture.h"
+#include "tests/support/section_text.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,9 @@
 
 namespace quadrova {
 namespace {
+
+using testing::Vorzeichentabelle;
+using testing::Wertetabelle;
 
 using testing::MitPolynom;
 using testing::SetzeNullstellen;

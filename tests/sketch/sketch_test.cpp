@@ -3,7 +3,7 @@
 // the cluster of example 6), and the export as PNG and SVG.
 #include "solver/calculus.h"
 #include "tests/support/recorded_run.h"
-#include "report/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 #include "scheme/complete_scheme.h"
 #include "scheme/scheme_text.h"
 #include "sketch/plot_view.h"

@@ -4,7 +4,7 @@
 #include "app/main_window.h"
 #include "app/window_access.h"
 #include "tests/support/recorded_run.h"
-#include "report/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 #include "sketch/image_dialog.h"
 #include "sketch/sketch_canvas.h"
 #include "sketch/sketch_window.h"

@@ -4,7 +4,7 @@
 
 #include "solver/analysis_state.h"
 #include "document/outputs.h"
-#include "report/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 
 #include <memory>
 #include <string>

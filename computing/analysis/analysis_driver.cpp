@@ -1,0 +1,100 @@
+#include "analysis/analysis_driver.h"
+
+#include "solver/calculus.h"
+#include "core/int_helpers.h"
+#include "core/number_text.h"
+#include "core/set_format.h"
+#include "core/term_parser.h"
+#include "analysis/expanded_term.h"
+#include "analysis/report_completion.h"
+#include "solver/school_solver.h"
+#include "solver/term_input.h"
+#include "solver/state_helpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quadrova {
+
+namespace {
+
+// The solver's sentences: each starts with a line feed of its own (the renderer puts it back), so
+// the text is split at its line feeds.
+std::vector<std::string> Saetze(const std::string& text) {
+    std::vector<std::string> zeilen;
+    if (text.empty()) return zeilen;
+    std::size_t anfang = text.starts_with('\n') ? 1 : 0;
+    for (;;) {
+        const std::size_t ende = text.find('\n', anfang);
+        zeilen.push_back(text.substr(anfang, ende - anfang));
+        if (ende == std::string::npos) return zeilen;
+        anfang = ende + 1;
+    }
+}
+
+Nullstellenmenge Schulmenge(const AnalysisState& st, const SolArray& lsg) {
+    Nullstellenmenge m;
+    m.alleReellen = lsg[0] == -1;
+    m.vollstaendig = st.lkomplett || m.alleReellen;
+    for (std::size_t j = 1; j <= Anzahl(lsg); ++j) {
+        m.werte.push_back(lsg[j]);
+        m.wege.push_back(st.LsgWeg[j]);
+    }
+    return m;
+}
+
+} // namespace
+
+Analyseergebnis Analysieren(AnalysisState& st, std::string_view term, const Analyseoptionen& optionen) {
+    Analyseergebnis r;
+    SolArray lsg{};
+    init(st);
+    st.ExtrasAktiviert = optionen.extras;
+    bool ok = true;
+    Einlesen(st, std::string(term), ok);
+    r.kanonisch = st.Kanonisch;
+    // A term the classic reader could not read (it writes no canonical form then) may be school
+    // notation; a classic term of the wrong degree keeps the classic rejection.
+    if (!ok && st.Kanonisch.empty()) {
+        ok = Ausmultiplizieren(st, term, r);
+        if (!ok) return r;
+    }
+    if (!ok) {
+        r.ablehnung = st.Ablehnungsgrund;
+        return r;
+    }
+    Ableiten(st);
+    r.eingelesen = true;
+    r.f = st.Poly;
+    r.grad = st.PGrad;
+
+    for (std::size_t i = 0; i <= 3; ++i) {
+        IntVec& zeile = r.ableitungen[i];
+        for (std::size_t j = 0; j <= 6; ++j) zeile[j] = RundeGanz(st.Pnom[i][j]);
+        // The solver shifts its row in place when it factors out x: it works on a copy.
+        IntVec arbeitszeile = zeile;
+        std::string saetze;
+        Loesung012345(st, arbeitszeile, lsg, saetze);
+        Lsg2Nullst(st, static_cast<int>(i), lsg);
+        r.schulweg[i].menge = Schulmenge(st, lsg);
+        r.schulweg[i].saetze = Saetze(saetze);
+    }
+    r.schulfern = st.schulfern;
+    r.weg = st.schulfern ? Berichtsweg::SchulwegUnvollstaendig : Berichtsweg::Schulweg;
+    if (st.schulfern)
+        r.frageOffen = true;
+    else
+        SchulwegAbschliessen(st, r);
+    r.meldungen = st.Meldungen;
+    if (optionen.exakt) SchemaErgaenzen(r);
+    return r;
+}
+
+void Fortsetzen(AnalysisState& st, Analyseergebnis& r, bool naeherungGewuenscht) {
+    if (!r.frageOffen) return;
+    r.frageOffen = false;
+    if (naeherungGewuenscht) NaeherungDurchfuehren(st, r);
+    r.meldungen = st.Meldungen;
+}
+
+} // namespace quadrova
