@@ -119,7 +119,7 @@ Fall FallBei(const System& s, const mpq_class& t0) {
             if (!v) continue;
             // The first derivative that does not vanish at x is f^(m+1), m the multiplicity in f′.
             const int m = fz.exponent;
-            const int vz = VorzeichenBei(s.d[static_cast<std::size_t>(m + 1)], t0, *v);
+            const int vz = VorzeichenBei(s.d[static_cast<std::size_t>(m) + 1], t0, *v);
             const Art art = m % 2 == 0 ? Art::Sattelpunkt : (vz > 0 ? Art::Tiefpunkt : Art::Hochpunkt);
             punkte.push_back({std::move(*v), Punkt{art, x, Einsetzen(s.d[0], x)}});
         }

@@ -176,6 +176,24 @@ bool Leer(const Bereich& b) {
     return false;
 }
 
+std::string Unlesbar(const std::string& zitat, const std::string& p) {
+    std::string m = "Die Bedingung ";
+    m += zitat;
+    m += " ist nicht lesbar; gemeint ist ";
+    m += p;
+    m += " ∈ ℝ?";
+    return m;
+}
+
+std::string FehltParameter(const std::string& zitat, const std::string& p) {
+    std::string m = "In der Bedingung ";
+    m += zitat;
+    m += " fehlt der Parameter ";
+    m += p;
+    m += " neben dem Vergleichszeichen";
+    return m;
+}
+
 } // namespace
 
 BereichLesung BereichLesen(std::string_view text, char parameter) {
@@ -192,7 +210,7 @@ BereichLesung BereichLesen(std::string_view text, char parameter) {
             return {std::nullopt, "Die Bedingung " + zitat + " enthält kein Vergleichszeichen (<, >, ≤, ≥, ≠, ∈)"};
         if (v.rel.size() == 1 && v.rel[0] == Rel::Element) {
             if (v.seiten[0] != p || (v.seiten[1] != "ℝ" && v.seiten[1] != "R" && v.seiten[1] != "IR"))
-                return {std::nullopt, "Die Bedingung " + zitat + " ist nicht lesbar; gemeint ist " + p + " ∈ ℝ?"};
+                return {std::nullopt, Unlesbar(zitat, p)};
             continue;
         }
         // "t > 0", "0 < t" and the chain "0 < t < 5": the letter stands once, numbers beside it.
@@ -205,10 +223,9 @@ BereichLesung BereichLesen(std::string_view text, char parameter) {
             else if (rechts == p)
                 zahltext = links, r = Gespiegelt(r);
             else
-                return {std::nullopt, "In der Bedingung " + zitat + " fehlt der Parameter " + p +
-                                          " neben dem Vergleichszeichen"};
+                return {std::nullopt, FehltParameter(zitat, p)};
             if (r == Rel::Element)
-                return {std::nullopt, "Die Bedingung " + zitat + " ist nicht lesbar; gemeint ist " + p + " ∈ ℝ?"};
+                return {std::nullopt, Unlesbar(zitat, p)};
             const auto q = Zahl(zahltext);
             if (!q)
                 return {std::nullopt, "In der Bedingung " + zitat + " ist »" + std::string(zahltext) +

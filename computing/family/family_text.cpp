@@ -90,7 +90,10 @@ std::string Term(const Scharterm& f, char p) {
         const std::string potenz = k == 0 ? "" : (k == 1 ? "x" : "x" + std::string(k < 10 ? kHoch[static_cast<std::size_t>(k)] : ("^" + std::to_string(k)).c_str()));
         if (!potenz.empty()) {
             if (ct == "1") ct.clear();
-            else if (ct.find_first_of(" /") != std::string::npos) ct = "(" + ct + ")";
+            else if (ct.find_first_of(" /") != std::string::npos) {
+                ct.insert(0, 1, '(');
+                ct += ')';
+            }
         }
         out += out.empty() ? (negativ ? "−" : "") : (negativ ? " − " : " + ");
         out += ct + potenz;
@@ -158,9 +161,15 @@ std::string Zerlegung(const Nullstellenzerlegung& z, const std::string& name, ch
             out += "    " + t + " = 0 ⟺ x = " + f.x.front().Text(p, Schreibweise::Schule) + "\n";
         } else if (f.weg == Weg::PQFormel) {
             const std::string d = f.diskriminante.Text(p, Schreibweise::Schule);
-            out += "    " + t + " = 0: p-q-Formel mit D = (p/2)² − q = " + d + "; für D > 0 zwei Lösungen x = " +
-                   f.x.front().Text(p, Schreibweise::Schule) + " und x = " + f.x.back().Text(p, Schreibweise::Schule) +
-                   ", für D = 0 eine, für D < 0 keine\n";
+            out += "    ";
+            out += t;
+            out += " = 0: p-q-Formel mit D = (p/2)² − q = ";
+            out += d;
+            out += "; für D > 0 zwei Lösungen x = ";
+            out += f.x.front().Text(p, Schreibweise::Schule);
+            out += " und x = ";
+            out += f.x.back().Text(p, Schreibweise::Schule);
+            out += ", für D = 0 eine, für D < 0 keine\n";
         } else {
             out += "    " + t + " = 0 ist nicht mit Quadratwurzeln in " + std::string(1, p) + " lösbar.\n";
         }
@@ -198,14 +207,25 @@ std::string ScharBericht(const Scharergebnis& e) {
     for (const Fall& fall : e.faelle) {
         const std::string bedingung = BedingungText(fall.abschnitt, p, Schreibweise::Schule);
         if (fall.unbehandelt) {
-            out += "\nFür " + bedingung + " (ein Sonderfall mit irrationalem " + ps +
-                   ") wird die Schar hier nicht eigens untersucht.\n";
+            out += "\nFür ";
+            out += bedingung;
+            out += " (ein Sonderfall mit irrationalem ";
+            out += ps;
+            out += ") wird die Schar hier nicht eigens untersucht.\n";
             continue;
         }
         if (fall.sonderwert) {
             const std::string wert = Scharterm::Zahl(*fall.sonderwert).Text(p, Schreibweise::Schule);
             const std::string g = "f_" + wert;
-            out += "\nFür " + ps + " = " + wert + " ist " + g + "(x) = " + Term(*fall.glied, p) + ":\n";
+            out += "\nFür ";
+            out += ps;
+            out += " = ";
+            out += wert;
+            out += " ist ";
+            out += g;
+            out += "(x) = ";
+            out += Term(*fall.glied, p);
+            out += ":\n";
             out += FallInhalt(fall, p, g + "(x)");
             continue;
         }
