@@ -5,10 +5,12 @@
 #   make fuzz   clang build of the libFuzzer targets in fuzz/, each run FUZZ_SECONDS (default 60)
 #   make tidy   clang-tidy over the project's sources (checks in .clang-tidy)
 #   make package  the Debian package (CPack DEB) of the release build
+#   make serve  release build of quadrova-server, started on http://127.0.0.1:8080
+#   make bench-server  load benchmark of quadrova-server beside nginx (wrk, bench/server_load.sh)
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 
-.PHONY: run test bench fuzz tidy deps build-release package
+.PHONY: run test bench bench-server serve fuzz tidy deps build-release package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,6 +22,12 @@ build-release: deps
 # The Debian package of the release build: build/release/quadrova_<version>_<arch>.deb
 package: build-release
 	cmake --build build/release --target package
+
+# The web front end on this machine only; for the school network: quadrova-server --listen 0.0.0.0:8080
+serve: deps
+	cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUADROVA_BUILD_TESTS=OFF
+	cmake --build build/release -j $(JOBS) --target quadrova-server
+	build/release/bin/quadrova-server --listen 127.0.0.1:8080
 
 run: build-release
 	@bash scripts/run-app.sh build/release/bin
@@ -35,6 +43,12 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bin/*_bench; do echo "== $$b"; $$b || exit 1; done
 
+# 64 keep-alive connections for 20 s against the server and against nginx serving a small file.
+bench-server: deps
+	cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUADROVA_BUILD_TESTS=OFF -DQUADROVA_BUILD_BENCH=ON
+	cmake --build build/bench -j $(JOBS) --target quadrova-server
+	bash bench/server_load.sh build/bench/bin/quadrova-server
+
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	cmake -S . -B build/fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
@@ -47,4 +61,4 @@ fuzz: deps
 tidy: deps
 	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DQUADROVA_SANITIZE=ON
 	run-clang-tidy -p build/test -quiet -j $(JOBS) \
-		'$(CURDIR)/(computing/[a-z_]+|computing/core/(numeric|exact)|renderers/[a-z]+|windows/[a-z_]+|cli|app|widgets)/[^/]*\.cpp$$'
+		'$(CURDIR)/(computing/[a-z_]+|computing/core/(numeric|exact)|renderers/[a-z]+|windows/[a-z_]+|cli|server|app|widgets)/[^/]*\.cpp$$'

@@ -12,7 +12,6 @@
 #include "app/window_access.h"
 #include "core/build_config.h"
 #include "analysis/analysis_driver.h"
-#include "analysis/approximation.h"
 #include "report/classic_text.h"
 #include "scheme/scheme_text.h"
 
@@ -178,8 +177,8 @@ void HauptFenster::erzeugeOberflaeche() {
     m_interpolB1 = knopf(flaeche, "Gl-Löser");
     m_extrasBox = new QCheckBox(QStringLiteral("Tangenten und Flächen"), flaeche);
     m_extrasBox->setChecked(einstellungen().value(QString::fromUtf8(kExtrasSchluessel), false).toBool());
-    m_state.ExtrasAktiviert = m_extrasBox->isChecked();
-    m_extraT->setVisible(m_state.ExtrasAktiviert);
+    m_extras = m_extrasBox->isChecked();
+    m_extraT->setVisible(m_extras);
     m_steckbriefB = knopf(flaeche, "Steckbrief");
     m_exaktKasten = new QCheckBox(QStringLiteral("Exakte Werte und Eigenschaften anhängen"), flaeche);
     m_exaktKasten->setChecked(einstellungen().value(QString::fromUtf8(kExaktSchluessel), false).toBool());
@@ -266,6 +265,8 @@ void HauptFenster::erzeugeAktionen() {
 
     QMenu* extras = menues->addMenu(QStringLiteral("E&xtras"));
     m_standardaufgabeAktion = aktion(extras, QStringLiteral("Standardaufgabe 1 …"), QKeySequence());
+    m_aufgabenAktion = aktion(extras, QStringLiteral("Aufgaben erzeugen…"), QKeySequence());
+    connect(m_aufgabenAktion, &QAction::triggered, this, &HauptFenster::aufgabenGewuenscht);
     connect(menues->FileSteckbrief, &QAction::triggered, this, &HauptFenster::steckbriefGewuenscht);
     dokumentBefehleAnlegen(*this, *menues);
 }
@@ -349,15 +350,15 @@ void HauptFenster::ergebnisZeigen(std::size_t ab) {
 
 void HauptFenster::starteAnalyse() {
     m_ausgabeF->clear();
-    m_ergebnis = quadrova::Analysieren(m_state, utf8(m_eingabeF->text()),
-                                       {.extras = m_state.ExtrasAktiviert, .exakt = m_exaktKasten->isChecked()});
+    m_ergebnis = quadrova::Analysieren(utf8(m_eingabeF->text()),
+                                       {.extras = m_extras, .exakt = m_exaktKasten->isChecked()});
     ergebnisZeigen(0);
     if (m_ergebnis.frageOffen) {
         // The incomplete report stays in view while the question is open.
         const auto& f = quadrova::kNaeherungsfrage;
         const std::size_t bisher = m_ergebnis.meldungen.size();
         const bool ja = DialogHook::frage(this, qs(std::string(f.text)), qs(std::string(f.ja)), qs(std::string(f.nein)));
-        quadrova::Fortsetzen(m_state, m_ergebnis, ja);
+        quadrova::Fortsetzen(m_ergebnis, ja);
         if (ja) ergebnisZeigen(bisher);
     }
     m_klassischerBericht = m_ausgabeF->toPlainText();
@@ -389,7 +390,7 @@ void HauptFenster::exaktUmschalten(bool an) {
 // The extras are part of the report: a report on the screen is made again for its own term, so
 // that what is shown always matches the switch.
 void HauptFenster::extrasUmschalten(bool an) {
-    m_state.ExtrasAktiviert = an;
+    m_extras = an;
     m_extraT->setVisible(an);
     if (m_berichtsTerm.isEmpty()) return;
     m_eingabeF->setText(m_berichtsTerm);
@@ -432,7 +433,6 @@ void HauptFenster::NeuKnopf_Action() {
     m_ausgabeF->clear();
     // Nothing of the old term may live on: the sketch, the supplement and the redraw for the
     // extras start again with the next analysis.
-    m_state.SkizzeBereit = false;
     m_ergebnis = {};
     m_klassischerBericht.clear();
     m_berichtsTerm.clear();
@@ -502,7 +502,7 @@ void HauptFenster::Speichern(const QString& s) {
 }
 
 void HauptFenster::ZeichneKnopf_Action() {
-    if (!m_state.SkizzeBereit) {
+    if (!skizzeBereit()) {
         DialogHook::meldung(this, QStringLiteral("Erst Kurve untersuchen"));
         return;
     }
@@ -512,13 +512,13 @@ void HauptFenster::ZeichneKnopf_Action() {
 // Space held while the button takes the focus draws at once; only a completed analysis has
 // usable ranges.
 void HauptFenster::ZeichneKnopf_GotFocus() {
-    if (DialogHook::leertasteGedrueckt() && m_state.SkizzeBereit) emit skizzeZeichnen();
+    if (DialogHook::leertasteGedrueckt() && skizzeBereit()) emit skizzeZeichnen();
 }
 
 // The hidden button: the approximation path once more on the last term read (nothing before one).
 void HauptFenster::BevelButton7_Action() {
     if (!m_ergebnis.eingelesen) return;
-    quadrova::Start2(m_state, m_ergebnis);
+    quadrova::Start2(m_ergebnis);
     m_ausgabeF->setPlainText(qs(quadrova::KlassischerText(m_ergebnis)));
     emit analyseBeendet();
 }

@@ -3,7 +3,6 @@
 // the analysis state of the whole program and is the surface the analysis writes to. It knows no
 // other window: it asks for them through its signals, and app/ connects those (window_access.h).
 
-#include "solver/analysis_state.h"
 #include "analysis/analysis_result.h"
 
 #include <QFont>
@@ -31,9 +30,6 @@ public:
 
     explicit HauptFenster(QWidget* parent = nullptr);
 
-    // The analysis state, shared with the secondary windows.
-    quadrova::AnalysisState& state() { return m_state; }
-    const quadrova::AnalysisState& state() const { return m_state; }
     // The result of the last run, as data (what the typeset document is made of).
     const quadrova::Analyseergebnis& ergebnis() const { return m_ergebnis; }
     // The result with the complete scheme (added on the first call after a run).
@@ -49,7 +45,9 @@ public:
 
     // The hidden activation: extras on and the standard-task button shown. The check box
     // "Tangenten und Flächen" switches the extras alone, both ways.
-    bool extrasAktiviert() const { return m_state.ExtrasAktiviert; }
+    bool extrasAktiviert() const { return m_extras; }
+    // The last run finished its report, so the sketch can be drawn ("Erst Kurve untersuchen" otherwise).
+    bool skizzeBereit() const { return m_ergebnis.skizze.has_value(); }
     void extrasAktivieren();
 
     // Opens the window at its own size where the screen's free area holds it, otherwise
@@ -87,6 +85,7 @@ public:
     QCheckBox* ExaktKasten() const { return m_exaktKasten; }
     QCheckBox* ExtrasBox() const { return m_extrasBox; }
     QAction* StandardaufgabeAktion() const { return m_standardaufgabeAktion; }
+    QAction* AufgabenAktion() const { return m_aufgabenAktion; }
     QAction* GroesserAktion() const { return m_groesserAktion; }
     QAction* KleinerAktion() const { return m_kleinerAktion; }
     QAction* NormalgroesseAktion() const { return m_normalgroesseAktion; }
@@ -108,6 +107,8 @@ signals:
     void gleichungsLoeserGewuenscht();
     void standardaufgabeGewuenscht();
     void steckbriefGewuenscht();
+    // Extras → "Aufgaben erzeugen…"
+    void aufgabenGewuenscht();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -135,8 +136,8 @@ private:
     void exaktUmschalten(bool an);
     void extrasUmschalten(bool an);
 
-    quadrova::AnalysisState m_state;
     quadrova::Analyseergebnis m_ergebnis;
+    bool m_extras = false;  // tangents and areas for the next run
     bool m_beendet = false; // the program is quitting: the close event needs no question
 
     QPlainTextEdit* m_ausgabeF = nullptr;
@@ -165,6 +166,7 @@ private:
     QString m_berichtsTerm;
     QCheckBox* m_extrasBox = nullptr;
     QAction* m_standardaufgabeAktion = nullptr;
+    QAction* m_aufgabenAktion = nullptr;
     QAction* m_groesserAktion = nullptr;
     QAction* m_kleinerAktion = nullptr;
     QAction* m_normalgroesseAktion = nullptr;

@@ -6,7 +6,9 @@
 #include "interpolation/interpolation_window.h"
 #include "sketch/sketch_window.h"
 #include "standard_task/standard_task_window.h"
+#include "app/task_worksheet.h"
 #include "steckbrief/steckbrief_window.h"
+#include "task_generator/task_window.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -67,6 +69,7 @@ void verbinden(HauptFenster& haupt) {
     QObject::connect(&haupt, &HauptFenster::gleichungsLoeserGewuenscht, &haupt, [] { fensterZeigen(gleichungsF()); });
     QObject::connect(&haupt, &HauptFenster::standardaufgabeGewuenscht, &haupt, [] { fensterZeigen(aufgF()); });
     QObject::connect(&haupt, &HauptFenster::steckbriefGewuenscht, &haupt, [] { fensterZeigen(steckbriefFenster()); });
+    QObject::connect(&haupt, &HauptFenster::aufgabenGewuenscht, &haupt, [] { fensterZeigen(aufgabenFenster()); });
     QObject::connect(&haupt, &HauptFenster::skizzeGewuenscht, &haupt, [] {
         GrafikFenster& skizze = grafikFenster();
         fensterZeigen(skizze);
@@ -102,6 +105,13 @@ void verbinden(HauptFenster& haupt, SteckbriefFenster& steckbrief) {
     QObject::connect(&steckbrief, &SteckbriefFenster::kurvenuntersuchung, &haupt, &HauptFenster::termUntersuchen);
 }
 
+void verbinden(AufgabenFenster& aufgaben) {
+    QObject::connect(&aufgaben, &AufgabenFenster::pdfGewuenscht, &aufgaben,
+                     [&aufgaben](const QList<QStringList>& g) { aufgabenblattSpeichern(&aufgaben, g); });
+    QObject::connect(&aufgaben, &AufgabenFenster::druckenGewuenscht, &aufgaben,
+                     [&aufgaben](const QList<QStringList>& g) { aufgabenblattDrucken(&aufgaben, g); });
+}
+
 HauptFenster& hauptFenster() {
     static HauptFenster* fenster = [] {
         auto* w = angemeldet(new HauptFenster);
@@ -133,5 +143,14 @@ AufgF& aufgF() {
 
 SteckbriefFenster& steckbriefFenster() {
     static SteckbriefFenster* fenster = verbunden<SteckbriefFenster>();
+    return *fenster;
+}
+
+AufgabenFenster& aufgabenFenster() {
+    static AufgabenFenster* fenster = [] {
+        auto* w = angemeldet(new AufgabenFenster);
+        verbinden(*w);
+        return w;
+    }();
     return *fenster;
 }

@@ -9,6 +9,7 @@ class IntFenster;
 class GleichungsF;
 class AufgF;
 class SteckbriefFenster;
+class AufgabenFenster;
 
 HauptFenster& hauptFenster();
 GrafikFenster& grafikFenster();
@@ -27,6 +28,10 @@ void verbinden(HauptFenster& haupt, SteckbriefFenster& steckbrief);
 
 // The window "Steckbrief".
 SteckbriefFenster& steckbriefFenster();
+
+// The window "Aufgaben erzeugen", whose worksheet requests are saved and printed by app/.
+AufgabenFenster& aufgabenFenster();
+void verbinden(AufgabenFenster& aufgaben);
 
 // Shows a window of the program in front; on its first showing no larger than the screen's free
 // area (nor smaller than the window allows).

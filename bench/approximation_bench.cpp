@@ -2,7 +2,7 @@
 // this road with the question answered yes.
 
 #include "solver/calculus.h"
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_with_state.h"
 #include "report/classic_text.h"
 #include "analysis/approximation.h"
 

@@ -2,7 +2,6 @@
 // sketch as PDF and as HTML, a worksheet of 30 terms as PDF (with its peak memory), and the
 // classic text beside them. In-process figures of the layout alone follow.
 
-#include "solver/analysis_state.h"
 #include "document/outputs.h"
 #include "analysis/analysis_driver.h"
 
@@ -91,11 +90,10 @@ void PdfImProzess(benchmark::State& state) {
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(argc, argv);
-    quadrova::AnalysisState st;
-    quadrova::Analyseergebnis r = quadrova::Analysieren(st, kBeispiel6, {.extras = true, .exakt = true});
-    quadrova::Fortsetzen(st, r, true);
+    quadrova::Analyseergebnis r = quadrova::Analysieren(kBeispiel6, {.extras = true, .exakt = true});
+    quadrova::Fortsetzen(r, true);
     for (auto _ : state) {
-        const QByteArray pdf = quadrova::doc::PdfDokument({{&st, &r}}, {});
+        const QByteArray pdf = quadrova::doc::PdfDokument({{&r}}, {});
         benchmark::DoNotOptimize(pdf.constData());
     }
 }

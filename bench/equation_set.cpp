@@ -3,11 +3,11 @@
 // set's doubles, blank-separated. With --zeiten each line also gets this solver's median time per equation in
 // nanoseconds (reading the field texts and solving, as the window does), measured in this process.
 // bench/compare_numpy.py feeds the same lines to numpy.roots.
+#include "core/number_format.h"
 #include "tests/equation_solver/reference_roots.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -16,12 +16,6 @@
 namespace {
 
 using namespace quadrova;
-
-std::string Zahl17(double x) {
-    std::array<char, 40> buf{};
-    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::general, 17);
-    return std::string(buf.data(), r.ptr);
-}
 
 double MedianNs(const KoeffTexte& texte) {
     GleichungsLoeser g;
@@ -56,7 +50,7 @@ int main(int argc, char** argv) {
                 texte[i] = referenz::ExakterText(t.a[i]);
                 zeile += " " + texte[i];
             }
-            if (zeiten) zeile += " " + Zahl17(MedianNs(texte));
+            if (zeiten) zeile += " " + Zahltext(MedianNs(texte), kMaschinenzahl);
             zeile += '\n';
             std::fwrite(zeile.data(), 1, zeile.size(), stdout);
         }

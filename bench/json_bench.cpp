@@ -2,7 +2,6 @@
 // with the exact values (computed once beforehand; only turning them into JSON is measured), on the
 // report benchmark's example terms with extras on and the approximation question answered yes.
 
-#include "solver/analysis_state.h"
 #include "analysis/analysis_driver.h"
 #include "report/analysis_json.h"
 
@@ -20,10 +19,9 @@ struct Lauf {
 };
 
 Lauf Analysieren(const char* term) {
-    quadrova::AnalysisState st;
     Lauf l;
-    l.r = quadrova::Analysieren(st, term, {.extras = true});
-    quadrova::Fortsetzen(st, l.r, true);
+    l.r = quadrova::Analysieren(term, {.extras = true});
+    quadrova::Fortsetzen(l.r, true);
     l.mitSchema = l.r;
     quadrova::SchemaErgaenzen(l.mitSchema);
     return l;

@@ -1,7 +1,6 @@
 // A whole analysis as the start button runs it: parse, solve, tables, description and extras, on
 // the main window's example terms (the approximation-road ones with the question answered yes).
 
-#include "solver/analysis_state.h"
 #include "analysis/analysis_driver.h"
 #include "report/classic_text.h"
 
@@ -10,15 +9,16 @@
 namespace {
 
 void GanzerLauf(benchmark::State& state, const char* term) {
-    quadrova::AnalysisState st; // one state for every run, as the main window keeps it
     std::string bericht;
+    bool skizze = false;
     for (auto _ : state) {
-        quadrova::Analyseergebnis r = quadrova::Analysieren(st, term, {.extras = true});
-        quadrova::Fortsetzen(st, r, true);
+        quadrova::Analyseergebnis r = quadrova::Analysieren(term, {.extras = true});
+        quadrova::Fortsetzen(r, true);
         bericht = quadrova::KlassischerText(r);
+        skizze = r.skizze.has_value();
         benchmark::DoNotOptimize(bericht.data());
     }
-    if (bericht.empty() || !st.SkizzeBereit) state.SkipWithError("kein fertiger Bericht");
+    if (bericht.empty() || !skizze) state.SkipWithError("kein fertiger Bericht");
 }
 
 BENCHMARK_CAPTURE(GanzerLauf, Beispiel1, " xxxxx + xxx + x");

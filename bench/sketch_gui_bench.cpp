@@ -16,9 +16,8 @@
 namespace {
 
 quadrova::Analyseergebnis analysiere(const char* term) {
-    quadrova::AnalysisState st;
-    quadrova::Analyseergebnis r = quadrova::Analysieren(st, term);
-    quadrova::Fortsetzen(st, r, true);
+    quadrova::Analyseergebnis r = quadrova::Analysieren(term);
+    quadrova::Fortsetzen(r, true);
     return r;
 }
 

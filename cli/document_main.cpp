@@ -1,5 +1,5 @@
-// quadrova-document: the typeset formats of quadrova-report (html, pdf), to which quadrova-report
-// hands its command line. Runs without a display: it brings up Qt's offscreen platform itself.
+// quadrova-document: the typeset formats of quadrova-report (html, pdf) and the sketch (svg), to
+// which quadrova-report hands its command line. Runs without a display: it brings up Qt's offscreen platform itself.
 //
 //   stdout  the document, unless -o names a file (a PDF only when stdout is not a terminal)
 //   stderr  each rejected term with its number and the reason
@@ -8,13 +8,10 @@
 
 #include "cli/cli_output.h"
 #include "cli/options.h"
-#include "document/content.h"
-#include "document/outputs.h"
-#include "analysis/analysis_driver.h"
+#include "cli/document_writer.h"
 
 #include <QGuiApplication>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -43,31 +40,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // Each analysis with its working memory, which the sketch figure reads.
-    struct Lauf {
-        std::unique_ptr<quadrova::AnalysisState> st = std::make_unique<quadrova::AnalysisState>();
-        quadrova::Analyseergebnis ergebnis;
-    };
-    std::vector<Lauf> analysen;
-    bool abgelehnt = false;
-    for (std::size_t i = 0; i < aufruf.terme.size(); ++i) {
-        Lauf a;
-        // The document always shows the exact values of the complete scheme.
-        a.ergebnis = quadrova::Analysieren(*a.st, aufruf.terme[i], {.extras = aufruf.extras, .exakt = true});
-        // The question the window asks is answered by the flag.
-        quadrova::Fortsetzen(*a.st, a.ergebnis, aufruf.naeherung);
-        if (a.ergebnis.eingelesen) {
-            analysen.push_back(std::move(a));
-            continue;
-        }
-        abgelehnt = true;
-        std::string grund;
-        for (const std::string& m : a.ergebnis.meldungen) grund += m + " ";
-        grund += a.ergebnis.ablehnung + " " + std::string(quadrova::kBitteKorrekt);
-        Schreibe(stderr, "quadrova-report: Term " + std::to_string(i + 1) + " (\"" + aufruf.terme[i] +
-                             "\") übersprungen: " + grund + "\n");
-    }
-    if (analysen.empty()) return 1;
+    const quadrova::werkzeug::Dokumentwunsch w{.pdf = pdf, .svg = aufruf.format == Format::Svg,
+                                               .ansicht = aufruf.ansicht, .extras = aufruf.extras, .naeherung = aufruf.naeherung,
+                                               .komma = !aufruf.dezimalpunkt, .platz = aufruf.platz};
+    const quadrova::werkzeug::Dokumentanalysen analysen = quadrova::werkzeug::DokumentAnalysieren(aufruf.terme, w);
+    Schreibe(stderr, analysen.err);
+    if (analysen.analysen.empty()) return 1;
 
     // Text rendering needs fonts, which need a platform; no display is needed for files.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -75,13 +53,5 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
 
-    std::vector<quadrova::doc::Bericht> berichte;
-    berichte.reserve(analysen.size());
-    for (const auto& a : analysen) berichte.push_back({&a.ergebnis});
-    quadrova::doc::Ausgabeoptionen o;
-    o.komma = !aufruf.dezimalpunkt;
-    o.platz = aufruf.platz;
-    const std::string daten = pdf ? quadrova::doc::PdfDokument(berichte, o).toStdString()
-                                  : quadrova::doc::HtmlDokument(berichte, o);
-    return quadrova::cli::Ausgeben(aufruf, daten, abgelehnt ? 1 : 0);
+    return quadrova::cli::Ausgeben(aufruf, quadrova::werkzeug::DokumentSetzen(analysen, w), analysen.abgelehnt ? 1 : 0);
 }

@@ -8,26 +8,20 @@
 //           reason and the request for a correct term (without --json)
 //   exit    0 report written, 1 input rejected, 2 usage error
 //
-// The typeset formats (html, pdf) are written by quadrova-document, which this tool becomes
+// The typeset formats (html, pdf) and the sketch (svg) are written by quadrova-document, which this tool becomes
 // through exec: the text path never loads Qt's GUI libraries and keeps its start-up time.
 
 #include "cli/cli_output.h"
 #include "cli/family_report.h"
 #include "cli/options.h"
-#include "analysis/analysis_driver.h"
-#include "report/classic_text.h"
-#include "scheme/scheme_text.h"
-#include "report/analysis_json.h"
+#include "cli/report_writer.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <string>
-#include <string_view>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -57,48 +51,20 @@ int main(int argc, char** argv) {
     if (!schar && (aufruf.bereich || !aufruf.bedingungen.empty()))
         return quadrova::cli::Beenden(quadrova::cli::Aufruffehler(
             "--bereich und --bedingung gelten nur für eine Funktionenschar (einen Term mit Parameter)"));
-    if (aufruf.format == Format::Html || aufruf.format == Format::Pdf) {
+    if (aufruf.format == Format::Html || aufruf.format == Format::Pdf || aufruf.format == Format::Svg) {
         for (const auto& t : aufruf.terme)
             if (quadrova::cli::IstSchar(t))
                 return quadrova::cli::Beenden(quadrova::cli::Aufruffehler(
-                    "eine Funktionenschar gibt es noch nicht als Dokument; bitte --format text oder json"));
+                    "eine Funktionenschar gibt es noch nicht als Dokument oder Bild; bitte --format text oder json"));
         return Dokumentwerkzeug(argv);
     }
     if (schar) return quadrova::cli::ScharAusgeben(aufruf);
-    const bool json = aufruf.format == Format::Json;
 
-    quadrova::AnalysisState st;
-    // The JSON output adds the exact values itself, where their internal errors are caught.
-    quadrova::Analyseergebnis ergebnis =
-        quadrova::Analysieren(st, aufruf.terme.front(), {.extras = aufruf.extras, .exakt = aufruf.vollstaendig && !json});
-    // The question the window asks is answered by the flag.
-    quadrova::Fortsetzen(st, ergebnis, aufruf.naeherung);
-
-    if (json) {
-        if (!ergebnis.eingelesen) {
-            std::vector<std::string> zeilen = ergebnis.meldungen;
-            zeilen.push_back(ergebnis.ablehnung);
-            zeilen.emplace_back(quadrova::kBitteKorrekt);
-            return quadrova::cli::Ausgeben(aufruf, quadrova::FehlerAlsJson(zeilen) + "\n", 1);
-        }
-        for (const std::string& m : ergebnis.meldungen) Schreibe(stderr, m + "\n");
-        // The exact values stand beside the analysis result: they come from the exact library.
-        std::string text;
-        try {
-            quadrova::SchemaErgaenzen(ergebnis);
-            text = quadrova::AlsJson(ergebnis);
-        } catch (const std::exception& e) {
-            Schreibe(stderr, std::string("Interner Fehler: ") + e.what() + "\n");
-            return 1;
-        }
-        return quadrova::cli::Ausgeben(aufruf, text + "\n", 0);
-    }
-    for (const std::string& m : ergebnis.meldungen) Schreibe(stderr, m + "\n");
-    if (!ergebnis.eingelesen) {
-        Schreibe(stderr, ergebnis.ablehnung + "\n" + std::string(quadrova::kBitteKorrekt) + "\n");
-        return 1;
-    }
-    std::string bericht = quadrova::KlassischerText(ergebnis);
-    if (ergebnis.schema) bericht = quadrova::schema::MitSchema(bericht, *ergebnis.schema);
-    return quadrova::cli::Ausgeben(aufruf, bericht + "\n", 0);
+    const quadrova::werkzeug::Ausgabe a = quadrova::werkzeug::BerichtSchreiben(
+        aufruf.terme.front(), {.json = aufruf.format == Format::Json, .extras = aufruf.extras,
+                               .naeherung = aufruf.naeherung, .vollstaendig = aufruf.vollstaendig});
+    Schreibe(stderr, a.err);
+    // A rejected term has no report to write (with --json its error object goes to stdout).
+    if (a.out.empty()) return a.code;
+    return quadrova::cli::Ausgeben(aufruf, a.out, a.code);
 }

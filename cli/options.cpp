@@ -3,6 +3,8 @@
 #include "cli/cli_output.h"
 #include "core/build_config.h"
 
+#include "cli/view_text.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +20,7 @@ constexpr std::string_view kUsage =
     "Aufruf: quadrova-report [--json] [--extras] [--no-approx] [--vollstaendig] TERM\n"
     "        quadrova-report --format text|json|html|pdf [-o DATEI] [--extras] [--no-approx] [--vollstaendig]\n"
     "                        [--dezimalpunkt] [--platz] TERM...\n"
+    "        quadrova-report --format svg [-o DATEI] [--ansicht LINKS:RECHTS:UNTEN:OBEN] TERM\n"
     "        quadrova-report [--json|--format text|json] [--bereich \"t > 0\"] [--bedingung \"P(3|0)\"]... TERM\n"
     "Schreibt die Kurvenuntersuchung des Polynoms TERM (3. bis 5. Grades, ganzzahlige Koeffizienten),\n"
     "für einen Term mit einem Parameter (x^3 - t x^2) die Untersuchung der Funktionenschar.\n"
@@ -26,7 +29,8 @@ constexpr std::string_view kUsage =
     "  --no-approx     die Frage nach Näherungsverfahren mit \"Nein danke\" beantworten\n"
     "  --vollstaendig  exakte Werte und Eigenschaften (Symmetrie, Grenzverhalten, Monotonie, Krümmung)\n"
     "                  anhängen (im html/pdf-Dokument immer enthalten)\n"
-    "  --format F      text (Vorgabe), json, html (eine Datei mit Skizze) oder pdf (A4)\n"
+    "  --format F      text (Vorgabe), json, html (eine Datei mit Skizze), pdf (A4) oder svg (die Skizze)\n"
+    "  --ansicht A     svg: der gezeigte Ausschnitt, z. B. -2:7:-40:10 (Vorgabe: wie im Skizzenfenster)\n"
     "  -o DATEI        in DATEI schreiben statt auf die Standardausgabe\n"
     "  --dezimalpunkt  html/pdf: Dezimalpunkt statt Dezimalkomma\n"
     "  --platz         Arbeitsblatt: Platz zum Rechnen unter jeder Aufgabe\n"
@@ -43,6 +47,7 @@ std::optional<Format> FormatAus(std::string_view s) {
     if (s == "json") return Format::Json;
     if (s == "html") return Format::Html;
     if (s == "pdf") return Format::Pdf;
+    if (s == "svg") return Format::Svg;
     return std::nullopt;
 }
 
@@ -96,13 +101,18 @@ std::variant<Aufruf, Abbruch> Lesen(int argc, const char* const* argv) {
         else if (arg == "--format" || arg.starts_with("--format=")) {
             const auto w = wert("--format");
             const auto f = w ? FormatAus(*w) : std::nullopt;
-            if (!f) return Aufruffehler("--format erwartet text, json, html oder pdf");
+            if (!f) return Aufruffehler("--format erwartet text, json, html, pdf oder svg");
             a.format = *f;
+        } else if (arg == "--ansicht" || arg.starts_with("--ansicht=")) {
+            const auto w = wert("--ansicht");
+            a.ansicht = w ? werkzeug::AnsichtLesen(*w) : std::nullopt;
+            if (!a.ansicht) return Aufruffehler("--ansicht erwartet LINKS:RECHTS:UNTEN:OBEN mit LINKS < RECHTS und UNTEN < OBEN");
         } else {
             return Aufruffehler("unbekannte Option " + std::string(arg));
         }
     }
     if (a.terme.empty()) return Aufruffehler("TERM fehlt");
+    if (a.ansicht && a.format != Format::Svg) return Aufruffehler("--ansicht gilt nur mit --format svg");
     const bool dokument = a.format == Format::Html || a.format == Format::Pdf;
     if (a.terme.size() > 1 && !dokument)
         return Aufruffehler("nur ein TERM erlaubt (Terme mit Leerzeichen in Anführungszeichen setzen; "

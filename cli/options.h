@@ -2,6 +2,7 @@
 // The command line of quadrova-report, read once for the text tool and for the document tool
 // that it hands the typeset formats to.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <variant>
@@ -9,7 +10,7 @@
 
 namespace quadrova::cli {
 
-enum class Format { Text, Json, Html, Pdf };
+enum class Format { Text, Json, Html, Pdf, Svg };
 
 struct Aufruf {
     Format format = Format::Text;
@@ -19,6 +20,8 @@ struct Aufruf {
     bool vollstaendig = false;
     bool platz = false;
     bool dezimalpunkt = false;
+    // svg: the part of the plane shown, left, right, bottom, top; none: the sketch window's start view.
+    std::optional<std::array<double, 4>> ansicht;
     std::vector<std::string> terme;
     std::optional<std::string> bereich;  // --bereich: the parameter's domain of a family
     std::vector<std::string> bedingungen; // --bedingung: questions on the parameter

@@ -11,13 +11,8 @@
 //   exit    0 solved, 1 input rejected (with -: any line rejected), 2 usage error
 
 #include "cli/cli_output.h"
-#include "core/school_equation.h"
-#include "equation_solver/equation_solver.h"
+#include "cli/solve_writer.h"
 
-#include <nlohmann/json.hpp>
-
-#include <array>
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -25,10 +20,6 @@
 #include <vector>
 
 namespace {
-
-using quadrova::GleichungsLoeser;
-using quadrova::KoeffTexte;
-using quadrova::Lesung;
 
 constexpr std::string_view kUsage =
     "Aufruf: quadrova-solve [--json] A0 A1 ... An\n"
@@ -50,101 +41,13 @@ int Aufruffehler(const std::string& grund) {
     return quadrova::cli::Aufruffehler("quadrova-solve", grund, kUsage);
 }
 
-// A JSON string; bytes that are no UTF-8 (a field may hold anything) become U+FFFD.
-std::string JsonText(const std::string& s) {
-    return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-// C's "%.17g" without the locale: enough digits to give back the double exactly.
-std::string Zahl17(double x) {
-    std::array<char, 40> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::general, 17);
-    return std::string(buf.data(), res.ptr);
-}
-
-struct Ergebnis {
-    bool ok = false;
-    std::string text; // the answer, or the message of a rejected input
-};
-
-Ergebnis Loese(GleichungsLoeser& g, const std::vector<std::string>& felder) {
-    KoeffTexte texte{};
-    for (std::size_t i = 0; i < felder.size(); ++i) texte[i] = felder[i];
-    g.Init();
-    const Lesung l = g.GleichungEinlesen(texte);
-    if (l != Lesung::Ok) return {false, g.Meldung(l)};
-    g.Ableiten();
-    g.NullstellenBerechnen();
-    return {true, g.Antwort()};
-}
-
-// An equation in school notation: both sides read by the school reader, the difference cleared of
-// denominators, its whole coefficients solved as the fields would hold them.
-Ergebnis LoeseGleichung(GleichungsLoeser& g, const std::string& gleichung) {
-    const quadrova::SchulTermLesung l = quadrova::SchulGleichungLesen(gleichung);
-    if (!l.polynom) return {false, l.fehler->meldung()};
-    return Loese(g, quadrova::GanzzahligeKoeffizienten(*l.polynom));
-}
-
-// The arguments are an equation when one of them holds "=", or when a single one holds an x:
-// no coefficient text contains either, so today's coefficient form is read as before.
-bool IstGleichung(const std::vector<std::string>& felder) {
-    for (const std::string& f : felder)
-        if (f.find('=') != std::string::npos) return true;
-    return felder.size() == 1 && felder[0].find_first_of("xX") != std::string::npos;
-}
-
-std::string Verbunden(const std::vector<std::string>& felder) {
-    std::string s;
-    for (const std::string& f : felder) s += (s.empty() ? "" : " ") + f;
-    return s;
-}
-
-std::string Json(const GleichungsLoeser& g, const Ergebnis& e) {
-    if (!e.ok) return "{\"fehler\": " + JsonText(e.text) + "}";
-    // The numbers are written here with their 17 digits; the texts go through the JSON library.
-    std::string s = "{\"loesungen\": [";
-    for (int i = 1; i <= g.anzahlLoesungen(); ++i) {
-        if (i > 1) s += ", ";
-        s += "{\"x\": " + Zahl17(g.loesung(i)) + ", \"vielfachheit\": " + std::to_string(g.vielfachheit(i)) + "}";
-    }
-    return s + "], \"text\": " + JsonText(e.text) + "}";
-}
-
-std::vector<std::string> Woerter(const std::string& zeile) {
-    std::vector<std::string> w;
-    std::size_t i = 0;
-    while (i < zeile.size()) {
-        const std::size_t a = zeile.find_first_not_of(" \t\r", i);
-        if (a == std::string::npos) break;
-        const std::size_t b = std::min(zeile.find_first_of(" \t\r", a), zeile.size());
-        w.push_back(zeile.substr(a, b - a));
-        i = b;
-    }
-    return w;
-}
-
 int AusStdin() {
-    GleichungsLoeser g;
     bool abgelehnt = false;
     std::string zeile;
     while (std::getline(std::cin, zeile)) {
-        const std::vector<std::string> felder = Woerter(zeile);
-        std::string out;
-        if (zeile.find('=') != std::string::npos) {
-            const Ergebnis e = LoeseGleichung(g, zeile);
-            abgelehnt = abgelehnt || !e.ok;
-            out = Json(g, e);
-        } else if (felder.size() > quadrova::MaxGrad + 1) {
-            out = "{\"fehler\": " + JsonText("Höchstens 11 Koeffizienten (Grad 10)") + "}";
-            abgelehnt = true;
-        } else {
-            const Ergebnis e = Loese(g, felder);
-            abgelehnt = abgelehnt || !e.ok;
-            out = Json(g, e);
-        }
-        out += '\n';
-        Schreibe(stdout, out);
+        const quadrova::werkzeug::Ausgabe a = quadrova::werkzeug::GleichungszeileLoesen(zeile);
+        abgelehnt = abgelehnt || a.code != 0;
+        Schreibe(stdout, a.out);
     }
     return abgelehnt ? 1 : 0;
 }
@@ -177,17 +80,9 @@ int main(int argc, char** argv) {
         if (!json) return Aufruffehler("\"-\" (Standardeingabe) nur mit --json");
         return AusStdin();
     }
-    if (felder.empty()) return Aufruffehler("keine Koeffizienten angegeben");
-    const bool gleichung = IstGleichung(felder);
-    if (!gleichung && felder.size() > quadrova::MaxGrad + 1)
-        return Aufruffehler("höchstens 11 Koeffizienten (Grad 10)");
-
-    GleichungsLoeser g;
-    const Ergebnis e = gleichung ? LoeseGleichung(g, Verbunden(felder)) : Loese(g, felder);
-    if (json) {
-        Schreibe(stdout, Json(g, e) + "\n");
-    } else {
-        Schreibe(e.ok ? stdout : stderr, e.text + "\n");
-    }
-    return e.ok ? 0 : 1;
+    const quadrova::werkzeug::Ausgabe a = quadrova::werkzeug::GleichungLoesen(felder, json);
+    if (a.code == 2) return Aufruffehler(a.err);
+    Schreibe(stdout, a.out);
+    Schreibe(stderr, a.err);
+    return a.code;
 }

@@ -8,8 +8,8 @@
 //   exit    0 solved (whatever kind of system), 1 unreadable task, 2 usage error
 
 #include "cli/cli_output.h"
+#include "cli/steckbrief_writer.h"
 #include "steckbrief/steckbrief.h"
-#include "steckbrief/steckbrief_json.h"
 
 #include <cstdio>
 #include <iostream>
@@ -82,12 +82,8 @@ int main(int argc, char** argv) {
     if (!grad) return Aufruffehler("--grad N fehlt");
     if (!mitBedingung) bedingungen.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
 
-    const auto lauf = quadrova::steckbrief::Loesen(*grad, bedingungen);
-    if (!lauf.ergebnis) {
-        if (json) Schreibe(stdout, quadrova::steckbrief::FehlerAlsJson(lauf.fehler) + "\n");
-        for (const auto& f : lauf.fehler) Schreibe(stderr, f + "\n");
-        return 1;
-    }
-    Schreibe(stdout, json ? quadrova::steckbrief::AlsJson(*lauf.ergebnis) + "\n" : lauf.ergebnis->text);
-    return 0;
+    const quadrova::werkzeug::Ausgabe a = quadrova::werkzeug::SteckbriefSchreiben(*grad, bedingungen, json);
+    Schreibe(stdout, a.out);
+    Schreibe(stderr, a.err);
+    return a.code;
 }

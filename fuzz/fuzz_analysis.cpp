@@ -4,7 +4,7 @@
 
 #include "analysis_properties.h"
 #include "solver/analysis_state.h"
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_with_state.h"
 #include "report/classic_text.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "solver/analysis_state.h"
 #include "fuzz_fields.h"
 #include "interpolation/interpolation_run.h"
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_with_state.h"
 
 #include <cstdint>
 

@@ -8,7 +8,7 @@
 #include "analysis_properties.h"
 #include "solver/analysis_state.h"
 #include "core/number_text.h"
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_with_state.h"
 
 #include <array>
 #include <cstdint>

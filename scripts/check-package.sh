@@ -17,7 +17,8 @@ dpkg-deb --contents "$deb"
 inhalt=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 fehlt=0
 for f in ./usr/bin/quadrova ./usr/bin/quadrova-report ./usr/bin/quadrova-document ./usr/bin/quadrova-solve \
-         ./usr/bin/quadrova-steckbrief \
+         ./usr/bin/quadrova-steckbrief ./usr/bin/quadrova-interpolation ./usr/bin/quadrova-server \
+         ./usr/lib/systemd/system/quadrova-server@.service ./usr/share/doc/quadrova/examples/nginx-quadrova.conf \
          ./usr/share/applications/quadrova.desktop \
          ./usr/share/icons/hicolor/scalable/apps/quadrova.svg \
          ./usr/share/metainfo/org.example.quadrova.metainfo.xml; do

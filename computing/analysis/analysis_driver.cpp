@@ -1,4 +1,6 @@
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_with_state.h"
+
+#include "analysis/approximation.h"
 
 #include "solver/calculus.h"
 #include "core/int_helpers.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace quadrova {
 
@@ -95,6 +98,21 @@ void Fortsetzen(AnalysisState& st, Analyseergebnis& r, bool naeherungGewuenscht)
     r.frageOffen = false;
     if (naeherungGewuenscht) NaeherungDurchfuehren(st, r);
     r.meldungen = st.Meldungen;
+}
+
+Analyseergebnis Analysieren(std::string_view term, const Analyseoptionen& optionen) {
+    auto st = std::make_shared<AnalysisState>();
+    Analyseergebnis r = Analysieren(*st, term, optionen);
+    if (r.eingelesen) r.arbeitsspeicher = std::move(st);
+    return r;
+}
+
+void Fortsetzen(Analyseergebnis& r, bool naeherungGewuenscht) {
+    if (r.arbeitsspeicher) Fortsetzen(*r.arbeitsspeicher, r, naeherungGewuenscht);
+}
+
+void Start2(Analyseergebnis& r) {
+    if (r.eingelesen && r.arbeitsspeicher) Start2(*r.arbeitsspeicher, r);
 }
 
 } // namespace quadrova

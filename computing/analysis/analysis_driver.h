@@ -5,11 +5,13 @@
 // itself — the window with a message box, the command line by its flag — and hands the answer to
 // Fortsetzen.
 //
-//   Analyseergebnis r = Analysieren(st, term, {.extras = true});
-//   if (r.frageOffen) Fortsetzen(st, r, Nachfragen(kNaeherungsfrage));
+//   Analyseergebnis r = Analysieren(term, {.extras = true});
+//   if (r.frageOffen) Fortsetzen(r, Nachfragen(kNaeherungsfrage));
 //   zeigen(KlassischerText(r));
+//
+// The working memory of the run stays inside the analysis; the result carries it, opaque, for the
+// continuation.
 
-#include "solver/analysis_state.h"
 #include "analysis/analysis_result.h"
 
 #include <string>
@@ -35,12 +37,16 @@ inline constexpr Naeherungsfrage kNaeherungsfrage = {
 // The request that follows the reason of every rejection of the typed term.
 inline constexpr std::string_view kBitteKorrekt = "Bitte Funktionsterm korrekt eingeben";
 
-// Analyses the typed term in the working memory st (which the sketch reads afterwards).
-Analyseergebnis Analysieren(AnalysisState& st, std::string_view term, const Analyseoptionen& optionen = {});
+// Analyses the typed term.
+Analyseergebnis Analysieren(std::string_view term, const Analyseoptionen& optionen = {});
 
 // The answer to the approximation question: yes runs the approximation path, no leaves the
 // report without a description. Does nothing unless r.frageOffen.
-void Fortsetzen(AnalysisState& st, Analyseergebnis& r, bool naeherungGewuenscht);
+void Fortsetzen(Analyseergebnis& r, bool naeherungGewuenscht);
+
+// The approximation path once more on a term that was read (the hidden button "Start2"); does
+// nothing for a rejected term.
+void Start2(Analyseergebnis& r);
 
 // Adds the complete scheme to a result that was read without it (the exact values asked for after
 // the run); does nothing when it is there already or the term was rejected. It depends on the

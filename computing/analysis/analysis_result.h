@@ -15,17 +15,20 @@
 // analysis/approximation.cpp), and write it in report/analysis_json.cpp and docs/json-schema.md
 // (with schema version 1 kept as long as the addition is an optional member).
 
-#include "solver/analysis_state.h"
+#include "core/counted_arrays.h"
 #include "core/solution_method.h"
 #include "scheme/complete_scheme.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace quadrova {
+
+struct AnalysisState; // the working memory, private to the analysis
 
 // Which way the run took after the school methods.
 enum class Berichtsweg : std::uint8_t {
@@ -227,6 +230,8 @@ struct Analyseergebnis {
     // The complete scheme with exact values, computed once per result when asked for
     // (Analyseoptionen::exakt, or SchemaErgaenzen afterwards); absent for a rejected term.
     std::optional<schema::KomplettesSchema> schema;
+    // The working memory a continuation goes on with (Fortsetzen, Start2); opaque to every reader.
+    std::shared_ptr<AnalysisState> arbeitsspeicher;
 };
 
 // The zero set of f^(i) that the report ends with: from the approximation path when it ran.

@@ -1,35 +1,19 @@
 #include "core/number_text.h"
 
-#include <array>
+#include "core/number_format.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace quadrova {
 
-namespace {
-
-// Below 10^15 every whole double is exactly an integer of at most 15 digits, so the plain digits
-// are the value itself (and a canonical term's constant never turns into exponent form).
-constexpr double kPlainLimit = 1e15;
-
-} // namespace
-
 std::string Str(std::int64_t v) {
-    std::array<char, 24> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v);
-    return std::string(buf.data(), res.ptr);
+    return Zahltext(v, Zahlschreibweise{});
 }
 
 std::string Str(double v) {
-    if (v == 0) return "0"; // also -0
-    if (std::isfinite(v) && std::fabs(v) < kPlainLimit && v == std::trunc(v)) {
-        return Str(static_cast<std::int64_t>(v));
-    }
-    // The general format with precision 7 is C's "%.7g" without the locale.
-    std::array<char, 64> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::general, 7);
-    return std::string(buf.data(), res.ptr);
+    return Zahltext(v, Zahlschreibweise{});
 }
 
 double Val(std::string_view s) {

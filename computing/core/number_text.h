@@ -1,5 +1,6 @@
 #pragma once
-// The one conversion of numbers to text for the whole program. Locale-free (std::to_chars).
+// The classic report's number texts (Str) and the reading of numbers (Val). Both are the default
+// Zahlschreibweise of the one number formatter (core/number_format.h); locale-free.
 
 #include <cstdint>
 #include <string>

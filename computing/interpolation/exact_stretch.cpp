@@ -1,10 +1,10 @@
 #include "interpolation/exact_stretch.h"
 
 #include "core/int_helpers.h"
+#include "core/number_format.h"
 
 #include <charconv>
 #include <string>
-#include <string_view>
 
 namespace quadrova::interpolation {
 
@@ -16,12 +16,14 @@ mpz_class zehnHoch(unsigned long e) {
     return p;
 }
 
+// The shortest decimal text that reads back as the same double.
+constexpr Zahlschreibweise kKuerzeste{.ziffern = Zahlschreibweise::Ziffern::kuerzeste,
+                                      .ganzeAlsZiffern = false};
+
 } // namespace
 
 mpq_class ExakterWert(double v) {
-    std::array<char, 64> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v);
-    const std::string_view text(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
+    const std::string text = Zahltext(v, kKuerzeste);
 
     // The shortest text has the shape [-]digits[.digits][e(+|-)digits].
     std::size_t pos = 0;

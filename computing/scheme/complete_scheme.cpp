@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 
 namespace quadrova::schema {
@@ -109,20 +108,7 @@ std::optional<std::string> Formel(const ExakteZahl& z) {
 }
 
 std::string Anzeige(const ExakteZahl& z) {
-    return z.baum ? exact::Anzeige(*z.baum) : Dezimal(z.wert);
-}
-
-std::string Dezimal(double v) {
-    std::array<char, 400> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, 5);
-    std::string s(buf.data(), res.ptr);
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0') s.pop_back();
-        if (s.back() == '.') s.pop_back();
-    }
-    if (s == "-0") s = "0";
-    if (s.starts_with('-')) s = "\u2212" + s.substr(1);
-    return s;
+    return z.baum ? exact::Anzeige(*z.baum) : Zahltext(z.wert, kDezimal);
 }
 
 KomplettesSchema BerechneSchema(std::span<const std::int64_t> koeffizienten) {

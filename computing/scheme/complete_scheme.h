@@ -4,6 +4,8 @@
 // and curvature. Computed from the integer coefficients alone, so it is the same whichever road the
 // classic report took. Renderers: scheme_text.h (German text), exact_json.h (the "exakt" member).
 
+#include "core/number_format.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,7 +30,7 @@ struct ExakteZahl {
 
 // The machine notation "(3 + sqrt(5))/2"; empty without closed form.
 std::optional<std::string> Formel(const ExakteZahl& z);
-// The display notation "(3 + √5)/2", or the decimal text (Dezimal) without closed form.
+// The display notation "(3 + √5)/2", or the decimal text (kDezimal) without closed form.
 std::string Anzeige(const ExakteZahl& z);
 
 // Said of every number that keeps its decimal value.
@@ -79,7 +81,8 @@ struct KomplettesSchema {
 // koeffizienten[k] is the coefficient of x^k; the degree is 1 or more.
 KomplettesSchema BerechneSchema(std::span<const std::int64_t> koeffizienten);
 
-// The decimal text of the display notation: five places, trailing zeros dropped, U+2212 minus.
-std::string Dezimal(double v);
+// The decimals of the display notation: five places, trailing zeros dropped, U+2212 minus.
+inline constexpr Zahlschreibweise kDezimal{
+    .ziffern = Zahlschreibweise::Ziffern::nachkomma, .stellen = 5, .unicodeMinus = true};
 
 } // namespace quadrova::schema

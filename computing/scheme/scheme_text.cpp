@@ -12,10 +12,6 @@ namespace {
 
 constexpr const char* kMinus = "\u2212";
 
-std::string Ganz(std::int64_t v) {
-    return v < 0 ? kMinus + std::to_string(v).substr(1) : std::to_string(v);
-}
-
 std::string Unendlich(int vorzeichen) {
     return vorzeichen > 0 ? "+\u221e" : std::string(kMinus) + "\u221e";
 }
@@ -47,7 +43,8 @@ std::string Koordinaten(const std::string& name, const std::string& x, const std
 // "H(1 + √2 | −4 − 4√2) ≈ H(2.41421 | −9.65685)"; integers need no decimals beside them, and a point
 // without closed form is given rounded.
 std::string PunktText(const ExakterPunkt& p, const std::string& name) {
-    const std::string gerundet = Koordinaten(name, Dezimal(p.x.wert), Dezimal(p.y.wert));
+    const std::string gerundet =
+        Koordinaten(name, Zahltext(p.x.wert, kDezimal), Zahltext(p.y.wert, kDezimal));
     if (!p.x.baum || !p.y.baum) return "\u2248 " + gerundet + " (" + kKeineGeschlosseneForm + ")";
     std::string t = Koordinaten(name, Anzeige(p.x), Anzeige(p.y));
     if (!p.x.ganz || !p.y.ganz) t += " \u2248 " + gerundet;
@@ -141,7 +138,7 @@ std::string KruemmungText(const KomplettesSchema& s) {
 
 std::string YAchsenText(const KomplettesSchema& s) {
     // "S_y" is the subscript of the school notation written on one line.
-    return "S_y(0 | " + Ganz(s.yAchsenabschnitt) + ")";
+    return "S_y(0 | " + Zahltext(s.yAchsenabschnitt, kDezimal) + ")";
 }
 
 std::string SchemaText(const KomplettesSchema& s) {

@@ -1,5 +1,7 @@
 #include "steckbrief/school_notation.h"
 
+#include "core/number_format.h"
+
 #include <array>
 
 namespace quadrova::steckbrief {
@@ -7,6 +9,7 @@ namespace quadrova::steckbrief {
 namespace {
 
 constexpr std::string_view kMinus = "\u2212";
+constexpr Zahlschreibweise kSchulzahl{.unicodeMinus = true};
 
 std::string Betrag(const mpq_class& q) {
     const mpq_class b = abs(q);
@@ -16,7 +19,7 @@ std::string Betrag(const mpq_class& q) {
 } // namespace
 
 std::string Zahl(const mpq_class& q) {
-    return (sgn(q) < 0 ? std::string(kMinus) : std::string()) + Betrag(q);
+    return Zeichensetzung(ZahlAscii(q), kSchulzahl);
 }
 
 std::string ZahlAscii(const mpq_class& q) {

@@ -19,7 +19,7 @@ constexpr double kMinBreiteCm = 8.0, kMinHoeheCm = 6.0;
 
 // Centimetres with two decimals, trailing zeros dropped.
 std::string Cm(double v, Zahlformat z) {
-    return Zahl(std::round(v * 100) / 100, z);
+    return Zahltext(v, Dokumentzahl(z, {.nachkomma = 2}));
 }
 
 // A range narrower than `mindest` units is widened about its middle to that width.

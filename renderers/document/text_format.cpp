@@ -1,11 +1,10 @@
 #include "document/text_format.h"
 
-#include "core/number_text.h"
+#include "core/number_format.h"
 #include "core/term_printing.h"
 
 #include <cctype>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -24,17 +23,6 @@ bool Buchstabe(char c) {
 
 bool Ziffer(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-// Decimal sign and minus of a plain number text.
-std::string Zeichen(std::string_view s, Zahlformat z) {
-    std::string r;
-    for (char c : s) {
-        if (c == '-') r += kMinus;
-        else if (c == '.' && z.komma) r += ',';
-        else r += c;
-    }
-    return r;
 }
 
 // Runs of blanks become one; no blank after an opening or before a closing bracket, nor before
@@ -158,13 +146,16 @@ std::string PunkteBinden(std::string_view html) {
     return r;
 }
 
+Zahlschreibweise Dokumentzahl(Zahlformat z, Rundung r) {
+    return {.rundung = r, .komma = z.komma, .unicodeMinus = true};
+}
+
 std::string Zahl(double v, Zahlformat z) {
-    return Zeichen(Str(v), z);
+    return Zahltext(v, Dokumentzahl(z));
 }
 
 std::string TabellenZahl(double v, Zahlformat z) {
-    const double gerundet = std::round(v * 1000) / 1000;
-    return Zahl(gerundet == 0 ? 0.0 : gerundet, z);
+    return Zahltext(v, Dokumentzahl(z, {.nachkomma = 3}));
 }
 
 std::string Html(std::string_view s) {

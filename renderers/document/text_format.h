@@ -4,6 +4,8 @@
 // sentences turned into HTML fragments. Qt-free; the HTML is the shared input of the HTML file,
 // the PDF and the print.
 
+#include "core/number_format.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -16,8 +18,10 @@ struct Zahlformat {
     bool komma = true;
 };
 
-// The number as the classic report writes it (at most 7 significant digits), with the chosen
-// decimal sign and U+2212 for the minus.
+// The document's numbers: the classic report's digits (at most 7 significant), the chosen decimal
+// sign and U+2212 for the minus, after the rounding r.
+Zahlschreibweise Dokumentzahl(Zahlformat z, Rundung r = {});
+
 std::string Zahl(double v, Zahlformat z);
 
 // A table cell: at most three decimals, so a row of eleven points fits the width of A4.

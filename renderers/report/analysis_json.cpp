@@ -1,6 +1,7 @@
 #include "report/analysis_json.h"
 
 #include "core/json_writer.h"
+#include "core/number_text.h"
 #include "scheme/exact_json.h"
 
 #include <array>
@@ -215,7 +216,7 @@ std::string AlsJson(const Analyseergebnis& r) {
     // The polynomial of the term as read: exact rationals as texts, lowest power first.
     w.Schluessel("polynom").ObjektAnfang();
     w.Schluessel("koeffizienten").ArrayAnfang();
-    for (int k = 0; k <= r.grad; ++k) w.Wert(std::to_string(r.f[static_cast<std::size_t>(k)]));
+    for (int k = 0; k <= r.grad; ++k) w.Wert(Str(r.f[static_cast<std::size_t>(k)]));
     w.ArrayEnde();
     w.ObjektEnde();
     w.Schluessel("ableitungen").ArrayAnfang();

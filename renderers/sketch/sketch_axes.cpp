@@ -26,7 +26,8 @@ double schritt(double lo, double hi, double proEinheit, double mindestPixel, Pla
         s = quadrova::SchoeneSchrittweite(mindest / proEinheit);
         double bedarf = 0;
         const int nk = quadrova::NachkommaFuer(s);
-        for (double w : quadrova::Teilstriche(lo, hi, s)) bedarf = std::max(bedarf, platz(quadrova::ZahlText(w, nk)));
+        for (double w : quadrova::Teilstriche(lo, hi, s))
+            bedarf = std::max(bedarf, platz(quadrova::Zahltext(w, quadrova::SkizzenZahl(nk))));
         if (bedarf <= s * proEinheit) break;
         mindest = bedarf * 1.001;
     }
@@ -92,7 +93,7 @@ SketchTeilung TeilungBerechnen(const Abbildung& a, const QFont& schrift, const s
     const int nkx = quadrova::NachkommaFuer(t.xSchritt);
     for (double w : t.xWerte) {
         if (std::abs(w) < t.xSchritt * 1e-6) continue; // the origin carries one 0
-        const QString s = qs(quadrova::ZahlText(w, nkx));
+        const QString s = qs(quadrova::Zahltext(w, quadrova::SkizzenZahl(nkx)));
         const double b = fm.horizontalAdvance(s);
         const double y = xUnten ? t.achseY + 5 : t.achseY - 5 - em;
         const QRectF r(a.px(w) - b / 2, y, b, em);
@@ -103,7 +104,7 @@ SketchTeilung TeilungBerechnen(const Abbildung& a, const QFont& schrift, const s
     const int nky = quadrova::NachkommaFuer(t.ySchritt);
     for (double w : t.yWerte) {
         if (std::abs(w) < t.ySchritt * 1e-6) continue;
-        const QString s = qs(quadrova::ZahlText(w, nky));
+        const QString s = qs(quadrova::Zahltext(w, quadrova::SkizzenZahl(nky)));
         const double b = fm.horizontalAdvance(s);
         const double x = yLinks ? t.achseX - 6 - b : t.achseX + 6;
         const QRectF r(x, a.py(w) - em / 2, b, em);

@@ -51,27 +51,37 @@ QImage SkizzeBild(const quadrova::Analyseergebnis& r, const quadrova::SketchView
     return bild;
 }
 
+QByteArray SkizzeSvg(const quadrova::Analyseergebnis& r, const quadrova::SketchView& v, SketchOptionen o,
+                     QSize groesse) {
+    o.farben = SketchFarben::hell();
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&puffer);
+    svg.setSize(groesse);
+    svg.setViewBox(QRect(QPoint(0, 0), groesse));
+    svg.setTitle(QStringLiteral("Kurvenskizze"));
+    QPainter g;
+    if (!g.begin(&svg)) return {};
+    SketchRenderer(r).zeichnen(g, QRectF(QPointF(0, 0), QSizeF(groesse)), v, o);
+    g.end();
+    return bytes;
+}
+
 QString SkizzeSpeichern(const QString& pfad, const quadrova::Analyseergebnis& r, const quadrova::SketchView& v,
                         SketchOptionen o, const Bildaufloesung& aufloesung) {
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) return datei.errorString();
     if (pfad.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        o.farben = SketchFarben::hell();
         const double faktor = aufloesung.dpi / kBildschirmDpi;
         const QSize groesse(std::max(1, static_cast<int>(std::lround(aufloesung.breite / faktor))),
                             std::max(1, static_cast<int>(std::lround(aufloesung.hoehe / faktor))));
-        QSvgGenerator svg;
-        svg.setOutputDevice(&datei);
-        svg.setSize(groesse);
-        svg.setViewBox(QRect(QPoint(0, 0), groesse));
-        svg.setTitle(QStringLiteral("Kurvenskizze"));
-        QPainter g;
-        if (!g.begin(&svg)) {
+        const QByteArray svg = SkizzeSvg(r, v, o, groesse);
+        if (svg.isEmpty() || datei.write(svg) != svg.size()) {
             datei.cancelWriting();
             return QStringLiteral("SVG konnte nicht erzeugt werden");
         }
-        SketchRenderer(r).zeichnen(g, QRectF(QPointF(0, 0), QSizeF(groesse)), v, o);
-        g.end();
     } else {
         const QImage bild = SkizzeBild(r, v, o, aufloesung.breite, aufloesung.hoehe, aufloesung.dpi);
         QImageWriter schreiber(&datei, "png");

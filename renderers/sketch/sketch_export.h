@@ -4,6 +4,7 @@
 
 #include "sketch/sketch_renderer.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -28,6 +29,11 @@ QStringList BildaufloesungTexte(const std::array<Bildaufloesung, 3>& tabelle);
 // picture looks like the screen's, only sharper.
 QImage SkizzeBild(const quadrova::Analyseergebnis& r, const quadrova::SketchView& v, SketchOptionen o,
                   int breite, int hoehe, double dpi = 96);
+
+// The picture as SVG of `groesse` device-independent pixels, in the light colours: the bytes that
+// "Bild speichern…" writes and that quadrova-report --format svg and the server answer with.
+QByteArray SkizzeSvg(const quadrova::Analyseergebnis& r, const quadrova::SketchView& v, SketchOptionen o,
+                     QSize groesse);
 
 // Writes PNG or SVG (chosen by the file name's ending); an existing file is replaced only after a
 // complete write. SVG takes the size of `aufloesung` at screen resolution. Returns the reason of a

@@ -1,43 +1,16 @@
 #include "sketch/sketch_numbers.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
 namespace quadrova {
 
-namespace {
-
-std::string deutsch(const char* anfang, const char* ende) {
-    std::string s;
-    for (const char* p = anfang; p != ende; ++p) {
-        if (*p == '.') s += ',';
-        else if (*p == '-') s += "\u2212"; // typographic minus, as in print
-        else s += *p;
-    }
-    return s;
-}
-
-} // namespace
-
-std::string ZahlText(double v, int nachkomma) {
-    if (!std::isfinite(v)) return "?";
-    std::array<char, 64> puffer{};
-    char* ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), v, std::chars_format::fixed,
-                               nachkomma)
-                     .ptr;
-    // Drop trailing zeros of the fraction, then a bare decimal point.
-    std::string roh(puffer.data(), ende);
-    if (roh.find('.') != std::string::npos) {
-        while (roh.back() == '0') roh.pop_back();
-        if (roh.back() == '.') roh.pop_back();
-    }
-    if (roh == "-0") roh = "0";
-    if (roh == "0" && v != 0) {
-        ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), v, std::chars_format::general, 3).ptr;
-        roh.assign(puffer.data(), ende);
-    }
-    return deutsch(roh.data(), roh.data() + roh.size());
+Zahlschreibweise SkizzenZahl(int nachkomma) {
+    return {.ziffern = Zahlschreibweise::Ziffern::nachkomma,
+            .stellen = nachkomma,
+            .kleineSignifikant = 3,
+            .komma = true,
+            .unicodeMinus = true,
+            .nichtEndlich = "?"};
 }
 
 double SchoeneSchrittweite(double mindestens) {

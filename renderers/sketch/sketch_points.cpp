@@ -12,7 +12,7 @@ double Skizzenwert(const Skizzendaten& d, int i, double x) {
 }
 
 std::string MitKoordinaten(const std::string& name, double x, double y) {
-    return name + "(" + ZahlText(x, 2) + " | " + ZahlText(y, 2) + ")";
+    return name + "(" + Zahltext(x, SkizzenZahl(2)) + " | " + Zahltext(y, SkizzenZahl(2)) + ")";
 }
 
 } // namespace quadrova

@@ -40,7 +40,7 @@ TEST_F(HauptFensterTest, TypedTermStartsWithReturnAndWithTheStartButton) {
     const QString perReturn = ausgabe();
     EXPECT_TRUE(perReturn.startsWith(kKopf)) << perReturn.left(200).toStdString();
     EXPECT_TRUE(perReturn.contains(QStringLiteral("Menge der kritischen Stellen: ")));
-    EXPECT_TRUE(w.state().SkizzeBereit);
+    EXPECT_TRUE(w.skizzeBereit());
     EXPECT_TRUE(meldungen.isEmpty());
 
     w.NeuKnopf()->click();
@@ -78,7 +78,7 @@ TEST_F(HauptFensterTest, RejectionShowsTheReasonAndKeepsTheInputSelected) {
         EXPECT_EQ(w.EingabeF()->selectedText(), bleibt);
         EXPECT_TRUE(w.EingabeF()->hasFocus());
         EXPECT_TRUE(ausgabe().isEmpty());
-        EXPECT_FALSE(w.state().SkizzeBereit);
+        EXPECT_FALSE(w.skizzeBereit());
     }
     EXPECT_EQ(w.EingabeF()->maxLength(), 32767);
 }
@@ -134,7 +134,7 @@ TEST_F(HauptFensterTest, TextbookTermShowsTheReportOfItsExpansion) {
     EXPECT_TRUE(meldungen.isEmpty());
     EXPECT_EQ(ausgabe(), QStringLiteral("Ausmultipliziert: f(x) =  x^3 - 3x^2 + 4\n") + klassisch);
     EXPECT_EQ(w.EingabeF()->text(), term);
-    EXPECT_TRUE(w.state().SkizzeBereit);
+    EXPECT_TRUE(w.skizzeBereit());
 }
 
 // Whatever is typed ends either in a report or in the input message, never in a crash or a hang.
@@ -196,11 +196,11 @@ TEST_F(HauptFensterTest, EachExampleWritesItsTextAndStarts) {
             << ausgabe().left(120).toStdString();
         if (i <= 5) {
             EXPECT_TRUE(fragen.empty());
-            EXPECT_TRUE(w.state().SkizzeBereit);
+            EXPECT_TRUE(w.skizzeBereit());
         } else {
             EXPECT_EQ(fragen.size(), 1U);
             EXPECT_TRUE(ausgabe().endsWith(kHinweis));
-            EXPECT_FALSE(w.state().SkizzeBereit);
+            EXPECT_FALSE(w.skizzeBereit());
         }
     }
     EXPECT_TRUE(meldungen.isEmpty());
@@ -228,7 +228,7 @@ TEST_F(HauptFensterTest, ApproximationQuestionAnsweredBothWays) {
     EXPECT_TRUE(ausgabe().contains(QStringLiteral("Teilmenge der erkannten kritischen Stellen: ")));
     EXPECT_TRUE(ausgabe().contains(QString(107, QChar('_'))));
     EXPECT_FALSE(ausgabe().contains(kHinweis));
-    EXPECT_TRUE(w.state().SkizzeBereit);
+    EXPECT_TRUE(w.skizzeBereit());
 }
 
 TEST_F(HauptFensterTest, SketchButtonRefusesBeforeACompletedAnalysis) {
@@ -247,14 +247,14 @@ TEST_F(HauptFensterTest, NeuEmptiesBothFieldsAndActivatesExtrasOnlyWithAlt) {
     w.NeuKnopf()->click();
     EXPECT_TRUE(w.EingabeF()->text().isEmpty());
     EXPECT_TRUE(ausgabe().isEmpty());
-    EXPECT_FALSE(w.state().ExtrasAktiviert);
+    EXPECT_FALSE(w.extrasAktiviert());
     EXPECT_TRUE(w.ExtraT()->isHidden());
     EXPECT_TRUE(w.AufgB1()->isHidden());
 
     w.EingabeF()->setText(QStringLiteral("x^3"));
     modifikatoren = Qt::AltModifier;
     w.NeuKnopf()->click();
-    EXPECT_TRUE(w.state().ExtrasAktiviert);
+    EXPECT_TRUE(w.extrasAktiviert());
     EXPECT_FALSE(w.ExtraT()->isHidden());
     EXPECT_EQ(w.ExtraT()->text(), QStringLiteral("Extras aktiviert"));
     EXPECT_FALSE(w.AufgB1()->isHidden());
@@ -266,7 +266,7 @@ TEST_F(HauptFensterTest, NeuEmptiesBothFieldsAndActivatesExtrasOnlyWithAlt) {
     w.BeispileKnopf(1)->click();
     EXPECT_TRUE(ausgabe().contains(kTangenten));
     w.NeuKnopf()->click(); // the switch stays on
-    EXPECT_TRUE(w.state().ExtrasAktiviert);
+    EXPECT_TRUE(w.extrasAktiviert());
     EXPECT_FALSE(w.ExtraT()->isHidden());
 }
 
@@ -299,7 +299,7 @@ TEST_F(HauptFensterTest, QuitAsksAndCancelKeepsEverything) {
     EXPECT_EQ(beendet, 0);
     EXPECT_EQ(ausgabe(), bericht);
     EXPECT_EQ(w.EingabeF()->text(), term);
-    EXPECT_TRUE(w.state().SkizzeBereit);
+    EXPECT_TRUE(w.skizzeBereit());
 
     antwort = true;
     w.Quitknopf()->click();
@@ -435,13 +435,13 @@ TEST_F(HauptFensterTest, AtItsOwnSizeTheControlsKeepTheClassicArrangement) {
 TEST_F(HauptFensterTest, ExtrasCheckBoxSwitchesTheExtrasBothWays) {
     EXPECT_FALSE(w.ExtrasBox()->isChecked());
     w.ExtrasBox()->click();
-    EXPECT_TRUE(w.state().ExtrasAktiviert);
+    EXPECT_TRUE(w.extrasAktiviert());
     EXPECT_FALSE(w.ExtraT()->isHidden());
     EXPECT_TRUE(w.AufgB1()->isHidden()); // the standard task has its menu entry
     w.BeispileKnopf(1)->click();
     EXPECT_TRUE(ausgabe().contains(kTangenten));
     w.ExtrasBox()->click();
-    EXPECT_FALSE(w.state().ExtrasAktiviert);
+    EXPECT_FALSE(w.extrasAktiviert());
     EXPECT_TRUE(w.ExtraT()->isHidden());
     w.BeispileKnopf(1)->click();
     EXPECT_FALSE(ausgabe().contains(kTangenten));
@@ -449,7 +449,7 @@ TEST_F(HauptFensterTest, ExtrasCheckBoxSwitchesTheExtrasBothWays) {
     modifikatoren = Qt::AltModifier;
     w.NeuKnopf()->click();
     EXPECT_TRUE(w.ExtrasBox()->isChecked());
-    EXPECT_TRUE(w.state().ExtrasAktiviert);
+    EXPECT_TRUE(w.extrasAktiviert());
 }
 
 TEST_F(HauptFensterTest, MenuOpensTheStandardTask) {

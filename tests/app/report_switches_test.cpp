@@ -106,14 +106,14 @@ TEST_F(SchalterTest, NeuClearsTheOldTermFromTheSketch) {
     GrafikFenster skizze(w->ergebnis());
     verbinden(*w, skizze);
     untersuche(QStringLiteral("x^3-6x^2"));
-    ASSERT_TRUE(w->state().SkizzeBereit);
+    ASSERT_TRUE(w->skizzeBereit());
     ASSERT_TRUE(skizze.windowTitle().contains(QStringLiteral("x")));
     ASSERT_TRUE(skizze.SpeichernKnopf()->isEnabled());
     int gewuenscht = 0;
     QObject::connect(w.get(), &HauptFenster::skizzeGewuenscht, [&gewuenscht] { ++gewuenscht; });
 
     w->NeuKnopf()->click();
-    EXPECT_FALSE(w->state().SkizzeBereit);
+    EXPECT_FALSE(w->skizzeBereit());
     EXPECT_EQ(skizze.windowTitle(), QStringLiteral("Kurvenskizze"));
     EXPECT_FALSE(skizze.SpeichernKnopf()->isEnabled());
     w->ZeichneKnopf()->click();
@@ -150,7 +150,7 @@ TEST_F(SchalterTest, BothReportSwitchesAreRemembered) {
         const bool extras = f.kasten == &HauptFenster::ExtrasBox;
         EXPECT_EQ(w->ExtrasBox()->isChecked(), extras);
         EXPECT_EQ(w->ExaktKasten()->isChecked(), !extras);
-        EXPECT_EQ(w->state().ExtrasAktiviert, extras);
+        EXPECT_EQ(w->extrasAktiviert(), extras);
         EXPECT_EQ(w->ExtraT()->isVisibleTo(w.get()), extras);
         untersuche(QStringLiteral("x^3-6x^2"));
         EXPECT_EQ(ausgabe().contains(kTangenten), extras);
@@ -158,7 +158,7 @@ TEST_F(SchalterTest, BothReportSwitchesAreRemembered) {
         ((*w).*f.kasten)()->click();
         w = std::make_unique<HauptFenster>();
         EXPECT_FALSE(((*w).*f.kasten)()->isChecked());
-        EXPECT_FALSE(w->state().ExtrasAktiviert);
+        EXPECT_FALSE(w->extrasAktiviert());
     }
 
     // The hidden activation switches the extras on for this run only.

@@ -145,7 +145,7 @@ TEST_F(BildschirmTest, WindowsOpenedByTheProgramFitTheScreen) {
     const QSize frei = w.screen()->availableGeometry().size();
     antwort = true;
     w.BeispileKnopf(1)->click();
-    ASSERT_TRUE(w.state().SkizzeBereit);
+    ASSERT_TRUE(w.skizzeBereit());
     w.ZeichneKnopf()->click();
     w.interpolB()->click();
     w.interpolB1()->click();

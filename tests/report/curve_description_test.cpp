@@ -1,39 +1,34 @@
 #include "analysis/curve_description.h"
 
 #include "analysis/critical_points.h"
+#include "report/classic_text.h"
 #include "report_fixture.h"
-#include "tests/support/section_text.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quadrova {
 namespace {
 
-using testing::Beschreibung;
-using testing::Worthuelse;
-using testing::RandLinks;
-using testing::RandRechts;
-
+using testing::Analyse;
 using testing::MitPolynom;
-using testing::SetzeNullstellen;
 using testing::Zeilen;
 
-std::vector<std::string> Beschreibe(AnalysisState st) {
-    KritischeStellenBestimmen(st);
-    Vorzeichen(st);
-    return Zeilen(Beschreibung(st));
+std::vector<std::string> Beschreibe(std::string_view term) {
+    const Analyseergebnis r = Analyse(term);
+    if (!r.auswertung) return {};
+    return Zeilen(BeschreibungText(r.auswertung->beschreibung));
 }
 
 TEST(Beschreibung, Arbeitsbeispiel) {
-    AnalysisState st = MitPolynom({1, -6, 0, 0});
-    SetzeNullstellen(st, {0, 6}, {0, 4}, {2});
-    KritischeStellenBestimmen(st);
-    Vorzeichen(st);
-    const std::string d = Beschreibung(st);
-    EXPECT_EQ(d,
+    const Analyseergebnis r = Analyse("x^3 - 6x^2");
+    ASSERT_TRUE(r.auswertung);
+    const Verlaufsbeschreibung& b = r.auswertung->beschreibung;
+    EXPECT_EQ(BeschreibungText(b),
               "Der auf das abgeschlossene Intervall [ -1 ; 7 ] eingeschränkte Graph von f\n"
               " -  beginnt im Anfangspunkt A ( -1 | -7 ) rechtsdrehend und steigend mit der Steigung 15 ,\n"
               " -  steigt rechtsdrehend zum Nullpunkt und lokalen Hochpunkt B (0 | 0 ) mit Steigung 0 ,\n"
@@ -42,46 +37,45 @@ TEST(Beschreibung, Arbeitsbeispiel) {
               " -  steigt linkksdrehend zum Nullpunkt E (6 | 0 ) mit Steigung 36 ,\n"
               " -   und endet schließlich linksdrehend und steigend mit der Steigung 63 im Endpunkt F ( 7 | "
               "49 ) .");
-    EXPECT_EQ(st.SPunkt[0], 6);
-    EXPECT_EQ(st.SPunkt[1], -1);
-    EXPECT_EQ(st.SPunkt[6], 7);
-    EXPECT_EQ(st.SPunktTyp[2], "nnsf*r*");
-    EXPECT_EQ(st.SPunktTyp[3], "*n**f*rl");
-    EXPECT_EQ(st.SPunktTyp[4], "*n*fs*l*");
-    EXPECT_EQ(st.SPunktTyp[5], "np*s**l*");
+    // Six points from A at -1 to F at 7; the inner ones with their kinds and the stretch before them.
+    EXPECT_EQ(b.punkte.size() + 2, 6u);
+    EXPECT_EQ(b.anfang.x, -1);
+    EXPECT_EQ(b.ende.x, 7);
+    EXPECT_EQ(b.ende.buchstabe, 'F');
+    struct Innen {
+        Punktart art;
+        Richtung richtung;
+        Drehung drehung;
+    };
+    const Innen innen[] = {{Punktart::NullUndHochpunkt, Richtung::Steigend, Drehung::Rechts},
+                           {Punktart::Wendepunkt, Richtung::Fallend, Drehung::Rechts},
+                           {Punktart::Tiefpunkt, Richtung::Fallend, Drehung::Links},
+                           {Punktart::Nullpunkt, Richtung::Steigend, Drehung::Links}};
+    ASSERT_EQ(b.punkte.size(), std::size(innen));
+    for (std::size_t k = 0; k < b.punkte.size(); ++k) {
+        EXPECT_EQ(b.punkte[k].art, innen[k].art) << k;
+        EXPECT_EQ(b.punkte[k].richtung, innen[k].richtung) << k;
+        EXPECT_EQ(b.punkte[k].drehung, innen[k].drehung) << k;
+    }
 }
 
 struct Fall {
     const char* name;
-    std::vector<std::int64_t> f;
-    std::vector<double> n0, n1, n2;
+    const char* term;
     std::vector<std::string> zeilen; // the description lines, from the heading on
 };
 
 class Kurven : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(Kurven, Zeilen) {
-    const Fall& c = GetParam();
-    AnalysisState st;
-    init(st);
-    const int grad = static_cast<int>(c.f.size()) - 1;
-    for (int k = 0; k <= grad; ++k) {
-        st.Poly[grad - k] = c.f[k];
-        st.Pnom[0][grad - k] = static_cast<double>(c.f[k]);
-    }
-    Ableiten(st);
-    SetzeNullstellen(st, c.n0, c.n1, c.n2);
-    EXPECT_EQ(Beschreibe(st), c.zeilen);
+    EXPECT_EQ(Beschreibe(GetParam().term), GetParam().zeilen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Kurven,
     ::testing::Values(
         Fall{"x3",
-             {1, 0, 0, 0},
-             {0},
-             {0},
-             {0},
+             "x^3",
              {"Der auf das abgeschlossene Intervall [ -1 ; 1 ] eingeschränkte Graph von f",
               " -  beginnt im Anfangspunkt A ( -1 | -1 ) rechtsdrehend und steigend mit der Steigung 3 ,",
               " -  steigt rechtsdrehend zum Null- und Sattelpunkt B (0 | 0 ) mit Steigung 0 ,",
@@ -89,10 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
               ") ."}},
         // Double zero of f at 0: touches the axis from above.
         Fall{"x3plus3x2",
-             {1, 3, 0, 0},
-             {-3, 0},
-             {-2, 0},
-             {-1},
+             "x^3 + 3x^2",
              {"Der auf das abgeschlossene Intervall [ -3.1 ; 0.1 ] eingeschränkte Graph von f",
               " -  beginnt im Anfangspunkt A ( -3.1 | -0.961 ) rechtsdrehend und steigend mit der Steigung "
               "10.23 ,",
@@ -106,10 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The neighbours of B and C are zeros of f'' themselves: the states are taken in the middle of
         // each stretch, so B is left-turning before 0 and C is an inflection point.
         Fall{"x4minus2x3",
-             {1, -2, 0, 0, 0},
-             {0, 2},
-             {0, 1.5},
-             {0, 1},
+             "x^4 - 2x^3",
              {"Der auf das abgeschlossene Intervall [ -0.1 ; 2.1 ] eingeschränkte Graph von f",
               " -  beginnt im Anfangspunkt A ( -0.1 | 0.0021 ) linksdrehend und fallend mit der Steigung "
               "-0.064 ,",
@@ -124,9 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // f = 15x^4 + x^3 is -0.00003125 at the zero -0.05 of f': a minimum below the axis, not a zero.
 TEST(Beschreibung, KleinerWertIstKeineNullstelle) {
-    AnalysisState st = MitPolynom({15, 1, 0, 0, 0});
-    SetzeNullstellen(st, {-1.0 / 15, 0}, {-0.05, 0}, {-1.0 / 30, 0});
-    const std::vector<std::string> z = Beschreibe(st);
+    const std::vector<std::string> z = Beschreibe("15x^4 + x^3");
     ASSERT_EQ(z.size(), 7u);
     EXPECT_EQ(z[3], " -  fällt linkksdrehend zum lokalen Tiefpunkt C (-0.05 | -3.125e-05 ) mit Steigung 0 ,");
 }
@@ -138,10 +124,11 @@ struct Phrase {
 
 class Worthuelsen : public ::testing::TestWithParam<Phrase> {};
 
+// Every code on its own, also those of no kind: set by hand, as no single term shows them all.
 TEST_P(Worthuelsen, AusDemCode) {
     AnalysisState st;
     st.SPunktTyp[2] = GetParam().code;
-    EXPECT_EQ(Worthuelse(st, 2), GetParam().worte);
+    EXPECT_EQ(WorthuelseText(InnenpunktErmitteln(st, 2)), GetParam().worte);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,18 +149,19 @@ INSTANTIATE_TEST_SUITE_P(
                       // Codes that match no kind: sum 2 (a flat point without inflection).
                       Phrase{"*p*ss*l*", "steigt linkksdrehend zum "}));
 
+// An interval that ends at the extrema comes from no term (the analysis widens it): set by hand.
 TEST(Rand, SteigungGenauNull) {
     AnalysisState st = MitPolynom({1, 0, -3, 0}); // x^3 - 3x, f'(-1) = f'(1) = 0
     st.xlinks = -1;
     st.xrechts = 1;
     st.Kritisch[0] = 0;
     st.VorzInt[1][0] = 0;
-    EXPECT_EQ(RandLinks(st),
+    EXPECT_EQ(RandLinksText(AnfangErmitteln(st)),
               "beginnt im Anfangspunkt A ( -1 | 2 ) rechtsdrehend und steigend mit der Steigung 0 ,");
-    EXPECT_EQ(RandRechts(st),
+    EXPECT_EQ(RandRechtsText(EndeErmitteln(st)),
               "endet schließlich linksdrehend und fallend mit der Steigung 0 im Endpunkt B ( 1 | -2 ) .");
     st.VorzInt[1][0] = -1;
-    EXPECT_NE(RandLinks(st).find(" und fallend mit"), std::string::npos);
+    EXPECT_NE(RandLinksText(AnfangErmitteln(st)).find(" und fallend mit"), std::string::npos);
 }
 
 } // namespace

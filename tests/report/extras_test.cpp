@@ -1,23 +1,27 @@
 #include "analysis/extras.h"
 
+#include "analysis/analysis_with_state.h"
+#include "report/classic_text.h"
 #include "report_fixture.h"
-#include "tests/support/section_text.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace quadrova {
 namespace {
 
-using testing::Extras;
-using testing::Tangentengleichungen;
-using testing::Tangentenschnitt;
-using testing::Flaechenberechnungen;
-
+using testing::Analyse;
 using testing::MitPolynom;
-using testing::SetzeNullstellen;
+
+// The extras of the term's report.
+Zusaetze ZusaetzeVon(std::string_view term) {
+    const Analyseergebnis r = Analyse(term, true);
+    EXPECT_TRUE(r.auswertung && r.auswertung->extras) << term;
+    return r.auswertung && r.auswertung->extras ? *r.auswertung->extras : Zusaetze{};
+}
 
 void SetzeKritisch(AnalysisState& st, std::vector<double> k) {
     st.Kritisch[0] = static_cast<double>(k.size());
@@ -31,20 +35,18 @@ const std::string kSchnitt =
 
 // The worked example f(x) = x^3 - 6x^2: critical points 0, 2, 4, 6, zeros of f 0 and 6.
 TEST(Extras, BeispielKubisch) {
-    AnalysisState st = MitPolynom({1, -6, 0, 0});
-    SetzeNullstellen(st, 0, {0, 6});
-    SetzeKritisch(st, {0, 2, 4, 6});
-    std::string text = "Bericht";
-    Extras(st, text);
-    EXPECT_EQ(text, "Bericht" + kTangenten +
-                        "   B: y =  0\n"
-                        "   C: y = -12x + 8\n"
-                        "   D: y = - 32\n"
-                        "   E: y = 36x - 216\n" +
-                        kSchnitt + "+ 6.\n" + kFlaeche +
-                        "   A_oberhalb  = 0\n"
-                        "   A_unterhalb =  - Int(f,0,6)  = 108\n"
-                        "   Gesamtinhalt= 108");
+    AnalysisState st;
+    const Analyseergebnis r = Analysieren(st, "x^3 - 6x^2", {.extras = true});
+    ASSERT_TRUE(r.auswertung && r.auswertung->extras);
+    EXPECT_EQ(ZusaetzeText(*r.auswertung->extras), kTangenten +
+                                                       "   B: y =  0\n"
+                                                       "   C: y = -12x + 8\n"
+                                                       "   D: y = - 32\n"
+                                                       "   E: y = 36x - 216\n" +
+                                                       kSchnitt + "+ 6.\n" + kFlaeche +
+                                                       "   A_oberhalb  = 0\n"
+                                                       "   A_unterhalb =  - Int(f,0,6)  = 108\n"
+                                                       "   Gesamtinhalt= 108");
     // The antiderivative stays in row 6: F = x^4/4 - 2x^3.
     EXPECT_EQ(st.Pnom[6][4], 0.25);
     EXPECT_EQ(st.Pnom[6][3], -2);
@@ -63,6 +65,7 @@ void PrintTo(const TangentenFall& c, std::ostream* os) {
 
 class Tangente : public ::testing::TestWithParam<TangentenFall> {};
 
+// A straight line is no term of the analysis (degree 3 to 5): the working memory is set by hand.
 TEST_P(Tangente, Zeile) {
     const TangentenFall& c = GetParam();
     AnalysisState st = MitPolynom({0, 0, 0, 0});
@@ -70,9 +73,7 @@ TEST_P(Tangente, Zeile) {
     st.Pnom[0][1] = c.m;
     st.Pnom[1][0] = c.m;
     SetzeKritisch(st, {0});
-    std::string text;
-    Tangentengleichungen(st, text);
-    EXPECT_EQ(text, kTangenten + c.zeile + "\n");
+    EXPECT_EQ(TangentenText(ZusaetzeErmitteln(st).tangenten), kTangenten + c.zeile + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,12 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TangentenFall{"fastNullgerade", -0.00005, 0.00005, "   B: y =  0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Twelve critical points of x^3 come from no term: the working memory is set by hand.
 TEST(Tangentengleichungen, BuchstabenWieInDerBeschreibung) {
     AnalysisState st = MitPolynom({1, 0, 0, 0});
     SetzeKritisch(st, {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    std::string text;
-    Tangentengleichungen(st, text);
-    const std::vector<std::string> z = testing::Zeilen(text);
+    const std::vector<std::string> z = testing::Zeilen(TangentenText(ZusaetzeErmitteln(st).tangenten));
     ASSERT_EQ(z.size(), 4u + 12u + 1u);
     EXPECT_EQ(z[4], "   B: y = 3x + 2");
     EXPECT_EQ(z[15], "   M: y = 300x - 2000");
@@ -104,7 +104,7 @@ TEST(Tangentengleichungen, BuchstabenWieInDerBeschreibung) {
 
 struct SchnittFall {
     const char* name;
-    std::int64_t a3, a2;
+    const char* term; // a3 x^3 + a2 x^2 + 1
     const char* ende;
 };
 
@@ -116,35 +116,32 @@ class Schnitt : public ::testing::TestWithParam<SchnittFall> {};
 
 TEST_P(Schnitt, Satz) {
     const SchnittFall& c = GetParam();
-    AnalysisState st = MitPolynom({c.a3, c.a2, 0, 1});
-    std::string text;
-    Tangentenschnitt(st, text);
-    EXPECT_EQ(text, kSchnitt + c.ende + ".\n");
+    const Zusaetze z = ZusaetzeVon(c.term);
+    ASSERT_TRUE(z.tangentenschnittQ);
+    EXPECT_EQ(TangentenschnittText(*z.tangentenschnittQ), kSchnitt + c.ende + ".\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Schnitt,
-                         ::testing::Values(SchnittFall{"negativerQuotient", 1, -6, "+ 6"},
-                                           SchnittFall{"ohneQuadrat", 1, 0, ""},
-                                           SchnittFall{"positiverQuotient", 2, 3, "- 1.5"},
-                                           SchnittFall{"drittel", 3, 1, "- 0.3333333"},
-                                           SchnittFall{"negativesA3", -2, 5, "+ 2.5"}),
+                         ::testing::Values(SchnittFall{"negativerQuotient", "x^3 - 6x^2 + 1", "+ 6"},
+                                           SchnittFall{"ohneQuadrat", "x^3 + 1", ""},
+                                           SchnittFall{"positiverQuotient", "2x^3 + 3x^2 + 1", "- 1.5"},
+                                           SchnittFall{"drittel", "3x^3 + x^2 + 1", "- 0.3333333"},
+                                           SchnittFall{"negativesA3", "-2x^3 + 5x^2 + 1", "+ 2.5"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Extras, SchnittsatzNurFuerKubische) {
-    for (auto f : {MitPolynom({1, 0, -5, 0, 4}), MitPolynom({1, 0, -5, 0, 4, 0})}) {
-        SetzeNullstellen(f, 0, {-2, -1, 1, 2});
-        SetzeKritisch(f, {-2, -1, 1, 2});
-        std::string text;
-        Extras(f, text);
-        EXPECT_EQ(text.find("Die im Punkte"), std::string::npos) << f.PGrad;
-        EXPECT_NE(text.find("Gesamtinhalt= "), std::string::npos) << f.PGrad;
+    for (const char* term : {"x^4 - 5x^2 + 4", "x^5 - 5x^3 + 4x"}) {
+        const Zusaetze z = ZusaetzeVon(term);
+        EXPECT_FALSE(z.tangentenschnittQ) << term;
+        const std::string text = ZusaetzeText(z);
+        EXPECT_EQ(text.find("Die im Punkte"), std::string::npos) << term;
+        EXPECT_NE(text.find("Gesamtinhalt= "), std::string::npos) << term;
     }
 }
 
 struct FlaechenFall {
     const char* name;
-    std::vector<std::int64_t> f; // highest power first
-    std::vector<double> nullstellen;
+    const char* term;
     const char* zeilen;
 };
 
@@ -156,36 +153,23 @@ class Flaeche : public ::testing::TestWithParam<FlaechenFall> {};
 
 TEST_P(Flaeche, Zeilen) {
     const FlaechenFall& c = GetParam();
-    AnalysisState st = MitPolynom({0});
-    int k = static_cast<int>(c.f.size()) - 1;
-    for (std::int64_t a : c.f) st.Pnom[0][k--] = static_cast<double>(a);
-    SetzeNullstellen(st, 0, c.nullstellen);
-    std::string text;
-    Flaechenberechnungen(st, text);
-    EXPECT_EQ(text, kFlaeche + c.zeilen);
+    EXPECT_EQ(FlaechenText(ZusaetzeVon(c.term)), kFlaeche + c.zeilen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Flaeche,
     ::testing::Values(
-        FlaechenFall{
-            "keineStrecke", {1, 0, 0, 1}, {-1}, "   A_oberhalb  = 0\n   A_unterhalb = 0\n   Gesamtinhalt= 0"},
-        FlaechenFall{"obenUndUnten",
-                     {1, 0, -1, 0},
-                     {-1, 0, 1},
+        FlaechenFall{"keineStrecke", "x^3 + 1", "   A_oberhalb  = 0\n   A_unterhalb = 0\n   Gesamtinhalt= 0"},
+        FlaechenFall{"obenUndUnten", "x^3 - x",
                      "   A_oberhalb  =  Int(f,-1,0)  = 0.25\n"
                      "   A_unterhalb =  - Int(f,0,1)  = 0.25\n"
                      "   Gesamtinhalt= 0.5"},
         // x^5 - 5x^3 + 4x = x (x^2 - 1)(x^2 - 4): two stretches on each side, joined by "+" above.
-        FlaechenFall{"zweiMalOben",
-                     {1, 0, -5, 0, 4, 0},
-                     {-2, -1, 0, 1, 2},
+        FlaechenFall{"zweiMalOben", "x^5 - 5x^3 + 4x",
                      "   A_oberhalb  =  Int(f,-2,-1) + Int(f,0,1)  = 3.166667\n"
                      "   A_unterhalb =  - Int(f,-1,0)  - Int(f,1,2)  = 3.166667\n"
                      "   Gesamtinhalt= 6.333333"},
-        FlaechenFall{"nurOben",
-                     {-1, 0, 1, 0, 0},
-                     {-1, 0, 1},
+        FlaechenFall{"nurOben", "-x^4 + x^2",
                      "   A_oberhalb  =  Int(f,-1,0) + Int(f,0,1)  = 0.2666667\n"
                      "   A_unterhalb = 0\n"
                      "   Gesamtinhalt= 0.2666667"}),

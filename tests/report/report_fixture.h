@@ -1,16 +1,25 @@
 #pragma once
-// Builds analysis states by hand: f from its coefficients, the zero rows as given, so that each
-// report section can be checked without the solver.
+// A term through the analysis as the main window runs it, and, for the cases no term reaches,
+// analysis states built by hand: f from its coefficients, the zero rows as given.
 
+#include "analysis/analysis_driver.h"
 #include "solver/analysis_state.h"
 #include "solver/calculus.h"
 
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quadrova::testing {
+
+// The result of the term, the approximation question answered yes where it is asked.
+inline Analyseergebnis Analyse(std::string_view term, bool extras = false) {
+    Analyseergebnis r = Analysieren(term, {.extras = extras});
+    Fortsetzen(r, true);
+    return r;
+}
 
 // f from its coefficients, highest power first (as one writes the term), with its derivatives.
 inline AnalysisState MitPolynom(std::initializer_list<std::int64_t> hoechsteZuerst) {

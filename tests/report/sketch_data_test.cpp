@@ -1,7 +1,7 @@
 // The sketch's part of the result: set exactly when the report is finished, with the
 // description's kinds, the report's letters and the school names, checked against the exact
 // mathematics of f(x) = x^3 - 6x^2 = x^2 (x - 6): f' = 3x(x - 4), f'' = 6(x - 2).
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_with_state.h"
 #include "analysis/approximation.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,6 @@
 // The sketch renderer painted into images: the special points and their school names, numbers in
 // German style, ticks and labels that never overlap, the views (everything, the critical points,
 // the cluster of example 6), and the export as PNG and SVG.
-#include "solver/calculus.h"
-#include "tests/support/recorded_run.h"
 #include "analysis/analysis_driver.h"
 #include "scheme/complete_scheme.h"
 #include "scheme/scheme_text.h"
@@ -29,12 +27,8 @@ using quadrova::Analyseergebnis;
 
 // The result as the main window keeps it; the sketch reads nothing else.
 Analyseergebnis analysiere(const char* term) {
-    quadrova::AnalysisState st;
-    quadrova::test::Aufzeichnung ui;
-    ui.eingabe = term;
-    ui.antwort = true; // accept the approximation where school methods do not finish
-    Analyseergebnis r;
-    quadrova::test::Aufzeichnen(st, ui, r);
+    Analyseergebnis r = quadrova::Analysieren(term);
+    quadrova::Fortsetzen(r, true); // accept the approximation where school methods do not finish
     EXPECT_TRUE(r.skizze.has_value()) << term;
     return r;
 }
@@ -83,7 +77,8 @@ TEST(SkizzenZahlen, GermanDecimalCommaTypographicMinusAndNiceSteps) {
     };
     const Fall faelle[] = {{2.5, 2, "2,5"}, {-3, 1, "\u22123"}, {0.126, 2, "0,13"}, {-0.0, 2, "0"},
                            {1234.5678, 3, "1234,568"}, {0.000123456, 2, "0,000123"}, {-1e-7, 1, "\u22121e\u221207"}};
-    for (const Fall& f : faelle) EXPECT_EQ(quadrova::ZahlText(f.v, f.nk), f.text) << f.v;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(quadrova::Zahltext(f.v, quadrova::SkizzenZahl(f.nk)), f.text) << f.v;
     const std::pair<double, double> schritte[] = {{0.7, 1}, {1, 1}, {1.01, 2}, {3, 5}, {6, 10}, {0.013, 0.02}, {420, 500}};
     for (const auto& [mindestens, schritt] : schritte)
         EXPECT_DOUBLE_EQ(quadrova::SchoeneSchrittweite(mindestens), schritt) << mindestens;

@@ -3,7 +3,6 @@
 #include "app/font_zoom.h"
 #include "app/main_window.h"
 #include "app/window_access.h"
-#include "tests/support/recorded_run.h"
 #include "analysis/analysis_driver.h"
 #include "sketch/image_dialog.h"
 #include "sketch/sketch_canvas.h"
@@ -84,13 +83,10 @@ protected:
         DialogFixture::TearDown();
     }
     void analysiere(const char* term) {
-        quadrova::test::Aufzeichnung ui;
-        ui.eingabe = term;
-        ui.antwort = true;
-        quadrova::test::Aufzeichnen(st, ui, r);
+        r = quadrova::Analysieren(term);
+        quadrova::Fortsetzen(r, true);
         ASSERT_TRUE(r.skizze.has_value());
     }
-    quadrova::AnalysisState st;
     quadrova::Analyseergebnis r; // what the window draws, kept as the main window keeps it
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 // One analysis as the document tool runs it: the question answered by a flag, the complete scheme
-// asked for, the working memory kept for the sketch figure.
+// asked for.
 
-#include "solver/analysis_state.h"
 #include "document/outputs.h"
 #include "analysis/analysis_driver.h"
 
@@ -12,7 +11,6 @@
 namespace quadrova::testing {
 
 struct DokumentLauf {
-    std::unique_ptr<AnalysisState> st = std::make_unique<AnalysisState>();
     std::unique_ptr<Analyseergebnis> ergebnis = std::make_unique<Analyseergebnis>();
     bool angenommen() const { return ergebnis->eingelesen; }
     doc::Bericht bericht() const { return {ergebnis.get()}; }
@@ -20,8 +18,8 @@ struct DokumentLauf {
 
 inline DokumentLauf DokumentAnalyse(const std::string& term, bool extras, bool naeherung) {
     DokumentLauf a;
-    *a.ergebnis = Analysieren(*a.st, term, {.extras = extras, .exakt = true});
-    Fortsetzen(*a.st, *a.ergebnis, naeherung);
+    *a.ergebnis = Analysieren(term, {.extras = extras, .exakt = true});
+    Fortsetzen(*a.ergebnis, naeherung);
     return a;
 }
 

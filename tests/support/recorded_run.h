@@ -4,7 +4,7 @@
 // approximation question with the answer given to it. Built from the result exactly as the
 // window builds it, so a test of these texts tests the result and its renderer.
 
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_with_state.h"
 #include "analysis/approximation.h"
 #include "report/classic_text.h"
 

@@ -56,8 +56,10 @@ QString SkizzenFlaeche::ablesung(double px) const {
     };
     const int nx = stellen((m_ansicht.right - m_ansicht.left) / a.breite);
     const int ny = stellen((m_ansicht.top - m_ansicht.bottom) / a.hoehe);
-    return QStringLiteral("(") + qs(quadrova::ZahlText(x, nx)) + QStringLiteral(" | ") +
-           qs(quadrova::ZahlText(quadrova::Skizzenwert(*m_r.skizze, 0, x), ny)) + QStringLiteral(")");
+    return QStringLiteral("(") + qs(quadrova::Zahltext(x, quadrova::SkizzenZahl(nx))) +
+           QStringLiteral(" | ") +
+           qs(quadrova::Zahltext(quadrova::Skizzenwert(*m_r.skizze, 0, x), quadrova::SkizzenZahl(ny))) +
+           QStringLiteral(")");
 }
 
 void SkizzenFlaeche::zoomen(double faktor, QPointF p) {

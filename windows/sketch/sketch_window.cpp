@@ -39,8 +39,8 @@ QCheckBox* schalter(const QString& text, bool an, QLayout* zeile) {
 // "von −1 bis 7" with as many decimals as the span needs.
 QString bereich(double lo, double hi) {
     const int nk = quadrova::NachkommaFuer(quadrova::SchoeneSchrittweite((hi - lo) / 100));
-    return QStringLiteral("von ") + qs(quadrova::ZahlText(lo, nk)) + QStringLiteral(" bis ") +
-           qs(quadrova::ZahlText(hi, nk));
+    return QStringLiteral("von ") + qs(quadrova::Zahltext(lo, quadrova::SkizzenZahl(nk))) +
+           QStringLiteral(" bis ") + qs(quadrova::Zahltext(hi, quadrova::SkizzenZahl(nk)));
 }
 
 } // namespace
