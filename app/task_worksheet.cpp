@@ -17,7 +17,6 @@ namespace {
 // The analyses of one group's terms; a term the analysis does not take yet is named in `fehlend`
 // and left off the sheet.
 struct Blatt {
-    std::vector<std::unique_ptr<quadrova::AnalysisState>> zustaende;
     std::vector<quadrova::Analyseergebnis> ergebnisse;
     QStringList fehlend;
 
@@ -32,14 +31,12 @@ std::unique_ptr<Blatt> BlattAnalysieren(const QStringList& terme) {
     auto blatt = std::make_unique<Blatt>();
     blatt->ergebnisse.reserve(static_cast<std::size_t>(terme.size()));
     for (const QString& t : terme) {
-        auto st = std::make_unique<quadrova::AnalysisState>();
-        quadrova::Analyseergebnis r = quadrova::Analysieren(*st, t.toStdString(), {.exakt = true});
-        quadrova::Fortsetzen(*st, r, true);
+        quadrova::Analyseergebnis r = quadrova::Analysieren(t.toStdString(), {.exakt = true});
+        quadrova::Fortsetzen(r, true);
         if (!r.eingelesen) {
             blatt->fehlend << t;
             continue;
         }
-        blatt->zustaende.push_back(std::move(st));
         blatt->ergebnisse.push_back(std::move(r));
     }
     return blatt;

@@ -92,7 +92,7 @@ TEST_F(SchalterTest, ExtrasSwitchWithoutAReportRunsNothing) {
     EXPECT_TRUE(ausgabe().isEmpty());
     EXPECT_TRUE(w->EingabeF()->text().isEmpty());
 
-    untersuche(QStringLiteral("x^2"));
+    untersuche(QStringLiteral("x"));
     ASSERT_EQ(meldungen.size(), 1);
     laeufe = 0;
     w->ExtrasBox()->click();

@@ -78,7 +78,7 @@ TEST(Cli, AbgelehnteEingabe) {
     const Ergebnis bruch = Aufruf({"--json", "x^3/(x+1)"});
     EXPECT_EQ(bruch.status, 1);
     EXPECT_EQ(bruch.out, "{\"fehler\":[\"Division durch einen Term mit x ist bei Polynomen nicht möglich: "
-                         "»/(x+1)« an Stelle 4\",\"Bitte Funktionsterm korrekt eingeben\"]}\n");
+                         "»/(x+1)« an Stelle 4\",\"Bitte Funktionsterm korrekt eingeben\"],\"stelle\":4,\"laenge\":6}\n");
 }
 
 // A textbook term the classic reader refuses: the classic report of its expansion, in every text
@@ -150,7 +150,7 @@ TEST(Cli, VollstaendigHaengtDasSchemaAn) {
         EXPECT_EQ(e.out, klassisch.out.substr(0, klassisch.out.size() - 1) + "\n\n" + ergaenzung);
     }
     // A rejected term stays rejected, with nothing appended.
-    const Ergebnis abgelehnt = Aufruf({"--vollstaendig", "x^7"});
+    const Ergebnis abgelehnt = Aufruf({"--vollstaendig", "x^11"});
     EXPECT_EQ(abgelehnt.status, 1);
     EXPECT_EQ(abgelehnt.out, "");
 }

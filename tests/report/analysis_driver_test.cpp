@@ -215,7 +215,7 @@ TEST(Start, NeuerLaufSetztZurueck) {
     Lauf l;
     Starte(l, "x^3-6x^2");
     ASSERT_TRUE(l.st.SkizzeBereit);
-    Starte(l, "x^2");
+    Starte(l, "x");
     EXPECT_FALSE(l.st.SkizzeBereit);
     EXPECT_EQ(l.ui.ausgabe, "");
     EXPECT_FALSE(l.r.eingelesen);

@@ -154,7 +154,7 @@ TEST(JsonUndText, ErzeugteTermeSagenDasselbe) {
 }
 
 TEST(JsonUndText, AbgelehnterTermGibtNurFehlerzeilen) {
-    const auto l = Analysiere("x^2", false, true);
+    const auto l = Analysiere("x", false, true);
     EXPECT_FALSE(l->r.eingelesen);
     EXPECT_EQ(l->ui.ablehnungen.size(), 1U);
     // Each line of a message is one member, in order.

@@ -98,17 +98,17 @@ TEST(MathMl, WurzelnUndBruecheSindVerschachtelt) {
     using namespace exact;
     // −√(150 + 10√145)/10: the minus before the fraction, the whole root over the bar, and the inner
     // root inside the outer radicand.
-    const TermPtr innen = Produkt(10, {Wurzel(2, Zahl(145))});
-    const TermPtr t = Bruch(Minus(Wurzel(2, Summe({Zahl(150), innen}))), 10);
+    const TermPtr innen = Produkt(10, {Wurzel(2, exact::Zahl(145))});
+    const TermPtr t = Bruch(Minus(Wurzel(2, Summe({exact::Zahl(150), innen}))), 10);
     EXPECT_EQ(MathMl(*t), "<math><mrow><mo>\u2212</mo><mfrac><mrow><msqrt><mn>150</mn><mo>+</mo><mn>10</mn>"
                           "<msqrt><mn>145</mn></msqrt></msqrt></mrow><mn>10</mn></mfrac></mrow></math>");
     // A cube root keeps its index; a sum as a factor keeps its brackets; (3 + √5)/2 has no brackets.
-    EXPECT_EQ(MathMl(*Produkt(-2, {Wurzel(3, Summe({Zahl(2), Wurzel(2, Zahl(3))}))})),
+    EXPECT_EQ(MathMl(*Produkt(-2, {Wurzel(3, Summe({exact::Zahl(2), Wurzel(2, exact::Zahl(3))}))})),
               "<math><mrow><mo>\u2212</mo><mn>2</mn><mroot><mrow><mn>2</mn><mo>+</mo><msqrt><mn>3</mn></msqrt></mrow>"
               "<mn>3</mn></mroot></mrow></math>");
-    EXPECT_EQ(MathMl(*Bruch(Summe({Zahl(3), Wurzel(2, Zahl(5))}), 2)),
+    EXPECT_EQ(MathMl(*Bruch(Summe({exact::Zahl(3), Wurzel(2, exact::Zahl(5))}), 2)),
               "<math><mrow><mfrac><mrow><mn>3</mn><mo>+</mo><msqrt><mn>5</mn></msqrt></mrow><mn>2</mn></mfrac></mrow></math>");
-    EXPECT_EQ(MathMl(*Summe({Zahl(1), Minus(Summe({Zahl(2), Wurzel(2, Zahl(3))}))})),
+    EXPECT_EQ(MathMl(*Summe({exact::Zahl(1), Minus(Summe({exact::Zahl(2), Wurzel(2, exact::Zahl(3))}))})),
               "<math><mrow><mn>1</mn><mo>\u2212</mo><mrow><mo>(</mo><mn>2</mn><mo>+</mo><msqrt><mn>3</mn></msqrt>"
               "<mo>)</mo></mrow></mrow></math>");
 }

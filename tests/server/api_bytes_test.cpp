@@ -103,7 +103,7 @@ TEST_F(ApiBytes, ReportInEveryFormatEqualsTheCommandLine) {
 }
 
 TEST_F(ApiBytes, RejectedTermIs422WithTheObjectOfJson) {
-    for (const std::string term : {"x^3/(x+1)", "x^2+1", "1/4x^4 - 2x^2", "", "x^3+)"}) {
+    for (const std::string term : {"x^3/(x+1)", "x+1", "x^11 - 2x^2", "", "x^3+)"}) {
         const auto cli = Ausfuehren(QUADROVA_REPORT_EXE, {"--json", "--", term});
         ASSERT_EQ(cli.status, 1) << term;
         ASSERT_TRUE(nlohmann::json::parse(cli.out).contains("fehler"));

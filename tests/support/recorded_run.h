@@ -7,6 +7,7 @@
 #include "analysis/analysis_with_state.h"
 #include "analysis/approximation.h"
 #include "report/classic_text.h"
+#include "report/textbook_text.h"
 
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ inline void Aufzeichnen(AnalysisState& st, Aufzeichnung& a, Analyseergebnis& r) 
         Fortsetzen(st, r, a.antwort);
     }
     a.meldungen = r.meldungen;
-    a.ausgabe = r.eingelesen ? KlassischerText(r) : "";
+    a.ausgabe = !r.eingelesen ? "" : r.lehrbuch ? LehrbuchText(r) : KlassischerText(r);
     if (!r.eingelesen) a.ablehnungen.push_back(r.ablehnung);
 }
 
@@ -47,7 +48,7 @@ inline void Aufzeichnen(AnalysisState& st, Aufzeichnung& a) {
 inline void Start2Aufzeichnen(AnalysisState& st, Aufzeichnung& a, Analyseergebnis& r) {
     if (!r.eingelesen) return;
     Start2(st, r);
-    a.ausgabe = KlassischerText(r);
+    a.ausgabe = r.lehrbuch ? LehrbuchText(r) : KlassischerText(r);
 }
 
 } // namespace quadrova::test
