@@ -23,7 +23,7 @@ namespace quadrova::server {
 // The longest text of one parameter, in characters.
 inline constexpr std::size_t kMaxZeichen = 2000;
 // The largest body read; a longer one is refused before it is read.
-inline constexpr std::size_t kMaxInhalt = 16 * 1024;
+inline constexpr std::size_t kMaxInhalt = std::size_t{16} * 1024;
 
 enum class Berichtsformat { Text, Json, Html, Pdf, Svg };
 

@@ -120,8 +120,8 @@ std::optional<std::vector<std::string>> KlassischGeloest(const Poly& q) {
 
 // q divided by (b x - a)^m, exactly (the rational zero a/b in lowest terms).
 Poly Dividiert(Poly q, const mpq_class& z, int m) {
-    const mpz_class a = z.get_num();
-    const mpz_class b = z.get_den();
+    const mpz_class& a = z.get_num();
+    const mpz_class& b = z.get_den();
     for (int j = 0; j < m; ++j) {
         // synthetic division by (b x - a): from the top, c_k = (q_(k+1) + a c_(k+1)) / b
         const int n = Grad(q);

@@ -83,7 +83,7 @@ struct KomplettesSchema {
 // koeffizienten[k] is the coefficient of x^k; the degree is 1 or more (a constant gives an
 // almost empty scheme).
 KomplettesSchema BerechneSchema(std::span<const std::int64_t> koeffizienten);
-KomplettesSchema BerechneSchema(const exact::RationalesPolynom& f);
+KomplettesSchema BerechneSchema(const exact::RationalesPolynom& polynom);
 
 // The exact numbers behind a scheme, for a caller that computes on with them (the discussion of a
 // textbook term): the zeros of f and of its first three derivatives, and their scheme values, in
@@ -92,7 +92,7 @@ struct ExakteGrundlage {
     std::array<std::vector<exact::Nullstelle>, 4> nullstellen;
     std::array<std::vector<ExakteZahl>, 4> zahlen;
 };
-KomplettesSchema BerechneSchema(const exact::RationalesPolynom& f, ExakteGrundlage& grundlage);
+KomplettesSchema BerechneSchema(const exact::RationalesPolynom& polynom, ExakteGrundlage& grundlage);
 
 // The number as a scheme value (closed form, nearest double).
 ExakteZahl Zahl(const exact::Algebraisch& a);

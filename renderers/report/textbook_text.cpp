@@ -132,7 +132,12 @@ std::string LehrbuchText(const Analyseergebnis& r) {
     if (d.tangenten) abschnitte.emplace_back("Tangenten in den besonderen Punkten", LehrbuchTangentenText(*d.tangenten));
     if (d.flaechen) abschnitte.emplace_back("Flächen zwischen Graph und x-Achse", LehrbuchFlaechenText(*d.flaechen));
     std::string out = LehrbuchKopf(d) + "\nKurvenuntersuchung der Funktion f mit f(x) = " + SchulPolynom(d.ableitungen[0]);
-    for (const auto& [titel, text] : abschnitte) out += "\n\n" + titel + ":\n" + text;
+    for (const auto& [titel, text] : abschnitte) {
+        out += "\n\n";
+        out += titel;
+        out += ":\n";
+        out += text;
+    }
     return out;
 }
 
