@@ -37,19 +37,6 @@ std::vector<std::string> Begruendung(const Analyseergebnis& r, int i, Zahlformat
     return zeilen;
 }
 
-Block Absatz(std::vector<std::string> zeilen) {
-    Block b;
-    b.zeilen = std::move(zeilen);
-    return b;
-}
-
-Block Liste(std::vector<std::string> punkte) {
-    Block b;
-    b.art = Block::Art::Liste;
-    b.zeilen = std::move(punkte);
-    return b;
-}
-
 // The curvature words of school books instead of the report's turning words.
 constexpr Drehworte kKruemmungsworte{"rechtsgekrümmt", "linksgekrümmt", "linksgekrümmt"};
 

@@ -8,6 +8,7 @@
 #include "analysis/analysis_result.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quadrova::doc {
@@ -25,6 +26,19 @@ struct Block {
     std::vector<std::string> zeilen; // Absatz: its lines; Liste: its items
     Tabelle tabelle;
 };
+
+// A paragraph of lines, and a list of items.
+inline Block Absatz(std::vector<std::string> zeilen) {
+    Block b;
+    b.zeilen = std::move(zeilen);
+    return b;
+}
+inline Block Liste(std::vector<std::string> punkte) {
+    Block b;
+    b.art = Block::Art::Liste;
+    b.zeilen = std::move(punkte);
+    return b;
+}
 
 struct Abschnitt {
     std::string titel;

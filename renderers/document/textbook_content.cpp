@@ -33,19 +33,6 @@ std::vector<std::string> Zeilen(const std::string& text) {
     return ZeilenMit(text, [](std::string_view zeile) { return std::string(zeile); });
 }
 
-Block Absatz(std::vector<std::string> zeilen) {
-    Block b;
-    b.zeilen = std::move(zeilen);
-    return b;
-}
-
-Block Liste(std::vector<std::string> punkte) {
-    Block b;
-    b.art = Block::Art::Liste;
-    b.zeilen = std::move(punkte);
-    return b;
-}
-
 std::vector<std::string> Saetze(const Lehrbuchgleichung& g, Zahlformat z) {
     std::vector<std::string> r;
     for (const std::string& s : g.saetze) r.push_back(SatzHtml(s, z));
