@@ -14,7 +14,7 @@ namespace quadrova::testing {
 class EigeneEinstellungen {
 public:
     EigeneEinstellungen() {
-        // The standard folders of the XDG specification, read by Qt and by the libraries it loads.
+        // The XDG base folders (configuration, data, cache, state), read by Qt and by the libraries it loads.
         for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
             const QString pfad = ordner_.filePath(QString::fromLatin1(name));
             QDir().mkpath(pfad);
