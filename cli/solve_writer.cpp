@@ -1,6 +1,7 @@
 #include "cli/solve_writer.h"
 
 #include "core/number_format.h"
+#include "core/number_reading.h"
 #include "core/school_equation.h"
 #include "equation_solver/equation_solver.h"
 
@@ -64,19 +65,6 @@ std::string Json(const GleichungsLoeser& g, const Ergebnis& e) {
         s += "{\"x\": " + Zahltext(g.loesung(i), kMaschinenzahl) + ", \"vielfachheit\": " + std::to_string(g.vielfachheit(i)) + "}";
     }
     return s + "], \"text\": " + JsonText(e.text) + "}";
-}
-
-std::vector<std::string> Woerter(const std::string& zeile) {
-    std::vector<std::string> w;
-    std::size_t i = 0;
-    while (i < zeile.size()) {
-        const std::size_t a = zeile.find_first_not_of(" \t\r", i);
-        if (a == std::string::npos) break;
-        const std::size_t b = std::min(zeile.find_first_of(" \t\r", a), zeile.size());
-        w.push_back(zeile.substr(a, b - a));
-        i = b;
-    }
-    return w;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "server/request_reader.h"
 
 #include "cli/view_text.h"
+#include "core/number_reading.h"
 #include "core/utf8.h"
 
 #include <nlohmann/json.hpp>
@@ -115,20 +116,6 @@ Ergebnis Bericht(const Parameter& p) {
     for (const auto& [name, ziel] : {std::pair<std::string, bool*>{"extras", &b.extras}, {"vollstaendig", &b.vollstaendig}})
         if (!Schalter(p, name, *ziel)) return Ablehnung{400, "Der Wert von " + Zitat(name) + " muss 0 oder 1 sein."};
     return b;
-}
-
-// The words of a text separated by blanks, as the words of a command line.
-std::vector<std::string> Woerter(const std::string& k) {
-    std::vector<std::string> w;
-    std::size_t i = 0;
-    while (i < k.size()) {
-        const std::size_t a = k.find_first_not_of(" \t\r\n", i);
-        if (a == std::string::npos) break;
-        const std::size_t e = std::min(k.find_first_of(" \t\r\n", a), k.size());
-        w.push_back(k.substr(a, e - a));
-        i = e;
-    }
-    return w;
 }
 
 Ergebnis Loesen(const Parameter& p) {

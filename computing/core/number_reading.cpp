@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <numeric>
@@ -160,6 +161,20 @@ std::string AlsFeldtext(const Dezimalzahl& z, bool mitExponent) {
         t += z.ziffern.substr(ganz);
     }
     return t;
+}
+
+std::vector<std::string> Woerter(std::string_view text) {
+    constexpr std::string_view kTrenner = " \t\r\n";
+    std::vector<std::string> w;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t a = text.find_first_not_of(kTrenner, i);
+        if (a == std::string_view::npos) break;
+        const std::size_t e = std::min(text.find_first_of(kTrenner, a), text.size());
+        w.emplace_back(text.substr(a, e - a));
+        i = e;
+    }
+    return w;
 }
 
 std::string Ablehnungssatz(std::string_view feld, std::string_view text, Ablehnung grund) {

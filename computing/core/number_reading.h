@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quadrova {
 
@@ -42,6 +43,10 @@ Feldzahl FeldLesen(std::string_view text, Leseregeln regeln = {});
 // True when the text holds nothing but blanks: the fields that treat an empty field specially
 // (as 0, or as "no value wanted") ask this before reading.
 bool FeldLeer(std::string_view text);
+
+// The words of a text separated by blanks, tabs and line ends, as a command line splits its
+// arguments: numbers typed into one line (coefficients, support points).
+std::vector<std::string> Woerter(std::string_view text);
 
 // The exact value. The caller keeps the exponent small (a field without exponents, or a finite
 // double): 10^exponent is built in full.
