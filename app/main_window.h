@@ -18,6 +18,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QFrame;
+class ScharFelder;
 class Schriftzoom;
 
 class HauptFenster : public QMainWindow {
@@ -77,6 +78,8 @@ public:
     QPushButton* MailtoKnopf() const { return m_mailtoKnopf; }
     QPushButton* ZurHPKnopf() const { return m_zurHPKnopf; }
     QPushButton* BeispileKnopf(int i) const { return m_beispiele.at(static_cast<std::size_t>(i - 1)); }
+    // The domain and condition of a family, shown while the term has a parameter, and its examples.
+    ScharFelder* ScharF() const { return m_scharF; }
     QPushButton* interpolB() const { return m_interpolB; }
     QPushButton* interpolB1() const { return m_interpolB1; }
     QPushButton* AufgB1() const { return m_aufgB1; }
@@ -122,6 +125,8 @@ private:
     void erzeugeVerbindungen();
     void schriftgroesseSetzen(int punkte);
 
+    // The discussion of a family (a term with a parameter) instead of the single function's.
+    void scharUntersuchen();
     void Startknopf_Action();
     void BeispileKnopf_Action(int i);
     void NeuKnopf_Action();
@@ -142,6 +147,7 @@ private:
 
     QPlainTextEdit* m_ausgabeF = nullptr;
     QLineEdit* m_eingabeF = nullptr;
+    ScharFelder* m_scharF = nullptr;
     QPushButton* m_startknopf = nullptr;
     QPushButton* m_quitknopf = nullptr;
     QPushButton* m_klemmbrettKnopf = nullptr;

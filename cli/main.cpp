@@ -12,6 +12,7 @@
 // through exec: the text path never loads Qt's GUI libraries and keeps its start-up time.
 
 #include "cli/cli_output.h"
+#include "family/family_analysis.h"
 #include "cli/options.h"
 #include "cli/report_writer.h"
 
@@ -46,12 +47,22 @@ int main(int argc, char** argv) {
     if (const auto* abbruch = std::get_if<quadrova::cli::Abbruch>(&gelesen))
         return quadrova::cli::Beenden(*abbruch);
     const auto& aufruf = *std::get_if<quadrova::cli::Aufruf>(&gelesen);
-    if (aufruf.format == Format::Html || aufruf.format == Format::Pdf || aufruf.format == Format::Svg)
+    const bool schar = quadrova::schar::IstSchar(aufruf.terme.front());
+    if (!schar && (aufruf.bereich || !aufruf.bedingungen.empty()))
+        return quadrova::cli::Beenden(quadrova::cli::Aufruffehler(
+            "--bereich und --bedingung gelten nur für eine Funktionenschar (einen Term mit Parameter)"));
+    if (aufruf.format == Format::Html || aufruf.format == Format::Pdf || aufruf.format == Format::Svg) {
+        // A family's sketch is drawn (the first term alone); its typeset document is not written yet.
+        for (const auto& t : aufruf.terme)
+            if (quadrova::schar::IstSchar(t) && aufruf.format != Format::Svg)
+                return quadrova::cli::Beenden(quadrova::cli::Aufruffehler(
+                    "eine Funktionenschar gibt es noch nicht als Dokument; bitte --format text, json oder svg"));
         return Dokumentwerkzeug(argv);
-
+    }
     const quadrova::werkzeug::Ausgabe a = quadrova::werkzeug::BerichtSchreiben(
         aufruf.terme.front(), {.json = aufruf.format == Format::Json, .extras = aufruf.extras,
-                               .naeherung = aufruf.naeherung, .vollstaendig = aufruf.vollstaendig});
+                               .naeherung = aufruf.naeherung, .vollstaendig = aufruf.vollstaendig,
+                               .bereich = aufruf.bereich.value_or(""), .bedingungen = aufruf.bedingungen});
     Schreibe(stderr, a.err);
     // A rejected term has no report to write (with --json its error object goes to stdout).
     if (a.out.empty()) return a.code;
