@@ -377,6 +377,7 @@ void HauptFenster::starteAnalyse() {
         scharUntersuchen();
         return;
     }
+    m_schar.reset();
     m_ausgabeF->clear();
     m_ergebnis = quadrova::Analysieren(utf8(m_eingabeF->text()),
                                        {.extras = m_extras, .exakt = m_exaktKasten->isChecked()});
@@ -403,6 +404,7 @@ void HauptFenster::scharUntersuchen() {
     m_klassischerBericht.clear();
     const std::string term = utf8(m_eingabeF->text());
     const auto a = quadrova::schar::ScharAnalysieren(term, m_scharF->bereich(), m_scharF->bedingungen());
+    m_schar = a.ergebnis;
     if (a.ergebnis) {
         m_ausgabeF->setPlainText(qs(quadrova::schar::ScharBericht(*a.ergebnis, a.antworten)));
     } else if (a.intern) {
@@ -485,6 +487,7 @@ void HauptFenster::NeuKnopf_Action() {
     // Nothing of the old term may live on: the sketch, the supplement and the redraw for the
     // extras start again with the next analysis.
     m_ergebnis = {};
+    m_schar.reset();
     m_klassischerBericht.clear();
     m_berichtsTerm.clear();
     // After the clearing, so that switching the extras on has no report to make again.
@@ -553,6 +556,10 @@ void HauptFenster::Speichern(const QString& s) {
 }
 
 void HauptFenster::ZeichneKnopf_Action() {
+    if (m_schar) {
+        emit scharSkizzeGewuenscht();
+        return;
+    }
     if (!skizzeBereit()) {
         DialogHook::meldung(this, QStringLiteral("Erst Kurve untersuchen"));
         return;

@@ -4,12 +4,14 @@
 // other window: it asks for them through its signals, and app/ connects those (window_access.h).
 
 #include "analysis/analysis_result.h"
+#include "family/family_result.h"
 
 #include <QFont>
 #include <QMainWindow>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -80,6 +82,8 @@ public:
     QPushButton* BeispileKnopf(int i) const { return m_beispiele.at(static_cast<std::size_t>(i - 1)); }
     // The domain and condition of a family, shown while the term has a parameter, and its examples.
     ScharFelder* ScharF() const { return m_scharF; }
+    // The last family discussed (none after a single function or "Neu").
+    const std::optional<quadrova::schar::Scharergebnis>& schar() const { return m_schar; }
     QPushButton* interpolB() const { return m_interpolB; }
     QPushButton* interpolB1() const { return m_interpolB1; }
     QPushButton* AufgB1() const { return m_aufgB1; }
@@ -104,6 +108,8 @@ signals:
     void termVerworfen();
     // The sketch button after a completed analysis: show the sketch and draw it.
     void skizzeGewuenscht();
+    // The sketch button after a family's discussion: show the family's sketch.
+    void scharSkizzeGewuenscht();
     // The space bar held while the sketch button takes the focus: draw without showing.
     void skizzeZeichnen();
     void interpolationGewuenscht();
@@ -142,6 +148,7 @@ private:
     void extrasUmschalten(bool an);
 
     quadrova::Analyseergebnis m_ergebnis;
+    std::optional<quadrova::schar::Scharergebnis> m_schar;
     bool m_extras = false;  // tangents and areas for the next run
     bool m_beendet = false; // the program is quitting: the close event needs no question
 

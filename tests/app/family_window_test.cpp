@@ -3,6 +3,10 @@
 // select what to correct.
 #include "app/family_fields.h"
 #include "app/main_window.h"
+#include "app/window_access.h"
+#include "family/family_sketch.h"
+#include "family_sketch/family_sketch_window.h"
+#include "sketch/family_sketch.h"
 #include "family/family_analysis.h"
 #include "family/family_text.h"
 #include "tests/widgets/dialog_fixture.h"
@@ -11,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
 
 namespace {
 
@@ -75,6 +80,40 @@ TEST_F(ScharFensterTest, RefusalSelectsTheTermOrTheDomain) {
     EXPECT_TRUE(meldungen.front().contains(QStringLiteral("widersprechen sich"))) << meldungen.front().toStdString();
     EXPECT_TRUE(w.ScharF()->BereichF()->hasFocus());
     EXPECT_EQ(w.ScharF()->BereichF()->selectedText(), w.ScharF()->BereichF()->text());
+}
+
+// The sketch button after a family: the members t = 1, 2, 3 with the legend; the slider redraws
+// one highlighted member whose points are the family's formulas at the slider's value.
+TEST_F(ScharFensterTest, SketchWithASliderForTheParameter) {
+    ScharSkizzenFenster skizze;
+    verbinden(w, skizze);
+    w.ScharF()->BeispielKnopf(1)->click();
+    w.ZeichneKnopf()->click();
+    EXPECT_TRUE(meldungen.isEmpty());
+    EXPECT_TRUE(skizze.isVisible());
+    ASSERT_TRUE(w.schar());
+    EXPECT_EQ(ScharLegende(quadrova::schar::SkizzeBerechnen(*w.schar())), QStringLiteral("t = 1, 2, 3"));
+    ASSERT_TRUE(skizze.hervorgehoben());
+    EXPECT_EQ(skizze.WertT()->text(), QStringLiteral("t = 1"));
+    // t = 3/2: not one of the legend's members, drawn in addition and highlighted.
+    const auto vorher = skizze.skizze().glieder.size();
+    skizze.Regler()->setValue(skizze.Regler()->value() + 2);
+    EXPECT_EQ(skizze.WertT()->text(), QStringLiteral("t = 3/2"));
+    ASSERT_TRUE(skizze.hervorgehoben());
+    const auto& glied = skizze.skizze().glieder.at(*skizze.hervorgehoben());
+    EXPECT_EQ(glied.t, mpq_class(3, 2));
+    EXPECT_EQ(skizze.skizze().glieder.size(), vorher + 1);
+    // f_t(x) = x³ − t·x²: T(2t/3 | −4t³/27) = T(1 | −1/2) and H(0 | 0) for t = 3/2.
+    bool tief = false;
+    for (const auto& p : glied.punkte)
+        if (p.name == 'T') {
+            tief = true;
+            EXPECT_DOUBLE_EQ(p.x, 1.0);
+            EXPECT_DOUBLE_EQ(p.y, -0.5);
+        }
+    EXPECT_TRUE(tief);
+    const QImage bild = skizze.Flaeche()->grab().toImage();
+    EXPECT_FALSE(bild.isNull());
 }
 
 } // namespace

@@ -90,8 +90,6 @@ struct Scharterm::Faktor {
     int exponent = 1;
 };
 
-// The distinct real zeros of an integer polynomial of any size, ascending, with multiplicity.
-std::vector<Nullstelle> ReelleNullstellen(std::span<const mpz_class> koeffizienten);
 // The polynomial's sign at x, exactly.
 int VorzeichenBei(std::span<const mpz_class> koeffizienten, const Algebraisch& x);
 std::optional<mpq_class> AlsBruch(const Algebraisch& a);
