@@ -151,7 +151,7 @@ export function analyseEinrichten() {
         knopf.className = 'beispiel';
         knopf.textContent = `S${i + 1}`;
         knopf.title = `Beispiel für eine Funktionenschar:\n${b.zeigen}`;
-        knopf.setAttribute('aria-label', `Funktionenschar ${i + 1}: ${b.zeigen}`);
+        knopf.setAttribute('aria-label', `Funktionenschar S${i + 1}: ${b.zeigen}`);
         knopf.addEventListener('click', () => {
             feld.value = b.term;
             $('bereich').value = b.bereich;

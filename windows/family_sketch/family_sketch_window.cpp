@@ -14,9 +14,9 @@ namespace {
 
 using quadrova::schar::Scharskizze;
 
-class Flaeche : public QWidget {
+class SkizzenFlaeche : public QWidget {
 public:
-    Flaeche(const Scharskizze& s, const std::optional<std::size_t>& h, QWidget* parent)
+    SkizzenFlaeche(const Scharskizze& s, const std::optional<std::size_t>& h, QWidget* parent)
         : QWidget(parent), m_s(s), m_h(h) {
         setMinimumSize(360, 320);
     }
@@ -42,7 +42,7 @@ QString Zahl(const mpq_class& q) {
 
 ScharSkizzenFenster::ScharSkizzenFenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Skizze der Funktionenschar"));
-    m_flaeche = new Flaeche(m_skizze, m_hervor, this);
+    m_flaeche = new SkizzenFlaeche(m_skizze, m_hervor, this);
     m_regler = new QSlider(Qt::Horizontal, this);
     m_regler->setAccessibleName(QStringLiteral("Wert des Parameters"));
     m_wertT = new QLabel(this);
