@@ -99,14 +99,17 @@ Scharskizze SkizzeBerechnen(const Scharergebnis& e, std::vector<mpq_class> werte
         }
     const double rand = 0.25 * (r - l);
     s.links = l - rand, s.rechts = r + rand;
-    // the members' values at the ends of the x-range widen the height, but only moderately
+    // The members run on beyond their points; their values at the ends of the x-range widen the
+    // height by at most 30 % on each side, so the points keep most of the picture's height.
+    const double spanne = o - u;
     double hoch = o, tief = u;
     for (const Scharglied& g : s.glieder)
         for (const double x : {s.links, s.rechts}) {
             const double y = g.Wert(x);
-            if (std::isfinite(y)) hoch = std::max(hoch, std::min(y, o + 2 * (o - u))), tief = std::min(tief, std::max(y, u - 2 * (o - u)));
+            if (std::isfinite(y)) hoch = std::max(hoch, y), tief = std::min(tief, y);
         }
-    const double randY = 0.1 * (hoch - tief);
+    hoch = std::min(hoch, o + 0.3 * spanne), tief = std::max(tief, u - 0.3 * spanne);
+    const double randY = 0.08 * (hoch - tief);
     s.unten = tief - randY, s.oben = hoch + randY;
     // Each locus traced along its stretch of t, as far as its points stay near the picture.
     for (const Ortskurve& k : e.ortskurven) {

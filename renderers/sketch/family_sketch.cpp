@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QSvgGenerator>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -99,7 +100,12 @@ void ScharskizzeZeichnen(QPainter& g, const QRectF& ziel, const Scharskizze& s, 
         for (const auto& p : glied.punkte) {
             const QPointF q(a.px(p.x), a.py(p.y));
             if (!ziel.contains(q)) continue;
+            // A zero that is also an extreme or a saddle point is named by that point alone.
+            const bool verdeckt = p.name == 'N' && std::any_of(glied.punkte.begin(), glied.punkte.end(), [&](const auto& o) {
+                                      return o.name != 'N' && o.x == p.x && o.y == p.y;
+                                  });
             g.drawEllipse(q, 3.5, 3.5);
+            if (verdeckt) continue;
             g.setPen(farben.text);
             g.drawText(q + QPointF(5, -5), QString(QChar::fromLatin1(p.name)));
             g.setPen(QPen(farben.punkt, 1));
@@ -109,15 +115,17 @@ void ScharskizzeZeichnen(QPainter& g, const QRectF& ziel, const Scharskizze& s, 
 
     // The legend in the upper left corner: a short line in each member's colour before its value.
     const double zeile = fm.height() * 1.2;
-    const double breite = 28 + fm.horizontalAdvance(QStringLiteral("t = −99/99"));
+    const QString p(QChar::fromLatin1(s.parameter));
+    // as wide as its longest entry
+    double text = s.ortskurven.empty() ? 0.0 : fm.horizontalAdvance(QStringLiteral("Ortskurven"));
+    for (const auto& glied : s.glieder) text = std::max(text, fm.horizontalAdvance(p + QStringLiteral(" = ") + Zahl(glied.t)));
     const double hoehe = zeile * static_cast<double>(s.glieder.size() + (s.ortskurven.empty() ? 0 : 1)) + 6;
-    const QRectF rahmen(ziel.left() + 8, ziel.top() + 8, breite + fm.horizontalAdvance(QStringLiteral("Ortskurven")), hoehe);
+    const QRectF rahmen(ziel.left() + 8, ziel.top() + 8, 28 + text + 8, hoehe);
     g.setPen(QPen(farben.achsen, 0.8));
     g.setBrush(farben.grund);
     g.drawRect(rahmen);
     g.setBrush(Qt::NoBrush);
     double y = rahmen.top() + 3 + zeile / 2;
-    const QString p(QChar::fromLatin1(s.parameter));
     for (std::size_t i = 0; i < s.glieder.size(); ++i, y += zeile) {
         g.setPen(QPen(Farbe(i), hervorgehoben && *hervorgehoben == i ? 3.0 : 1.8));
         g.drawLine(QPointF(rahmen.left() + 5, y), QPointF(rahmen.left() + 23, y));

@@ -46,6 +46,8 @@ ScharSkizzenFenster::ScharSkizzenFenster(QWidget* parent) : QWidget(parent, Qt::
     m_regler = new QSlider(Qt::Horizontal, this);
     m_regler->setAccessibleName(QStringLiteral("Wert des Parameters"));
     m_wertT = new QLabel(this);
+    // room for the widest value, so that the slider does not jump while it moves
+    m_wertT->setMinimumWidth(m_wertT->fontMetrics().horizontalAdvance(QStringLiteral("t = \u221219/4")));
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(m_wertT);
     zeile->addWidget(m_regler, 1);
