@@ -403,8 +403,8 @@ void HauptFenster::scharUntersuchen() {
     m_ergebnis = {};
     m_klassischerBericht.clear();
     const std::string term = utf8(m_eingabeF->text());
-    const auto a = quadrova::schar::ScharAnalysieren(term, m_scharF->bereich(), m_scharF->bedingungen());
-    m_schar = a.ergebnis;
+    auto a = quadrova::schar::ScharAnalysieren(term, m_scharF->bereich(), m_scharF->bedingungen());
+    m_schar.reset();
     if (a.ergebnis) {
         m_ausgabeF->setPlainText(qs(quadrova::schar::ScharBericht(*a.ergebnis, a.antworten)));
     } else if (a.intern) {
@@ -417,6 +417,7 @@ void HauptFenster::scharUntersuchen() {
         else TeilMarkieren(*feld, a.fehlerStelle, a.fehlerLaenge);
     }
     m_berichtsTerm = a.ergebnis ? m_eingabeF->text() : QString();
+    if (a.ergebnis) m_schar = std::move(a);
     emit analyseBeendet();
 }
 

@@ -4,7 +4,7 @@
 // other window: it asks for them through its signals, and app/ connects those (window_access.h).
 
 #include "analysis/analysis_result.h"
-#include "family/family_result.h"
+#include "family/family_analysis.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -83,7 +83,9 @@ public:
     // The domain and condition of a family, shown while the term has a parameter, and its examples.
     ScharFelder* ScharF() const { return m_scharF; }
     // The last family discussed (none after a single function or "Neu").
-    const std::optional<quadrova::schar::Scharergebnis>& schar() const { return m_schar; }
+    // The family shown (with the answers to its conditions), none after a single function.
+    const quadrova::schar::Scharergebnis* schar() const { return m_schar ? &*m_schar->ergebnis : nullptr; }
+    const quadrova::schar::Scharanalyse* scharAnalyse() const { return m_schar ? &*m_schar : nullptr; }
     QPushButton* interpolB() const { return m_interpolB; }
     QPushButton* interpolB1() const { return m_interpolB1; }
     QPushButton* AufgB1() const { return m_aufgB1; }
@@ -148,7 +150,7 @@ private:
     void extrasUmschalten(bool an);
 
     quadrova::Analyseergebnis m_ergebnis;
-    std::optional<quadrova::schar::Scharergebnis> m_schar;
+    std::optional<quadrova::schar::Scharanalyse> m_schar; // accepted ones only
     bool m_extras = false;  // tangents and areas for the next run
     bool m_beendet = false; // the program is quitting: the close event needs no question
 

@@ -62,11 +62,12 @@ int main(int argc, char** argv) {
 
     const quadrova::werkzeug::Dokumentwunsch w{.pdf = pdf, .svg = aufruf.format == Format::Svg,
                                                .ansicht = aufruf.ansicht, .extras = aufruf.extras, .naeherung = aufruf.naeherung,
-                                               .komma = !aufruf.dezimalpunkt, .platz = aufruf.platz};
+                                               .komma = !aufruf.dezimalpunkt, .platz = aufruf.platz,
+                                               .bereich = aufruf.bereich.value_or(""), .bedingungen = aufruf.bedingungen};
     if (w.svg && quadrova::schar::IstSchar(aufruf.terme.front())) return ScharSkizze(aufruf, argv);
     const quadrova::werkzeug::Dokumentanalysen analysen = quadrova::werkzeug::DokumentAnalysieren(aufruf.terme, w);
     Schreibe(stderr, analysen.err);
-    if (analysen.analysen.empty()) return 1;
+    if (analysen.folge.empty()) return 1;
 
     // Text rendering needs fonts, which need a platform; no display is needed for files.
     qputenv("QT_QPA_PLATFORM", "offscreen");

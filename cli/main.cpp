@@ -16,6 +16,7 @@
 #include "cli/options.h"
 #include "cli/report_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -47,18 +48,12 @@ int main(int argc, char** argv) {
     if (const auto* abbruch = std::get_if<quadrova::cli::Abbruch>(&gelesen))
         return quadrova::cli::Beenden(*abbruch);
     const auto& aufruf = *std::get_if<quadrova::cli::Aufruf>(&gelesen);
-    const bool schar = quadrova::schar::IstSchar(aufruf.terme.front());
+    const bool schar = std::any_of(aufruf.terme.begin(), aufruf.terme.end(), [](const std::string& t) { return quadrova::schar::IstSchar(t); });
     if (!schar && (aufruf.bereich || !aufruf.bedingungen.empty()))
         return quadrova::cli::Beenden(quadrova::cli::Aufruffehler(
             "--bereich und --bedingung gelten nur für eine Funktionenschar (einen Term mit Parameter)"));
-    if (aufruf.format == Format::Html || aufruf.format == Format::Pdf || aufruf.format == Format::Svg) {
-        // A family's sketch is drawn (the first term alone); its typeset document is not written yet.
-        for (const auto& t : aufruf.terme)
-            if (quadrova::schar::IstSchar(t) && aufruf.format != Format::Svg)
-                return quadrova::cli::Beenden(quadrova::cli::Aufruffehler(
-                    "eine Funktionenschar gibt es noch nicht als Dokument; bitte --format text, json oder svg"));
+    if (aufruf.format == Format::Html || aufruf.format == Format::Pdf || aufruf.format == Format::Svg)
         return Dokumentwerkzeug(argv);
-    }
     const quadrova::werkzeug::Ausgabe a = quadrova::werkzeug::BerichtSchreiben(
         aufruf.terme.front(), {.json = aufruf.format == Format::Json, .extras = aufruf.extras,
                                .naeherung = aufruf.naeherung, .vollstaendig = aufruf.vollstaendig,

@@ -21,7 +21,7 @@ constexpr std::string_view kUsage =
     "        quadrova-report --format text|json|html|pdf [-o DATEI] [--extras] [--no-approx] [--vollstaendig]\n"
     "                        [--dezimalpunkt] [--platz] TERM...\n"
     "        quadrova-report --format svg [-o DATEI] [--ansicht LINKS:RECHTS:UNTEN:OBEN] TERM\n"
-    "        quadrova-report [--json|--format text|json] [--bereich \"t > 0\"] [--bedingung \"P(3|0)\"]... TERM\n"
+    "        quadrova-report [--json|--format text|json|html|pdf] [--bereich \"t > 0\"] [--bedingung \"P(3|0)\"]... TERM...\n"
     "Schreibt die Kurvenuntersuchung des Polynoms TERM (3. bis 5. Grades, ganzzahlige Koeffizienten),\n"
     "für einen Term mit einem Parameter (x^3 - t x^2) die Untersuchung der Funktionenschar.\n"
     "  --json          das Ergebnis als JSON-Objekt (Schema 1) statt des Berichtstextes (wie --format json)\n"

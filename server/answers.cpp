@@ -92,11 +92,10 @@ Antwort Bericht(const Berichtsauftrag& b, Hauptschlange& haupt) {
         return Intern();
     }
     if (schar && b.format == Berichtsformat::Svg) return ScharSkizze(b, haupt);
-    if (schar)
-        return Json(400, FehlerJson("Eine Funktionenschar gibt es noch nicht als Dokument; bitte format=text, json oder svg."));
     const bool pdf = b.format == Berichtsformat::Pdf;
     const bool svg = b.format == Berichtsformat::Svg;
-    const werkzeug::Dokumentwunsch w{.pdf = pdf, .svg = svg, .ansicht = b.ansicht, .extras = b.extras};
+    const werkzeug::Dokumentwunsch w{.pdf = pdf, .svg = svg, .ansicht = b.ansicht, .extras = b.extras,
+                                     .bereich = b.bereich, .bedingungen = b.bedingungen};
     auto analysen = std::make_shared<werkzeug::Dokumentanalysen>(werkzeug::DokumentAnalysieren({b.term}, w));
     if (analysen->abgelehnt) return Json(422, FehlerAlsJson(analysen->fehler, analysen->fehlerStelle, analysen->fehlerLaenge) + "\n");
     auto fertig = std::make_shared<std::promise<std::string>>();

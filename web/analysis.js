@@ -75,17 +75,8 @@ export function analyseEinrichten() {
         try {
             const { daten } = await holeJson(adresse('/api/bericht', { ...parameter, format: 'json' }), signal);
             fehlerWeg();
-            for (const id of ['skizze-block', 'dokument-block', 'dl-pdf', 'dl-svg', 'dl-png']) $(id).hidden = schar;
-            if (schar) {
-                const text = await holeText(adresse('/api/bericht', { ...parameter, format: 'text' }), signal);
-                if (signal.aborted) return;
-                $('bericht-text').textContent = text;
-                for (const [id, format] of [['dl-json', 'json'], ['dl-text', 'text']])
-                    $(id).href = adresse('/api/bericht', { ...parameter, format });
-                ergebnis.hidden = false;
-                status.textContent = `Untersuchung der Funktionenschar fertig: der Bericht steht unten (${daten.schar.faelle.length} Fälle).`;
-                return;
-            }
+            // A family's sketch of several members is part of its document.
+            for (const id of ['skizze-block', 'dl-svg', 'dl-png']) $(id).hidden = schar;
             const [text, html] = await Promise.all([
                 holeText(adresse('/api/bericht', { ...parameter, format: 'text' }), signal),
                 holeText(adresse('/api/bericht', { ...parameter, format: 'html' }), signal),
@@ -95,8 +86,12 @@ export function analyseEinrichten() {
             dokumentEinfuegen($('dokument'), html);
             for (const [id, format] of [['dl-pdf', 'pdf'], ['dl-json', 'json'], ['dl-text', 'text']])
                 $(id).href = adresse('/api/bericht', { ...parameter, format });
-            punkteAuflisten($('skizze-punkte'), daten);
             ergebnis.hidden = false;
+            if (schar) {
+                status.textContent = `Untersuchung der Funktionenschar fertig: der Bericht steht unten (${daten.schar.faelle.length} Fälle).`;
+                return;
+            }
+            punkteAuflisten($('skizze-punkte'), daten);
             status.textContent = 'Untersuchung fertig: Skizze, Kurvendiskussion und Bericht stehen unten.';
             const koeffizienten = (daten.polynom?.koeffizienten ?? []).map(Number);
             await skizze.zeigen({ term, optionen, koeffizienten });

@@ -131,7 +131,9 @@ TEST_F(ApiBytes, FamilyEqualsTheCommandLine) {
         {"x^3 - t x", "t > 0 und t < 0", {}, 422},
     };
     for (const auto& f : faelle) {
-        for (const char* format : {"text", "json"}) {
+        for (const char* format : {"text", "json", "html"}) {
+            // the typeset document is slow under the sanitizers: the first family suffices
+            if (std::string(format) == "html" && &f != &faelle[0]) continue;
             std::vector<std::string> args = {"--format", format};
             httplib::Params p{{"term", f.term}, {"format", format}};
             if (*f.bereich != 0) {

@@ -99,6 +99,10 @@ test('a family shows its domain and condition fields and the bytes of the report
     assert.match(text, /Ortskurve der Tiefpunkte \(t > 0\): y = −x³\/2 für x > 0/);
     assert.match(text, /Bedingung P\(3\|0\):/);
     assert.equal(await page.isVisible('#skizze-block'), false, 'a family has no single sketch');
+    // Its document holds the discussion with the sketch of several members.
+    assert.ok((await page.textContent('#dokument')).includes('Fallunterscheidung'));
+    assert.equal(await page.locator('#dokument svg').count(), 1);
+    assert.match(await page.getAttribute('#dl-pdf', 'href'), /format=pdf/);
     // The example family writes its term and domain.
     const wieder = await fertigeLaeufe(page);
     await page.click('#beispiele-schar button:nth-child(2)');
