@@ -36,11 +36,10 @@ TEST(ScharDokument, ArbeitsblattMitEinerFunktionenschar) {
     o.datum = "01.02.2027";
     const std::string text = Lesbar(testing::PdfDatei(PdfDokument(b, o)).text());
 
-    for (const std::string erwartet :
-         {std::string("1. Untersuche die Funktion f mit f(x) = x3 \u2212 6x2."),
-          std::string("2. Untersuche die Funktionenschar ft mit ft(x) = x\u00B3 \u2212 tx\u00B2 f\u00FCr t > 0."),
-          std::string("L\u00F6sung zu Aufgabe 2"), std::string("Fallunterscheidung"), std::string("t=1"),
-          std::string("t=3"), std::string("Gemeinsame Punkte aller Graphen")})
+    for (const char* erwartet : {"1. Untersuche die Funktion f mit f(x) = x3 \u2212 6x2.",
+                                 "2. Untersuche die Funktionenschar ft mit ft(x) = x\u00B3 \u2212 tx\u00B2 f\u00FCr t > 0.",
+                                 "L\u00F6sung zu Aufgabe 2", "Fallunterscheidung", "t=1", "t=3",
+                                 "Gemeinsame Punkte aller Graphen"})
         EXPECT_NE(text.find(erwartet), std::string::npos) << erwartet;
     const std::size_t loesung = text.find("L\u00F6sung zu Aufgabe 2");
     std::size_t punkte = 0;
