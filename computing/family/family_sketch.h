@@ -30,7 +30,7 @@ struct Ortskurvenzug {
 
 struct Scharskizze {
     char parameter = 't';
-    std::vector<Scharglied> glieder; // ascending in t
+    std::vector<Scharglied> glieder; // ascending in t (the sketch window appends the slider's value)
     std::vector<Ortskurvenzug> ortskurven;
     double links = -1, rechts = 1, unten = -1, oben = 1; // the part of the plane shown
 };

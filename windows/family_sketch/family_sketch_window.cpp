@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -92,10 +93,12 @@ void ScharSkizzenFenster::reglerBewegt(int stufe) {
     m_wertT->setText(QString(QChar::fromLatin1(m_skizze.parameter)) + QStringLiteral(" = ") + Zahl(t));
     auto& g = m_skizze.glieder;
     auto it = std::find_if(g.begin(), g.end(), [&](const auto& x) { return x.t == t; });
+    // A value between the legend's members is drawn after them: they keep their colours and
+    // their lines in the legend while the slider moves.
     if (it == g.end()) {
         if (auto neu = quadrova::schar::GliedBei(*m_ergebnis, t)) {
-            it = g.insert(std::upper_bound(g.begin(), g.end(), t, [](const mpq_class& a, const auto& x) { return a < x.t; }),
-                          std::move(*neu));
+            g.push_back(std::move(*neu));
+            it = std::prev(g.end());
         }
     }
     if (it != g.end()) m_hervor = static_cast<std::size_t>(it - g.begin());
