@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <vector>
 
 namespace {
@@ -30,13 +29,11 @@ void ArbeitsblattMittel30(benchmark::State& state, bool ganzeKoeffizienten) {
         a.seed = seed++;
         if (ganzeKoeffizienten) a.eigenschaften = {quadrova::aufgaben::Eigenschaft::GanzzahligeKoeffizienten};
         const auto e = quadrova::aufgaben::Erzeugen(a);
-        std::vector<std::unique_ptr<quadrova::AnalysisState>> zustaende;
         std::vector<quadrova::Analyseergebnis> ergebnisse;
         ergebnisse.reserve(e.aufgaben.size());
         for (const auto& t : e.aufgaben) {
-            zustaende.push_back(std::make_unique<quadrova::AnalysisState>());
-            quadrova::Analyseergebnis r = quadrova::Analysieren(*zustaende.back(), t.term, {.exakt = true});
-            quadrova::Fortsetzen(*zustaende.back(), r, true);
+            quadrova::Analyseergebnis r = quadrova::Analysieren(t.term, {.exakt = true});
+            quadrova::Fortsetzen(r, true);
             if (r.eingelesen) ergebnisse.push_back(std::move(r));
         }
         std::vector<quadrova::doc::Bericht> berichte;
