@@ -147,7 +147,7 @@ Satz::Satz(const std::vector<std::string>& teile, std::vector<const Analyseergeb
         doc->setHtml(QString::fromStdString(html));
         const bool geaendert = AufzaehlungszeichenAufDieGrundlinie(*doc);
         doc->setPageSize(QSizeF(kSatzBreite, kSatzHoehe));
-        if (geaendert) doc->markContentsDirty(0, doc->characterCount());
+        if (geaendert) (void)doc->documentLayout()->documentSize();
         SeitenumbruecheSetzen(*doc);
         m_teile.push_back(std::move(doc));
     }
