@@ -1,7 +1,6 @@
 // 30 generated tasks of level "mittel" as a PDF worksheet with solutions, in one process: generation,
-// the analysis of every term the analysis accepts, layout and PDF. The counter says how many of the
-// 30 terms got a solution (terms with fractions wait for the analysis of rational coefficients);
-// the same level with whole coefficients gives a sheet of solved tasks today.
+// the analysis of every term the analysis accepts, layout and PDF. The counter says how many tasks
+// got a solution; with whole coefficients the level's bounded search space holds fewer than 30.
 
 #include "document/outputs.h"
 #include "analysis/analysis_driver.h"
