@@ -14,7 +14,7 @@ using schar::Scharblock;
 
 // The family's names with the index below the line ("f_t", "f_−1", "S_y"), letters italic and
 // numbers upright as in the single function's document; a point held on one line.
-schar::Scharnotation Dokumentnotation(Zahlformat z) {
+schar::Scharschreibweise DokumentScharschreibweise(Zahlformat z) {
     return {[](std::string_view s) { return Html(s); },
             [](std::string_view name, std::string_view index) {
                 const bool buchstabe = index.size() == 1 && std::isalpha(static_cast<unsigned char>(index[0])) != 0;
@@ -58,7 +58,7 @@ Abschnitt Skizze() {
 // Each section of the family's discussion a section of the document: its lines a paragraph, each
 // case its head in bold and its lines as a list; the sketch after the loci, before the common points.
 Dokument ScharAufbauen(const schar::Scharanalyse& a, Zahlformat z) {
-    const schar::Schardiskussion s = schar::ScharAbschnitte(*a.ergebnis, a.antworten, Dokumentnotation(z));
+    const schar::Schardiskussion s = schar::ScharAbschnitte(*a.ergebnis, a.antworten, DokumentScharschreibweise(z));
     Dokument d;
     d.funktion = s.funktion + s.geltung;
     d.gegenstand = "die Funktionenschar " + s.name;

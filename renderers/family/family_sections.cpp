@@ -62,7 +62,7 @@ std::string Term(const Scharterm& f, char p) {
 
 // The writing of one discussion: its notation and its parameter.
 struct Schrift {
-    const Scharnotation& n;
+    const Scharschreibweise& n;
     char p;
     std::string ps = std::string(1, p);
 
@@ -174,7 +174,7 @@ Scharblock Faelle(const Fall& fall, const Schrift& s) {
 
 } // namespace
 
-std::string BedingungAntwortText(const Scharergebnis& e, const Bedingungsantwort& a, const Scharnotation& n) {
+std::string BedingungAntwortText(const Scharergebnis& e, const Bedingungsantwort& a, const Scharschreibweise& n) {
     const Schrift s{n, e.parameter};
     if (!a.fehler.empty()) return s.T(a.fehler);
     const std::string gleichung = s.F(s.ps) + s.T(kStrich[static_cast<std::size_t>(a.ableitung)] + std::string("(") +
@@ -190,7 +190,7 @@ std::string BedingungAntwortText(const Scharergebnis& e, const Bedingungsantwort
     return text + s.T(".");
 }
 
-Schardiskussion ScharAbschnitte(const Scharergebnis& e, const std::vector<Bedingungsantwort>& antworten, const Scharnotation& n) {
+Schardiskussion ScharAbschnitte(const Scharergebnis& e, const std::vector<Bedingungsantwort>& antworten, const Scharschreibweise& n) {
     using Teil = Scharabschnitt::Teil;
     const Schrift s{n, e.parameter};
     Schardiskussion d;

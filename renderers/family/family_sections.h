@@ -15,7 +15,7 @@ namespace quadrova::schar {
 
 // How the discussion writes what is not plain words: the plain text's "f_t", "S_y(0 | 0)" and
 // "≈ 1.25", or the document's HTML with the index set below the line.
-struct Scharnotation {
+struct Scharschreibweise {
     // Words, relations and terms as they stand ("t > 0", "x³ − tx²").
     std::function<std::string(std::string_view)> text;
     // A name with its index: ("f", "t") → "f_t", ("f", "−1") → "f_−1", ("S", "y") → "S_y".
@@ -27,7 +27,7 @@ struct Scharnotation {
 };
 
 // The notation of the plain text.
-const Scharnotation& Klartext();
+const Scharschreibweise& Klartext();
 
 // A line of a block; a step that explains the line above it is one level deeper.
 struct Scharzeile {
@@ -63,14 +63,14 @@ struct Schardiskussion {
 
 // The discussion of e in the order of the school scheme, followed by the answers to the conditions.
 Schardiskussion ScharAbschnitte(const Scharergebnis& e, const std::vector<Bedingungsantwort>& antworten,
-                                const Scharnotation& n);
+                                const Scharschreibweise& n);
 
 // A real algebraic number, a condition on v and the domain of the parameter in notation n.
-std::string ZahlText(const exact::Algebraisch& a, const Scharnotation& n);
-std::string BedingungText(const Abschnitt& a, char v, const Scharnotation& n);
-std::string BereichText(const Bereich& b, char v, const Scharnotation& n);
+std::string ZahlText(const exact::Algebraisch& a, const Scharschreibweise& n);
+std::string BedingungText(const Abschnitt& a, char v, const Scharschreibweise& n);
+std::string BereichText(const Bereich& b, char v, const Scharschreibweise& n);
 
 // The answer to a condition on t, the equation in t solved step by step, in notation n.
-std::string BedingungAntwortText(const Scharergebnis& e, const Bedingungsantwort& a, const Scharnotation& n);
+std::string BedingungAntwortText(const Scharergebnis& e, const Bedingungsantwort& a, const Scharschreibweise& n);
 
 } // namespace quadrova::schar

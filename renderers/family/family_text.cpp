@@ -12,8 +12,8 @@ using exact::Algebraisch;
 using exact::Scharterm;
 using exact::Schreibweise;
 
-const Scharnotation& Klartext() {
-    static const Scharnotation kKlartext{
+const Scharschreibweise& Klartext() {
+    static const Scharschreibweise kKlartext{
         [](std::string_view s) { return std::string(s); },
         [](std::string_view name, std::string_view index) { return std::string(name) + "_" + std::string(index); },
         [](const std::string& name, const std::string& x, const std::string& y) { return name + "(" + x + " | " + y + ")"; },
@@ -25,7 +25,7 @@ const Scharnotation& Klartext() {
     return kKlartext;
 }
 
-std::string ZahlText(const Algebraisch& a, const Scharnotation& n) {
+std::string ZahlText(const Algebraisch& a, const Scharschreibweise& n) {
     if (const auto q = exact::AlsBruch(a)) return n.text(Scharterm::Zahl(*q).Text('t', Schreibweise::Schule));
     if (const auto f = exact::GeschlosseneForm(a)) return n.text(f->anzeige);
     return n.text("≈ ") + n.dezimal(a.Naeherung());
@@ -92,7 +92,7 @@ Abschnitt AlsAbschnitt(const Bereich& b) {
 
 } // namespace
 
-std::string BedingungText(const Abschnitt& a, char v, const Scharnotation& n) {
+std::string BedingungText(const Abschnitt& a, char v, const Scharschreibweise& n) {
     return Bedingung(a, v, false, [&n](const Algebraisch& x) { return ZahlText(x, n); }, n.text);
 }
 
@@ -102,7 +102,7 @@ std::string BedingungText(const Abschnitt& a, char v, Schreibweise s) {
                      [](std::string_view t) { return std::string(t); });
 }
 
-std::string BereichText(const Bereich& b, char v, const Scharnotation& n) {
+std::string BereichText(const Bereich& b, char v, const Scharschreibweise& n) {
     return BedingungText(AlsAbschnitt(b), v, n);
 }
 

@@ -67,8 +67,8 @@ TEST(ScharDokument, ArbeitsblattMitEinerFunktionenschar) {
     EXPECT_EQ(html.find("S_y"), std::string::npos);
     const std::size_t gemeinsam = html.find("Gemeinsame Punkte aller Graphen");
     ASSERT_NE(gemeinsam, std::string::npos);
-    const std::size_t skizze = html.rfind(">Skizze<", gemeinsam);
-    const std::size_t ortskurven = html.rfind(">Ortskurven<", gemeinsam);
+    const std::size_t skizze = html.rfind("<h2>Skizze</h2>", gemeinsam);
+    const std::size_t ortskurven = html.rfind("<h2>Ortskurven</h2>", gemeinsam);
     ASSERT_NE(skizze, std::string::npos);
     ASSERT_NE(ortskurven, std::string::npos);
     EXPECT_GT(skizze, ortskurven);
