@@ -40,6 +40,11 @@ std::optional<Scharterm> Gleichung(const Wurzelterm& x, const Wurzelterm& y) {
         e2 = (x.b * (kY - y.a) - y.b * (kX - x.a)).Zaehler();
         if (!x.HatWurzel()) e2 = ((kY - y.a) * (kY - y.a) - y.b * y.b * y.w).Zaehler();
     }
+    // A relation already free of t is the locus itself: x = −1/√t, y = 2/√t give 2x + y = 0.
+    for (const Scharterm* e : {&e2, &e1})
+        if (!e->IstNull() && !e->Hat(Variable::T))
+            for (const auto& f : e->ZaehlerFaktoren().second)
+                if (EinsetzenXY(f.p, x, y).IstNull()) return f.p;
     if (!e1.Hat(Variable::T) || !e2.Hat(Variable::T)) return std::nullopt;
     const Scharterm r = Scharterm::Resultante(e1, e2, Variable::T);
     if (r.IstNull()) return std::nullopt;

@@ -80,6 +80,26 @@ TEST(ScharUntersuchung, EveryFormulaSatisfiesItsEquationIdenticallyInT) {
     }
 }
 
+// Every extreme and inflection point that moves with t lies on a locus of its kind, drawn over its
+// case: the locus of x = ±1/√t, y = ∓2/√t is 2x + y = 0, found without eliminating t (it once had
+// none, because the relation between x and y carries no t to eliminate).
+TEST(ScharUntersuchung, EveryMovingPointHasItsLocus) {
+    for (const auto& s : kSchar) {
+        SCOPED_TRACE(std::string(s.term) + " | " + s.bereich);
+        const Scharergebnis e = Untersuchen(s);
+        for (const Fall& fall : e.faelle) {
+            if (fall.sonderwert || fall.unbehandelt || fall.abschnitt.IstPunkt()) continue;
+            for (const Punkt& p : fall.punkte) {
+                if (!p.x.a.Hat(Variable::T) && !p.x.HatWurzel()) continue;
+                const bool gefunden = std::any_of(e.ortskurven.begin(), e.ortskurven.end(), [&](const Ortskurve& o) {
+                    return o.art == p.art && EinsetzenXY(o.gleichungF, p.x, p.y).IstNull();
+                });
+                EXPECT_TRUE(gefunden) << ArtName(p.art) << " " << p.x.Text('t', Schreibweise::Maschine);
+            }
+        }
+    }
+}
+
 // ---- the independent discussion of one member ----
 
 struct Erwartet {
