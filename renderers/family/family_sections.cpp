@@ -120,7 +120,11 @@ void Zerlegung(const Nullstellenzerlegung& z, const std::string& name, const Sch
     if (vor != "1") produkt = (vor == "−1" ? "−" : (vor.find(' ') != std::string::npos ? "(" + vor + ")·" : vor + "·"));
     for (const auto& f : z.faktoren) {
         const std::string t = Term(f.faktor, s.p);
-        produkt += ((t.find(' ') != std::string::npos || z.faktoren.size() > 1 || f.exponent > 1) && t != "x" ? "(" + t + ")" : t);
+        // A single factor without a number before it stands as it is: f_t′(x) = 4x³ + 3tx² + 1.
+        const bool allein = z.faktoren.size() == 1 && f.exponent == 1 && produkt.empty();
+        produkt += (!allein && (t.find(' ') != std::string::npos || z.faktoren.size() > 1 || f.exponent > 1) && t != "x"
+                        ? "(" + t + ")"
+                        : t);
         static const std::array<const char*, 10> kHochzahl = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
         if (f.exponent > 1)
             for (const char c : std::to_string(f.exponent)) produkt += kHochzahl[static_cast<std::size_t>(c - '0')];
@@ -233,8 +237,10 @@ Schardiskussion ScharAbschnitte(const Scharergebnis& e, const std::vector<Beding
         std::vector<Scharzeile> kurven;
         for (const auto& o : e.ortskurven) {
             const std::string bild = o.bildX ? BedingungText(*o.bildX, 'x', n) : std::string();
-            kurven.push_back({s.T("Ortskurve der " + std::string(ArtName(o.art)) + "e (") + BedingungText(o.abschnitt, s.p, n) +
-                              s.T("): " + OrtskurveGleichung(o, s.p, Schreibweise::Schule)) + (bild.empty() ? "" : s.T(" für ") + bild)});
+            // The values of t in brackets, none where the locus holds for every t.
+            const std::string fuer = BedingungText(o.abschnitt, s.p, n);
+            kurven.push_back({s.T("Ortskurve der " + std::string(ArtName(o.art)) + "e") + (fuer.empty() ? "" : s.T(" (") + fuer + s.T(")")) +
+                              s.T(": " + OrtskurveGleichung(o, s.p, Schreibweise::Schule)) + (bild.empty() ? "" : s.T(" für ") + bild)});
         }
         d.abschnitte.push_back({Teil::Ortskurven, s.T("Ortskurven"), false, {Zeilen(std::move(kurven))}});
     }
