@@ -70,6 +70,12 @@ Dokument LehrbuchAufbauen(const Analyseergebnis& r, Zahlformat z, const FormelHt
                                              Absatz(Zeilen(schema::KruemmungText(s, w)))}});
     d.abschnitte.push_back({kAbschnitte[7], {Liste(Zeilen(LehrbuchVorzeichenText(l), z))}});
     d.abschnitte.push_back({kAbschnitte[8], {Liste(Zeilen(LehrbuchWerteText(l), z))}});
+    if (r.skizze) {
+        Block skizze;
+        skizze.art = Block::Art::Skizze;
+        d.abschnitte.push_back({kAbschnitte[10], {skizze}});
+        d.skizze = true;
+    }
     if (l.tangenten) d.abschnitte.push_back({kAbschnitte[11], {Liste(Zeilen(LehrbuchTangentenText(*l.tangenten), z))}});
     if (l.flaechen) d.abschnitte.push_back({kAbschnitte[12], {Liste(Zeilen(LehrbuchFlaechenText(*l.flaechen), z))}});
     return d;
