@@ -5,9 +5,10 @@
 #    connections for SECONDS (default 20) with wrk: requests per second, p50/p99, errors and the
 #    server's peak memory (VmHWM); then the text alone (the JSON carries the exact values, the
 #    dearest part of the computation);
-# 2. in the same run Debian's nginx serving a small static file the same way: the floor of HTTP
-#    on this machine, and the server's rate as a share of it;
-# 3. beyond the bound: one computation at a time and no waiting place, PDFs asked for by 64
+# 2. the same with --zwischenspeicher: a class asking the same tasks gets kept answers;
+# 3. in the same run Debian's nginx serving a small static file the same way: the floor of HTTP
+#    on this machine, and the server's rates as a share of it;
+# 4. beyond the bound: one computation at a time and no waiting place, PDFs asked for by 64
 #    connections for 5 s: the refusals (503) come at once instead of slowing everyone.
 set -euo pipefail
 server=$(realpath "$1")
@@ -104,6 +105,15 @@ echo "Spitzenspeicher des Servers (VmHWM): $spitze"
 kill -TERM "$server_pid"
 wait "$server_pid" || true
 
+echo "== mit --zwischenspeicher 64: eine Klasse, die dieselben Aufgaben rechnet, ${sekunden} s"
+starte_server 18934 --zwischenspeicher 64
+lauf "quadrova-server, gehaltene Antworten" "http://127.0.0.1:18934" "$arbeit/bericht.lua" "${sekunden}s"
+speicher_rps=$letzte_rps
+spitze_speicher=$(awk '/^VmHWM/ {print $2, $3}' "/proc/$server_pid/status")
+echo "Spitzenspeicher des Servers (VmHWM): $spitze_speicher"
+kill -TERM "$server_pid"
+wait "$server_pid" || true
+
 echo "== nginx: eine kleine statische Datei, 64 Verbindungen, ${sekunden} s"
 mkdir -p "$arbeit/nginx/html" "$arbeit/nginx/logs"
 head -c 300 /dev/urandom | base64 >"$arbeit/nginx/html/datei.txt"
@@ -132,8 +142,9 @@ pids+=($!)
 sleep 0.5
 lauf "nginx, statische Datei (300 Bytes)" "http://127.0.0.1:18932/datei.txt" "$arbeit/statisch.lua" "${sekunden}s"
 nginx_rps=$letzte_rps
-awk -v s="$server_rps" -v t="$text_rps" -v n="$nginx_rps" 'BEGIN {
-    printf "Anteil des Servers an der Rate von nginx: %.1f %% (Text und JSON), %.1f %% (nur Text)\n", 100 * s / n, 100 * t / n }'
+awk -v s="$server_rps" -v t="$text_rps" -v z="$speicher_rps" -v n="$nginx_rps" 'BEGIN {
+    printf "Anteil des Servers an der Rate von nginx: %.1f %% (Text und JSON), %.1f %% (nur Text), %.1f %% (gehaltene Antworten)\n",
+        100 * s / n, 100 * t / n, 100 * z / n }'
 
 echo "== jenseits der Grenze: --rechner 1 --warteschlange 0, PDF, 64 Verbindungen, 5 s"
 starte_server 18933 --rechner 1 --warteschlange 0

@@ -11,7 +11,7 @@ Rechenwerk::~Rechenwerk() {
     Beenden();
 }
 
-bool Rechenwerk::Einreihen(std::function<void()> aufgabe) {
+bool Rechenwerk::Einreihen(Aufgabe aufgabe) {
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         const int frei = arbeiter_ - laufend_;
@@ -24,7 +24,7 @@ bool Rechenwerk::Einreihen(std::function<void()> aufgabe) {
 
 void Rechenwerk::Arbeiten() {
     for (;;) {
-        std::function<void()> aufgabe;
+        Aufgabe aufgabe;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             bereit_.wait(lock, [this] { return ende_ || !schlange_.empty(); });
@@ -33,9 +33,12 @@ void Rechenwerk::Arbeiten() {
             schlange_.pop_front();
             ++laufend_;
         }
-        aufgabe();
-        const std::lock_guard<std::mutex> lock(mutex_);
-        --laufend_;
+        const std::function<void()> uebergeben = aufgabe();
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            --laufend_;
+        }
+        if (uebergeben) uebergeben();
     }
 }
 

@@ -18,8 +18,12 @@ public:
     Rechenwerk(const Rechenwerk&) = delete;
     Rechenwerk& operator=(const Rechenwerk&) = delete;
 
+    // A computation returns the hand-over of its answer. The worker frees its place first, then
+    // hands the answer over: a client that sends its next request at once finds the place free.
+    using Aufgabe = std::function<std::function<void()>()>;
+
     // Hands the task to a worker; false when every worker is busy and the line is full.
-    bool Einreihen(std::function<void()> aufgabe);
+    bool Einreihen(Aufgabe aufgabe);
 
     // Finishes the tasks in the line, then ends the workers.
     void Beenden();
@@ -29,7 +33,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable bereit_;
-    std::deque<std::function<void()>> schlange_;
+    std::deque<Aufgabe> schlange_;
     int laufend_ = 0;
     const int arbeiter_;
     const int warteplaetze_;

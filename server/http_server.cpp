@@ -63,7 +63,8 @@ std::string Grund(int status) {
 
 } // namespace
 
-Dienst::Dienst(const Einstellungen& e, Rechenwerk& werk, Hauptschlange& haupt) : e_(e), werk_(werk), haupt_(haupt) {
+Dienst::Dienst(const Einstellungen& e, Rechenwerk& werk, Hauptschlange& haupt)
+    : e_(e), werk_(werk), haupt_(haupt), speicher_(e.zwischenspeicher, e.aufbewahrung) {
     const int n = e_.verbindungen;
     new_task_queue = [n] { return new httplib::ThreadPool(static_cast<std::size_t>(n)); };
     set_payload_max_length(kMaxInhalt);
@@ -147,20 +148,27 @@ bool Dienst::process_and_close_socket(socket_t sock) {
 
 void Dienst::Api(const httplib::Request& req, httplib::Response& res) {
     const std::string typ = req.get_header_value("Content-Type");
-    auto gelesen = AuftragLesen({req.method, req.path, &req.params, req.body, typ});
+    const Anfrage anfrage{req.method, req.path, &req.params, req.body, typ};
+    auto gelesen = AuftragLesen(anfrage);
     if (const auto* ab = std::get_if<Ablehnung>(&gelesen)) return Senden(res, Abgelehnt(*ab));
+    const std::string schluessel = speicher_.An() ? Anfrageschluessel(anfrage) : std::string();
+    if (speicher_.An())
+        if (auto gehalten = speicher_.Holen(schluessel)) return Senden(res, *gehalten);
     auto versprechen = std::make_shared<std::promise<Antwort>>();
     std::future<Antwort> antwort = versprechen->get_future();
-    const bool angenommen = werk_.Einreihen([auftrag = std::get<Auftrag>(std::move(gelesen)), versprechen, &haupt = haupt_] {
-        versprechen->set_value(Ausfuehren(auftrag, haupt));
-    });
+    const bool angenommen =
+        werk_.Einreihen([auftrag = std::get<Auftrag>(std::move(gelesen)), versprechen, &haupt = haupt_]() -> std::function<void()> {
+            return [versprechen, a = Ausfuehren(auftrag, haupt)]() mutable { versprechen->set_value(std::move(a)); };
+        });
     if (!angenommen)
         return Senden(res, Abgelehnt({503, "Der Server ist ausgelastet. Bitte gleich noch einmal versuchen."}));
     // A computation over its time goes on in its worker (it cannot be interrupted) and keeps its
     // place there, so the bound on computations holds; its answer is dropped.
     if (antwort.wait_for(e_.rechenzeit) != std::future_status::ready)
         return Senden(res, Abgelehnt({503, "Die Berechnung dauert zu lange."}));
-    Senden(res, antwort.get());
+    const Antwort fertig = antwort.get();
+    if (speicher_.An() && fertig.status < 500) speicher_.Ablegen(schluessel, fertig);
+    Senden(res, fertig);
 }
 
 void Dienst::Seite(const httplib::Request& req, httplib::Response& res) {

@@ -1,6 +1,7 @@
 #pragma once
 // The HTTP side of quadrova-server: cpp-httplib's server with the API, the built-in page, the
 // security headers and the limits of every connection.
+#include "server/answer_store.h"
 #include "server/compute_pool.h"
 
 #include <httplib.h>
@@ -22,6 +23,8 @@ struct Einstellungen {
     std::chrono::milliseconds leerlauf{5000};     // an idle kept-alive connection is closed
     std::chrono::milliseconds rechenzeit{10000};  // for one computation, waiting included
     bool protokoll = true;  // one line per request on stderr (method, path, status; never a term)
+    std::size_t zwischenspeicher = 0; // bytes of answers kept for a while; 0: none kept
+    std::chrono::seconds aufbewahrung{60}; // how long one answer is kept
 };
 
 class Dienst : public httplib::Server {
@@ -43,6 +46,7 @@ private:
     Einstellungen e_;
     Rechenwerk& werk_;
     Hauptschlange& haupt_;
+    Antwortspeicher speicher_;
 };
 
 } // namespace quadrova::server

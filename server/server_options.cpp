@@ -22,6 +22,10 @@ constexpr std::string_view kUsage =
     "  --leerlauf MS          eine ruhende Verbindung wird danach geschlossen (Vorgabe 5000)\n"
     "  --rechenzeit MS        Zeit für eine Berechnung, Warten eingeschlossen (Vorgabe 10000)\n"
     "  --still                keine Zeile je Anfrage auf stderr (Terme stehen dort nie)\n"
+    "  --zwischenspeicher MB  Antworten bis zu MB Megabyte im Arbeitsspeicher behalten, für eine Klasse,\n"
+    "                         die dieselbe Aufgabe rechnet (Vorgabe 0: keine; solange eine Antwort gehalten\n"
+    "                         wird, steht ihr Term im Arbeitsspeicher, nie auf der Platte)\n"
+    "  --aufbewahrung S       eine gehaltene Antwort höchstens S Sekunden (Vorgabe 60)\n"
     "  --help                 diese Hilfe\n";
 
 Abbruch Fehler(const std::string& grund) {
@@ -59,7 +63,7 @@ std::variant<Einstellungen, Abbruch> OptionenLesen(int argc, const char* const* 
         long min, max;
         void (*setzen)(Einstellungen&, long);
     };
-    static constexpr std::array<Zahloption, 7> kZahlen = {{
+    static constexpr std::array<Zahloption, 9> kZahlen = {{
         {"--rechner", 1, 256, [](Einstellungen& x, long n) { x.rechner = static_cast<int>(n); }},
         {"--warteschlange", 0, 100000, [](Einstellungen& x, long n) { x.warteplaetze = static_cast<int>(n); }},
         {"--verbindungen", 1, 10000, [](Einstellungen& x, long n) { x.verbindungen = static_cast<int>(n); }},
@@ -67,6 +71,9 @@ std::variant<Einstellungen, Abbruch> OptionenLesen(int argc, const char* const* 
         {"--schreibfrist", 1, 3600000, [](Einstellungen& x, long n) { x.schreibfrist = std::chrono::milliseconds(n); }},
         {"--leerlauf", 1, 3600000, [](Einstellungen& x, long n) { x.leerlauf = std::chrono::milliseconds(n); }},
         {"--rechenzeit", 1, 3600000, [](Einstellungen& x, long n) { x.rechenzeit = std::chrono::milliseconds(n); }},
+        {"--zwischenspeicher", 0, 4096,
+         [](Einstellungen& x, long n) { x.zwischenspeicher = static_cast<std::size_t>(n) * 1024 * 1024; }},
+        {"--aufbewahrung", 1, 3600, [](Einstellungen& x, long n) { x.aufbewahrung = std::chrono::seconds(n); }},
     }};
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];

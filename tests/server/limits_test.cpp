@@ -54,6 +54,22 @@ TEST(Limits, BeyondTheBoundA503WithRetryAfter) {
 
 // SIGTERM while documents are being made: each running request gets its answer, then the
 // server ends with 0 and takes no new connection.
+// One worker, no waiting place, one client asking again as soon as it has its answer: the place
+// is free by then, every time (it was once freed only after the answer had been handed over, and
+// a quick client met a 503).
+TEST(Limits, AClientAskingInTurnNeverMeetsTheBound) {
+    LaufenderServer server({"--rechner", "1", "--warteschlange", "0"});
+    httplib::Client c("127.0.0.1", server.port());
+    c.set_keep_alive(true);
+    c.set_read_timeout(60, 0);
+    for (int i = 0; i < 300; ++i) {
+        const auto r = c.Get("/api/bericht", httplib::Params{{"term", "x^3-x"}}, httplib::Headers{});
+        ASSERT_TRUE(r);
+        ASSERT_EQ(r->status, 200) << "Anfrage " << i;
+    }
+    EXPECT_EQ(server.Beenden(), 0);
+}
+
 TEST(Limits, SigtermFinishesRunningRequests) {
     LaufenderServer server;
     const int port = server.port();
