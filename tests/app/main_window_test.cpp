@@ -251,7 +251,7 @@ TEST_F(HauptFensterTest, ApproximationQuestionAnsweredBothWays) {
 TEST_F(HauptFensterTest, SketchButtonRefusesBeforeACompletedAnalysis) {
     w.ZeichneKnopf()->click();
     EXPECT_EQ(meldungen, QStringList{QStringLiteral("Erst Kurve untersuchen")});
-    w.EingabeF()->setText(QStringLiteral("x^7"));
+    w.EingabeF()->setText(QStringLiteral("x^11"));
     w.Startknopf()->click();
     meldungen.clear();
     w.ZeichneKnopf()->click();
