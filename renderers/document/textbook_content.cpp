@@ -46,7 +46,13 @@ std::string AusmultipliziertHtml(const Analyseergebnis& r, Zahlformat z) {
 }
 
 Dokument LehrbuchAufbauen(const Analyseergebnis& r, Zahlformat z, const FormelHtml& formel) {
-    const schema::Schreibweise w = DokumentSchreibweise(z, formel);
+    schema::Schreibweise w = DokumentSchreibweise(z, formel);
+    // A number without closed form with its enclosure, as in the report.
+    w.grenze = [komma = z.komma](std::string_view t) {
+        Zahlschreibweise d = schema::kDezimal;
+        d.komma = komma;
+        return Zeichensetzung(t, d);
+    };
     const Lehrbuchdiskussion& l = *r.lehrbuch;
     const schema::KomplettesSchema& s = *r.schema;
     Dokument d;

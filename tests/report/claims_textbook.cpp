@@ -101,6 +101,71 @@ bool DezimalStimmt(const std::string& d, double genau) {
     return std::abs(v - genau) <= halb;
 }
 
+// A decimal of the text ("−1.639215") exactly, with its number of places.
+std::optional<std::pair<mpq_class, int>> LiesDezimal(const std::string& d) {
+    std::string t = Ohne(d, kMinus, "-");
+    const std::size_t punkt = t.find('.');
+    const int stellen = punkt == std::string::npos ? 0 : static_cast<int>(t.size() - punkt - 1);
+    if (punkt != std::string::npos) t.erase(punkt, 1);
+    if (t.empty() || t == "-" || t.find_first_not_of("0123456789", t[0] == '-' ? 1 : 0) != std::string::npos)
+        return std::nullopt;
+    mpz_class nenner;
+    mpz_ui_pow_ui(nenner.get_mpz_t(), 10, static_cast<unsigned long>(stellen));
+    mpq_class x(mpz_class(t, 10), nenner);
+    x.canonicalize();
+    return std::pair{x, stellen};
+}
+
+// Half a unit of the last place of a decimal with that many places.
+mpq_class Halb(int stellen) {
+    mpz_class n;
+    mpz_ui_pow_ui(n.get_mpz_t(), 10, static_cast<unsigned long>(stellen));
+    return mpq_class(mpz_class(1), 2 * n);
+}
+
+// "x ∈ [a; b]" of a line, exactly, with the bounds' places.
+struct Grenzen {
+    mpq_class a, b;
+    int stellen = 0;
+};
+std::optional<Grenzen> Einschluss(const std::string& zeile, const std::string& name) {
+    const std::regex muster(name + R"( ∈ \[([^;\]]*); ([^\]]*)\])");
+    std::smatch m;
+    if (!std::regex_search(zeile, m, muster)) return std::nullopt;
+    const auto a = LiesDezimal(m[1]);
+    const auto b = LiesDezimal(m[2]);
+    if (!a || !b) return std::nullopt;
+    return Grenzen{a->first, b->first, std::max(a->second, b->second)};
+}
+
+// The enclosure is one or two units of its last place wide and lies within the rounding of the
+// decimal written beside it, so it proves that decimal.
+bool BelegtDezimale(const Grenzen& g, const std::string& dezimal) {
+    const auto d = LiesDezimal(dezimal);
+    if (!d || g.a > g.b || g.b - g.a > 4 * Halb(g.stellen)) return false;
+    const mpq_class h = Halb(d->second);
+    return d->first - h <= g.a && g.b <= d->first + h;
+}
+
+// A zero of q (square-free) lies in [a; b]: q changes its sign there.
+bool NullstelleDarin(const QPoly& q, const Grenzen& g) {
+    return SignAt(q, g.a) * SignAt(q, g.b) < 0;
+}
+
+// f on [lo; hi] lies within f(lo) ± L (hi − lo), L a bound of |f'| there.
+std::pair<mpq_class, mpq_class> Wertebereich(const QPoly& f, const mpq_class& lo, const mpq_class& hi) {
+    const mpq_class m = std::max(abs(lo), abs(hi));
+    mpq_class l = 0;
+    mpq_class potenz = 1;
+    for (std::size_t k = 1; k < f.size(); ++k) {
+        l += static_cast<unsigned long>(k) * abs(f[k]) * potenz;
+        potenz *= m;
+    }
+    const mpq_class y = Eval(f, lo);
+    const mpq_class r = l * (hi - lo);
+    return {y - r, y + r};
+}
+
 struct Pruefer {
     const std::string& term;
     const QPoly& f;
@@ -164,6 +229,7 @@ void CheckTextbook(const std::string& term, const QPoly& f, const std::string& t
     static const std::regex kMenge(R"(^(?:Exakt geschrieben ist die Lösungsmenge|Die Lösungsmenge ist also) \{(.*)\}\.$)");
     static const std::regex kNullstelle(R"(^x (=|≈) (.*): (\S+) Nullstelle, (mit|ohne) Vorzeichenwechsel.*$)");
     static const std::regex kPunkt(R"(^(Hochpunkt|Tiefpunkt|Wendepunkt|Sattelpunkt) ([^(]+)\(([^|]*) \| ([^|]*?)\)(?: ≈ [^(]+\(([^|]*) \| ([^|]*)\))?$)");
+    static const std::regex kPunktOhneForm(R"(^(Hochpunkt|Tiefpunkt|Wendepunkt|Sattelpunkt) ≈ [^(]+\(([^|]*) \| ([^)]*)\) \(keine geschlossene Form mit reellen Wurzeln(.*)\)$)");
     static const std::regex kScheitel(R"(^Scheitelpunkt S\(([^|]*) \| ([^|]*)\), Scheitelpunktform.*$)");
     static const std::regex kWert(R"(^f\((.*)\) = (.*?)(?: ≈ (.*))?$)");
     static const std::regex kTafel(R"(^(.*):   f: (\S+)   f': (\S+)   f'': (\S+)$)");
@@ -234,31 +300,41 @@ void CheckTextbook(const std::string& term, const QPoly& f, const std::string& t
             } else {
                 // A decimal: f has a zero of odd multiplicity within its rounding (sign change) when
                 // the text says so.
-                std::string t = Ohne(m[2], kMinus, "-");
-                const std::size_t punkt = t.find('.');
-                const int stellen = punkt == std::string::npos ? 0 : static_cast<int>(t.size() - punkt - 1);
-                mpq_class h(1, 2);
-                mpz_class nenner = 1;
-                for (int k = 0; k < stellen; ++k) {
-                    h /= 10;
-                    nenner *= 10;
-                }
-                if (punkt != std::string::npos) t.erase(punkt, 1);
-                if (t.find_first_not_of("-0123456789") != std::string::npos) {
+                const auto d = LiesDezimal(m[2]);
+                if (!d) {
                     p.Aussage("Lesbar", false, zeile);
                     continue;
                 }
-                mpq_class x(mpz_class(t, 10), nenner);
-                x.canonicalize();
-                const bool da = SignAt(f, x - h) * SignAt(f, x + h) < 0;
+                const mpq_class h = Halb(d->second);
+                const bool da = SignAt(f, d->first - h) * SignAt(f, d->first + h) < 0;
                 p.Aussage("Nullstelle gerundet", !wechsel || da, zeile);
+                // Its enclosure holds a zero of f and proves the decimal.
+                const auto g = Einschluss(zeile, "x");
+                p.Aussage("Einschluss", g && BelegtDezimale(*g, m[2]) && NullstelleDarin(SquareFree(f), *g), zeile);
             }
+        } else if (std::regex_match(zeile, m, kPunktOhneForm)) {
+            ++punkte;
+            ++p.t.behaviours["Punkt ohne geschlossene Form"];
+            // x is a zero of f' (f'' for an inflection point) inside its enclosure, or else inside
+            // the rounding of its decimal; y = f(x) inside its enclosure. Both enclosures prove
+            // their decimals.
+            const QPoly q = SquareFree(p.d[m[1] == "Wendepunkt" ? 2 : 1]);
+            const auto gx = Einschluss(m[4], "x");
+            const auto gy = Einschluss(m[4], "y");
+            std::optional<Grenzen> stelle = gx;
+            if (!stelle) {
+                if (const auto d = LiesDezimal(m[2]))
+                    stelle = Grenzen{d->first - Halb(d->second), d->first + Halb(d->second), d->second};
+            }
+            p.Aussage("Einschluss", (gx || gy) && (!gx || BelegtDezimale(*gx, m[2])) && (!gy || BelegtDezimale(*gy, m[3])) &&
+                                        stelle && NullstelleDarin(q, *stelle), zeile);
+            if (!gy || !stelle || !NullstelleDarin(q, *stelle)) continue;
+            RealRoot x{stelle->a, stelle->b, q};
+            x.RefineTo(mpq_class(1, mpz_class("1000000000000000000000000000000")));
+            const auto [unten, oben] = x.Exact() ? std::pair{Eval(f, x.lo), Eval(f, x.lo)} : Wertebereich(f, x.lo, x.hi);
+            p.Aussage("Einschluss", gy->a <= unten && oben <= gy->b, zeile);
         } else if (std::regex_match(zeile, m, kPunkt)) {
             ++punkte;
-            if (m[2].str().starts_with("≈ ")) {
-                ++p.t.behaviours["Punkt ohne geschlossene Form"];
-                continue;
-            }
             const auto x = p.Zahl(m[3], zeile);
             const auto y = p.Zahl(m[4], zeile);
             if (!x || !y) continue;

@@ -113,55 +113,83 @@ TEST(ClaimsTextbook, JedeAussageErzeugterPolynomeStimmt) {
     EXPECT_TRUE(t.discrepancies.empty()) << Auflistung(t);
 }
 
-// Each lie planted into a true text is found.
+// Each lie planted into a true text is found: exact values of a school term, and the enclosures of
+// numbers without closed form (zeros of an irreducible quintic, inflection points of a casus
+// irreducibilis, y-values from degree 7 on, which are enclosed without their exact value).
 TEST(ClaimsTextbook, FindetGepflanzteLuegen) {
-    const std::string term = "1/4x^4 - 2x^2";
-    const quadrova::Analyseergebnis r = quadrova::Analysieren(term, {.extras = true});
-    ASSERT_TRUE(r.lehrbuch.has_value());
-    const std::string wahr = quadrova::LehrbuchText(r);
-    {
-        Tally t;
-        CheckTextbook(term, Polynom(r), wahr, t);
-        ASSERT_TRUE(t.discrepancies.empty()) << Auflistung(t);
-        ASSERT_GT(t.claims, 40);
-    }
     struct Luege {
         const char* wahr;
         const char* falsch;
     };
-    const std::vector<Luege> luegen = {
-        {"Ausmultipliziert: f(x) = 1/4x⁴ − 2x²", "Ausmultipliziert: f(x) = 1/4x⁴ − 3x²"},
-        {"f'(x) = x³ − 4x", "f'(x) = x³ − 2x"},
-        {"f'''(x) = 6x", "f'''(x) = 6"},
-        {"S_y(0 | 0)", "S_y(0 | 1)"},
-        {"Exakt geschrieben ist die Lösungsmenge {−2√2; 0; 2√2}.", "Exakt geschrieben ist die Lösungsmenge {−2√2; 2√2}."},
-        {"Exakt geschrieben ist die Lösungsmenge {−2√3/3; 2√3/3}.", "Exakt geschrieben ist die Lösungsmenge {−√3/3; 2√3/3}."},
-        {"x = 0: doppelte Nullstelle, ohne Vorzeichenwechsel", "x = 0: einfache Nullstelle, mit Vorzeichenwechsel"},
-        {"x = 0: doppelte Nullstelle, ohne Vorzeichenwechsel", "x = 0: doppelte Nullstelle, mit Vorzeichenwechsel"},
-        {"Tiefpunkt T₁(−2 | −4)", "Tiefpunkt T₁(−2 | −3)"},
-        {"Tiefpunkt T₁(−2 | −4)", "Hochpunkt T₁(−2 | −4)"},
-        {"Wendepunkt W₁(−2√3/3 | −20/9) ≈ W₁(−1.1547 | −2.22222)", "Wendepunkt W₁(−2√3/3 | −20/9) ≈ W₁(−1.1548 | −2.22222)"},
-        {"Hochpunkt H(0 | 0)\n", ""},
-        {"Der Graph ist achsensymmetrisch zur y-Achse.", "Der Graph ist punktsymmetrisch zum Ursprung."},
-        {"für x → −∞ gilt f(x) → +∞", "für x → −∞ gilt f(x) → −∞"},
-        {"auf ]−∞; −2] und auf [0; 2]", "auf ]−∞; −2] und auf [0; 3]"},
-        {"rechtsgekrümmt auf [−2√3/3; 2√3/3]", "linksgekrümmt auf [−2√3/3; 2√3/3]"},
-        {"x = −2:   f: −   f': 0   f'': +", "x = −2:   f: −   f': 0   f'': −"},
-        {"2 < x < 2√2:   f: −   f': +", "2 < x < 2√2:   f: +   f': +"},
-        {"f(−3) = 9/4 ≈ 2.25", "f(−3) = 9/4 ≈ 2.5"},
-        {"f(1) = −7/4", "f(1) = −5/4"},
-        {"mit m = 16√3/9 ≈ 3.0792 und b = 4/3", "mit m = 16√3/9 ≈ 3.0792 und b = 5/3"},
-        {"Flächeninhalt A = 64√2/15", "Flächeninhalt A = 64√2/13"},
-        {"liegt der Graph unterhalb der x-Achse", "liegt der Graph oberhalb der x-Achse"},
+    struct Fall {
+        const char* term;
+        std::vector<Luege> luegen;
     };
-    for (const Luege& l : luegen) {
-        std::string text = wahr;
-        const auto an = text.find(l.wahr);
-        ASSERT_NE(an, std::string::npos) << l.wahr << "\n" << wahr;
-        text.replace(an, std::string(l.wahr).size(), l.falsch);
-        Tally t;
-        CheckTextbook(term, Polynom(r), text, t);
-        EXPECT_FALSE(t.discrepancies.empty()) << "nicht gefunden: " << l.falsch;
+    const std::vector<Fall> faelle = {
+        {"1/4x^4 - 2x^2",
+         {
+             {"Ausmultipliziert: f(x) = 1/4x⁴ − 2x²", "Ausmultipliziert: f(x) = 1/4x⁴ − 3x²"},
+             {"f'(x) = x³ − 4x", "f'(x) = x³ − 2x"},
+             {"f'''(x) = 6x", "f'''(x) = 6"},
+             {"S_y(0 | 0)", "S_y(0 | 1)"},
+             {"Exakt geschrieben ist die Lösungsmenge {−2√2; 0; 2√2}.", "Exakt geschrieben ist die Lösungsmenge {−2√2; 2√2}."},
+             {"Exakt geschrieben ist die Lösungsmenge {−2√3/3; 2√3/3}.", "Exakt geschrieben ist die Lösungsmenge {−√3/3; 2√3/3}."},
+             {"x = 0: doppelte Nullstelle, ohne Vorzeichenwechsel", "x = 0: einfache Nullstelle, mit Vorzeichenwechsel"},
+             {"x = 0: doppelte Nullstelle, ohne Vorzeichenwechsel", "x = 0: doppelte Nullstelle, mit Vorzeichenwechsel"},
+             {"Tiefpunkt T₁(−2 | −4)", "Tiefpunkt T₁(−2 | −3)"},
+             {"Tiefpunkt T₁(−2 | −4)", "Hochpunkt T₁(−2 | −4)"},
+             {"Wendepunkt W₁(−2√3/3 | −20/9) ≈ W₁(−1.1547 | −2.22222)", "Wendepunkt W₁(−2√3/3 | −20/9) ≈ W₁(−1.1548 | −2.22222)"},
+             {"Hochpunkt H(0 | 0)\n", ""},
+             {"Der Graph ist achsensymmetrisch zur y-Achse.", "Der Graph ist punktsymmetrisch zum Ursprung."},
+             {"für x → −∞ gilt f(x) → +∞", "für x → −∞ gilt f(x) → −∞"},
+             {"auf ]−∞; −2] und auf [0; 2]", "auf ]−∞; −2] und auf [0; 3]"},
+             {"rechtsgekrümmt auf [−2√3/3; 2√3/3]", "linksgekrümmt auf [−2√3/3; 2√3/3]"},
+             {"x = −2:   f: −   f': 0   f'': +", "x = −2:   f: −   f': 0   f'': −"},
+             {"2 < x < 2√2:   f: −   f': +", "2 < x < 2√2:   f: +   f': +"},
+             {"f(−3) = 9/4 ≈ 2.25", "f(−3) = 9/4 ≈ 2.5"},
+             {"f(1) = −7/4", "f(1) = −5/4"},
+             {"mit m = 16√3/9 ≈ 3.0792 und b = 4/3", "mit m = 16√3/9 ≈ 3.0792 und b = 5/3"},
+             {"Flächeninhalt A = 64√2/15", "Flächeninhalt A = 64√2/13"},
+             {"liegt der Graph unterhalb der x-Achse", "liegt der Graph oberhalb der x-Achse"},
+         }},
+        {"1/2x^5 - 3x + 1",
+         {
+             {"x ∈ [−1.639215; −1.639214]", "x ∈ [−1.639214; −1.639213]"}, // no zero inside
+             {"x ∈ [−1.639215; −1.639214]", "x ∈ [−1.6393; −1.6391]"},     // too wide to prove the decimal
+             {"x ∈ [0.334026; 0.334027]", "x ∈ [0.334026; 0.334027"},      // unreadable
+             {"; x ∈ [1.467443; 1.467444]", ""},                           // missing
+         }},
+        {"1/20x^5 - 1/2x^3 + 1/2x^2",
+         {
+             {"y ∈ [3.912794; 3.912795]", "y ∈ [3.912795; 3.912796]"},
+             {"x ∈ [0.347296; 0.347297]", "x ∈ [0.347297; 0.347298]"},
+             {"W₃(1.53209 | −0.20241)", "W₃(1.53209 | −0.20242)"},
+         }},
+        {"1/3x^7 - 2x^3 + x - 1/2",
+         {
+             {"y ∈ [0.571975; 0.571976]", "y ∈ [0.571974; 0.571975]"},
+             {"x ∈ [1.229897; 1.229898]", "x ∈ [1.229898; 1.229899]"},
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        const quadrova::Analyseergebnis r = quadrova::Analysieren(fall.term, {.extras = true});
+        ASSERT_TRUE(r.lehrbuch.has_value()) << fall.term;
+        const std::string wahr = quadrova::LehrbuchText(r);
+        {
+            Tally t;
+            CheckTextbook(fall.term, Polynom(r), wahr, t);
+            ASSERT_TRUE(t.discrepancies.empty()) << Auflistung(t);
+            ASSERT_GT(t.claims, 10);
+        }
+        for (const Luege& l : fall.luegen) {
+            std::string text = wahr;
+            const auto an = text.find(l.wahr);
+            ASSERT_NE(an, std::string::npos) << l.wahr << "\n" << wahr;
+            text.replace(an, std::string(l.wahr).size(), l.falsch);
+            Tally t;
+            CheckTextbook(fall.term, Polynom(r), text, t);
+            EXPECT_FALSE(t.discrepancies.empty()) << fall.term << ": nicht gefunden: " << l.falsch;
+        }
     }
 }
 
