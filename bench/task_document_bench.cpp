@@ -1,7 +1,6 @@
 // 30 generated tasks of level "mittel" as a PDF worksheet with solutions, in one process: generation,
-// the analysis of every term the analysis accepts, layout and PDF. The counter says how many of the
-// 30 terms got a solution (terms with fractions wait for the analysis of rational coefficients);
-// the same level with whole coefficients gives a sheet of solved tasks today.
+// the analysis of every term the analysis accepts, layout and PDF. The counter says how many tasks
+// got a solution; with whole coefficients the level's bounded search space holds fewer than 30.
 
 #include "document/outputs.h"
 #include "analysis/analysis_driver.h"
@@ -10,7 +9,6 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <vector>
 
 namespace {
@@ -30,13 +28,11 @@ void ArbeitsblattMittel30(benchmark::State& state, bool ganzeKoeffizienten) {
         a.seed = seed++;
         if (ganzeKoeffizienten) a.eigenschaften = {quadrova::aufgaben::Eigenschaft::GanzzahligeKoeffizienten};
         const auto e = quadrova::aufgaben::Erzeugen(a);
-        std::vector<std::unique_ptr<quadrova::AnalysisState>> zustaende;
         std::vector<quadrova::Analyseergebnis> ergebnisse;
         ergebnisse.reserve(e.aufgaben.size());
         for (const auto& t : e.aufgaben) {
-            zustaende.push_back(std::make_unique<quadrova::AnalysisState>());
-            quadrova::Analyseergebnis r = quadrova::Analysieren(*zustaende.back(), t.term, {.exakt = true});
-            quadrova::Fortsetzen(*zustaende.back(), r, true);
+            quadrova::Analyseergebnis r = quadrova::Analysieren(t.term, {.exakt = true});
+            quadrova::Fortsetzen(r, true);
             if (r.eingelesen) ergebnisse.push_back(std::move(r));
         }
         std::vector<quadrova::doc::Bericht> berichte;

@@ -102,8 +102,8 @@ bool HatFormel(const QTextBlock& b) {
 
 // Qt draws a list's bullet at the top of the item's first line, where a stacked fraction makes the
 // line tall; a list that holds formulas gets its bullets as text on the baseline instead, hanging
-// in the indent where Qt draws them.
-void AufzaehlungszeichenAufDieGrundlinie(QTextDocument& doc) {
+// in the indent where Qt draws them. True when a list was changed.
+bool AufzaehlungszeichenAufDieGrundlinie(QTextDocument& doc) {
     std::vector<QTextList*> listen;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
         if (QTextList* l = b.textList(); l != nullptr && l->format().style() == QTextListFormat::ListDisc && HatFormel(b) &&
@@ -123,14 +123,12 @@ void AufzaehlungszeichenAufDieGrundlinie(QTextDocument& doc) {
         f.setStyle(QTextListFormat::ListStyleUndefined);
         l->setFormat(f);
     }
-    // Qt's incremental relayout after these changes leaves later blocks without lines; the whole
-    // document is laid out anew.
-    if (!listen.empty()) doc.markContentsDirty(0, doc.characterCount());
+    return !listen.empty();
 }
 
 } // namespace
 
-Satz::Satz(const std::vector<std::string>& teile, std::vector<const Analyseergebnis*> skizzen,
+Satz::Satz(const std::vector<std::string>& teile, std::vector<Skizzenquelle> skizzen,
            std::vector<const exact::Term*> formeln)
     : m_skizzen(std::move(skizzen)), m_formeln(std::move(formeln)), m_objekt(std::make_unique<SkizzenObjekt>(m_skizzen)),
       m_formelObjekt(std::make_unique<FormelObjekt>(m_formeln, *m_objekt)) {
@@ -141,10 +139,15 @@ Satz::Satz(const std::vector<std::string>& teile, std::vector<const Analyseergeb
         doc->setDocumentMargin(0);
         doc->setDefaultStyleSheet(QString::fromUtf8(SatzStil()));
         doc->setDefaultFont(schrift);
-        doc->setPageSize(QSizeF(kSatzBreite, kSatzHoehe));
         doc->documentLayout()->registerHandler(SkizzenObjekt::kTyp, m_formelObjekt.get());
+        // With a null page size Qt's layout only forgets lines on a change: reading the HTML and
+        // the edits before the real page size is set cost no layout. After such edits Qt's layout
+        // leaves later blocks without lines; a document with them is laid out anew, once.
+        doc->setPageSize(QSizeF(0, 0));
         doc->setHtml(QString::fromStdString(html));
-        AufzaehlungszeichenAufDieGrundlinie(*doc);
+        const bool geaendert = AufzaehlungszeichenAufDieGrundlinie(*doc);
+        doc->setPageSize(QSizeF(kSatzBreite, kSatzHoehe));
+        if (geaendert) (void)doc->documentLayout()->documentSize();
         SeitenumbruecheSetzen(*doc);
         m_teile.push_back(std::move(doc));
     }
@@ -188,15 +191,15 @@ void Satz::malen(QPagedPaintDevice& geraet) const {
     }
 }
 
-std::string Satz::SkizzenPlatzhalter(const Analyseergebnis& r, int n, bool komma) {
-    const SkizzenMass m = SkizzenGroesse(r);
+std::string Satz::SkizzenPlatzhalter(const Skizzenquelle& q, int n, bool komma) {
+    const SkizzenMass m = SkizzenGroesse(q);
     const auto px = [](double cm) { return std::to_string(static_cast<int>(std::lround(cm * kCm))); };
     return "<p align=\"center\"><img src=\"" + std::string(SkizzenObjekt::kName) + std::to_string(n) +
            "\" width=\"" + px(m.cm.width()) + "\" height=\"" + px(m.cm.height()) + "\"/></p>\n<p class=\"massstab\">" +
            MassstabText(m, Zahlformat{komma}) + "</p>\n";
 }
 
-QByteArray PdfErzeugen(const std::vector<std::string>& teile, std::vector<const Analyseergebnis*> skizzen,
+QByteArray PdfErzeugen(const std::vector<std::string>& teile, std::vector<Skizzenquelle> skizzen,
                        std::vector<const exact::Term*> formeln, const QString& titel) {
     const Satz satz(teile, std::move(skizzen), std::move(formeln));
     QByteArray pdf;

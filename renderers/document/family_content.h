@@ -1,0 +1,14 @@
+#pragma once
+// The typeset document of a family of functions: the discussion's sections as the family's text
+// has them (one wording for the text, the window and the document), the subscripts of f_t and
+// S_y set, and the sketch of several members with the loci.
+
+#include "document/content.h"
+#include "family/family_analysis.h"
+
+namespace quadrova::doc {
+
+// The document of an accepted family (a.ergebnis is set) with the answers to its conditions.
+Dokument ScharAufbauen(const schar::Scharanalyse& a);
+
+} // namespace quadrova::doc
