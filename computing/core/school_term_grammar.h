@@ -458,10 +458,11 @@ private:
         }
         const Wert e = Basis();
         if (Ring::HatX(e)) Fehler("Ein Exponent mit x ist bei Polynomen nicht möglich", hoch, pos_ - 1);
-        if (!Ring::AlsZahl(e))
+        const std::optional<mpq_class> zahl = Ring::AlsZahl(e);
+        if (!zahl)
             Fehler("Ein Parameter im Exponenten ist bei Funktionenscharen ganzrationaler Funktionen nicht möglich",
                    hoch, pos_ - 1);
-        const mpq_class w = *Ring::AlsZahl(e);
+        const mpq_class& w = *zahl;
         if (w < 0) Fehler("Negative Exponenten sind bei Polynomen nicht möglich", hoch, pos_ - 1);
         if (w.get_den() != 1) Fehler("Gebrochene Exponenten sind bei Polynomen nicht möglich", hoch, pos_ - 1);
         if (Jetzt().art == Art::Hoch || Jetzt().art == Art::Hochzahl)
@@ -482,7 +483,8 @@ private:
         // A power of a number may grow past the digit bound only by a large exponent; 0, 1 and −1
         // stay small whatever the exponent.
         const std::optional<mpq_class> zahl = Ring::AlsZahl(b);
-        const bool klein = Ring::IstNull(b) || (zahl && abs(*zahl) == 1);
+        const bool klein =
+            Ring::IstNull(b) || (zahl && zahl->get_den() == 1 && mpz_cmpabs_ui(zahl->get_num_mpz_t(), 1) == 0);
         if (!klein) {
             const std::size_t stellen = zahl ? Ziffern(zahl->get_num()) + Ziffern(zahl->get_den()) : 0;
             if (!zahl && e * Ring::Grad(b) > kSchulTermGradMax)
