@@ -9,14 +9,13 @@
 #include "standard_task/standard_task_window.h"
 #include "tests/widgets/dialog_fixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QAbstractButton>
-#include <QCheckBox>
 #include <QPushButton>
 
 namespace {
