@@ -1,121 +1,83 @@
 #include "document/family_content.h"
 
 #include "document/text_format.h"
-#include "family/family_text.h"
+#include "family/family_sections.h"
 
 #include <cctype>
-#include <string_view>
 
 namespace quadrova::doc {
 
 namespace {
 
-// "f_t(x)", "f_0(x)", "f_−1(x)", "S_y(0 | 0)": the name's index set below the line. An index runs
-// to the bracket, a blank or a prime.
-std::string Tiefgestellt(const std::string& html) {
-    std::string out;
-    for (std::size_t i = 0; i < html.size(); ++i) {
-        const bool name = (html[i] == 'f' || html[i] == 'S') && i + 1 < html.size() && html[i + 1] == '_' &&
-                          (i == 0 || html[i - 1] == ' ' || html[i - 1] == '(' || html[i - 1] == ',');
-        if (!name) {
-            out += html[i];
-            continue;
-        }
-        std::size_t e = i + 2;
-        while (e < html.size() && html[e] != '(' && html[e] != ' ' && html[e] != ',' &&
-               std::string_view(html).substr(e, 3) != "\u2032" && std::string_view(html).substr(e, 3) != "\u2033" &&
-               std::string_view(html).substr(e, 3) != "\u2034")
-            ++e;
-        // names and letters italic as in the single function's document, numbers upright
-        const std::string index = html.substr(i + 2, e - i - 2);
-        const bool buchstabe = index.size() == 1 && std::isalpha(static_cast<unsigned char>(index[0])) != 0;
-        out += std::string("<i>") + html[i] + "</i><sub>" + (buchstabe ? "<i>" + index + "</i>" : index) + "</sub>";
-        i = e - 1;
-    }
+using schar::Scharabschnitt;
+using schar::Scharblock;
+
+// The family's names with the index below the line ("f_t", "f_−1", "S_y"), letters italic and
+// numbers upright as in the single function's document; a point held on one line.
+schar::Scharschreibweise DokumentScharschreibweise(Zahlformat z) {
+    return {[](std::string_view s) { return Html(s); },
+            [](std::string_view name, std::string_view index) {
+                const bool buchstabe = index.size() == 1 && std::isalpha(static_cast<unsigned char>(index[0])) != 0;
+                const std::string i = Html(index);
+                return "<i>" + Html(name) + "</i><sub>" + (buchstabe ? "<i>" + i + "</i>" : i) + "</sub>";
+            },
+            [](const std::string& name, const std::string& x, const std::string& y) {
+                // No break inside a point; the word joiner forbids the one after its bar.
+                std::string innen = x + " |\u2060 " + y;
+                for (std::size_t p = innen.find(' '); p != std::string::npos; p = innen.find(' ', p)) innen.replace(p, 1, "\u00A0");
+                return name + "(" + innen + ")";
+            },
+            [z](double v) { return Zahl(v, z); }};
+}
+
+std::string Zeile(const schar::Scharzeile& z) {
+    // A step below its line is set in from it.
+    std::string einzug;
+    for (int k = 0; k < z.stufe; ++k) einzug += "&#160;&#160;&#160;&#160;";
+    return einzug + z.text;
+}
+
+std::vector<std::string> Zeilen(const std::vector<schar::Scharzeile>& z) {
+    std::vector<std::string> out;
+    out.reserve(z.size());
+    for (const auto& l : z) out.push_back(Zeile(l));
     return out;
 }
 
-std::string Zeile(std::string_view z) {
-    return PunkteBinden(Tiefgestellt(Html(z)));
-}
-
-std::size_t Einzug(std::string_view z) {
-    return z.find_first_not_of(' ');
-}
-
-} // namespace
-
-// The family's text is a title line, then sections: a line at the margin ending in a colon (or
-// "Titel: Inhalt" in one line) heads a section, its indented lines are its content; within the
-// case distinction a line at the margin "Für t > 0:" heads one case, whose lines become a list.
-Dokument ScharAufbauen(const schar::Scharanalyse& a) {
-    Dokument d;
-    const std::string text = schar::ScharBericht(*a.ergebnis, a.antworten);
-    std::vector<std::string_view> zeilen;
-    for (std::string_view s = text; !s.empty();) {
-        const std::size_t e = s.find('\n');
-        zeilen.push_back(s.substr(0, e));
-        if (e == std::string_view::npos) break;
-        s.remove_prefix(e + 1);
-    }
-    // "Untersuchung der Funktionenschar f_t mit f_t(x) = … für t > 0."
-    if (!zeilen.empty()) {
-        std::string_view kopf = zeilen.front();
-        if (const std::size_t mit = kopf.find(" mit "); mit != std::string_view::npos) kopf.remove_prefix(mit + 5);
-        if (kopf.ends_with('.')) kopf.remove_suffix(1);
-        d.funktion = Zeile(kopf);
-        d.gegenstand = "die Funktionenschar " + Zeile(std::string("f_") + a.ergebnis->parameter);
-    }
-    std::vector<std::string> fall; // the lines of the case being read
-    std::string fallKopf;
-    const auto fallSchliessen = [&] {
-        if (fallKopf.empty()) return;
-        d.abschnitte.back().bloecke.push_back(Absatz({"<b>" + fallKopf + "</b>"}));
-        d.abschnitte.back().bloecke.push_back(Liste(std::move(fall)));
-        fall.clear();
-        fallKopf.clear();
-    };
-    for (std::size_t i = 1; i < zeilen.size(); ++i) {
-        const std::string_view z = zeilen[i];
-        if (z.empty()) continue;
-        const std::size_t einzug = Einzug(z);
-        if (einzug == 0 && !d.abschnitte.empty() && d.abschnitte.back().titel == "Fallunterscheidung" && z.starts_with("Für ")) {
-            fallSchliessen();
-            if (z.ends_with(':')) fallKopf = Zeile(z);
-            else d.abschnitte.back().bloecke.push_back(Absatz({Zeile(z)}));
-            continue;
-        }
-        if (einzug == 0) {
-            fallSchliessen();
-            Abschnitt neu;
-            const std::size_t doppelpunkt = z.find(": ");
-            neu.titel = Zeile(z.substr(0, doppelpunkt == std::string_view::npos ? z.size() - (z.ends_with(':') ? 1 : 0) : doppelpunkt));
-            if (doppelpunkt != std::string_view::npos) neu.bloecke.push_back(Absatz({Zeile(z.substr(doppelpunkt + 2))}));
-            d.abschnitte.push_back(std::move(neu));
-            continue;
-        }
-        if (d.abschnitte.empty()) continue;
-        // A step below a line (4 blanks) is set in from it.
-        std::string inhalt = (einzug > 2 ? "&#160;&#160;&#160;&#160;" : "") + Zeile(z.substr(einzug));
-        if (!fallKopf.empty()) {
-            fall.push_back(std::move(inhalt));
-            continue;
-        }
-        auto& bloecke = d.abschnitte.back().bloecke;
-        if (bloecke.empty() || bloecke.back().art != Block::Art::Absatz) bloecke.push_back(Absatz({}));
-        bloecke.back().zeilen.push_back(std::move(inhalt));
-    }
-    fallSchliessen();
-    // The sketch after the loci, before the common points and the conditions.
+Abschnitt Skizze() {
     Abschnitt skizze;
     skizze.titel = "Skizze";
     Block b;
     b.art = Block::Art::Skizze;
     skizze.bloecke.push_back(std::move(b));
-    auto nach = d.abschnitte.end();
-    for (auto it = d.abschnitte.begin(); it != d.abschnitte.end(); ++it)
-        if (it->titel.starts_with("Gemeinsame Punkte")) nach = it;
-    d.abschnitte.insert(nach, std::move(skizze));
+    return skizze;
+}
+
+} // namespace
+
+// Each section of the family's discussion a section of the document: its lines a paragraph, each
+// case its head in bold and its lines as a list; the sketch after the loci, before the common points.
+Dokument ScharAufbauen(const schar::Scharanalyse& a, Zahlformat z) {
+    const schar::Schardiskussion s = schar::ScharAbschnitte(*a.ergebnis, a.antworten, DokumentScharschreibweise(z));
+    Dokument d;
+    d.funktion = s.funktion + s.geltung;
+    d.gegenstand = "die Funktionenschar " + s.name;
+    for (const Scharabschnitt& t : s.abschnitte) {
+        if (t.teil == Scharabschnitt::Teil::GemeinsamePunkte) d.abschnitte.push_back(Skizze());
+        Abschnitt neu;
+        neu.titel = t.titel;
+        for (const Scharblock& b : t.bloecke) {
+            switch (b.art) {
+            case Scharblock::Art::Zeilen: neu.bloecke.push_back(Absatz(Zeilen(b.zeilen))); break;
+            case Scharblock::Art::Satz: neu.bloecke.push_back(Absatz({b.kopf})); break;
+            case Scharblock::Art::Fall:
+                neu.bloecke.push_back(Absatz({"<b>" + b.kopf + ":</b>"}));
+                neu.bloecke.push_back(Liste(Zeilen(b.zeilen)));
+                break;
+            }
+        }
+        d.abschnitte.push_back(std::move(neu));
+    }
     d.skizze = true;
     return d;
 }

@@ -39,7 +39,7 @@ Koerper Aufbauen(const std::vector<Bericht>& b, const Ausgabeoptionen& o, Ziel z
     std::vector<Dokument> docs;
     for (const Bericht& r : b) {
         if (r.schar != nullptr) {
-            docs.push_back(ScharAufbauen(*r.schar));
+            docs.push_back(ScharAufbauen(*r.schar, z));
             k.skizzen.push_back({nullptr, std::make_shared<const schar::Scharskizze>(schar::SkizzeBerechnen(*r.schar->ergebnis))});
             continue;
         }

@@ -62,6 +62,16 @@ TEST(ScharDokument, ArbeitsblattMitEinerFunktionenschar) {
     const std::string html = HtmlDokument(b, o);
     EXPECT_NE(html.find("Skizze der Funktionenschar"), std::string::npos);
     EXPECT_NE(html.find("<i>f</i><sub><i>t</i></sub>(x) = x³ − tx² für t &gt; 0"), std::string::npos);
+    // Every name has its index set, and the sketch stands between the loci and the common points.
+    EXPECT_EQ(html.find("f_"), std::string::npos);
+    EXPECT_EQ(html.find("S_y"), std::string::npos);
+    const std::size_t gemeinsam = html.find("Gemeinsame Punkte aller Graphen");
+    ASSERT_NE(gemeinsam, std::string::npos);
+    const std::size_t skizze = html.rfind("<h2>Skizze</h2>", gemeinsam);
+    const std::size_t ortskurven = html.rfind("<h2>Ortskurven</h2>", gemeinsam);
+    ASSERT_NE(skizze, std::string::npos);
+    ASSERT_NE(ortskurven, std::string::npos);
+    EXPECT_GT(skizze, ortskurven);
 }
 
 } // namespace
