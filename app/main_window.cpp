@@ -499,8 +499,10 @@ void HauptFenster::NeuKnopf_Action() {
 
 void HauptFenster::InfoKnopf_Action() {
     DialogHook::meldung(this, QStringLiteral("Quadrova ") + QString::fromUtf8(quadrova::config::version) +
-                                  QStringLiteral("\nKurvenuntersuchung von Polynomen 3. bis 5. Grades "
-                                                 "mit schulüblichen Mitteln\n\n"
+                                  QStringLiteral("\nKurvenuntersuchung von Polynomen 2. bis 10. Grades "
+                                                 "mit schulüblichen Mitteln\n"
+                                                 "Eingabe wie im Schulbuch: rationale Koeffizienten als "
+                                                 "Brüche oder Dezimalzahlen, Klammern und Produkte\n\n"
                                                  "Entwickelt vom Quadrova-Projekt\n"
                                                  "E-Mail: ") +
                                   QString::fromUtf8(quadrova::config::mail) + QChar('\n') +

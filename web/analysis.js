@@ -10,6 +10,7 @@ import { dokumentEinfuegen } from './document_import.js';
 import { Skizze } from './sketch_view.js';
 import { punkteAuflisten } from './sketch_points.js';
 import { svgHerunterladen, pngHerunterladen } from './sketch_download.js';
+import { bruchWert } from './numbers.js';
 import { kScharBeispiele, scharFelderZeigen } from './family.js';
 
 // The texts the example buttons write into the field, as typed (several begin with a blank).
@@ -93,7 +94,7 @@ export function analyseEinrichten() {
             }
             punkteAuflisten($('skizze-punkte'), daten);
             status.textContent = 'Untersuchung fertig: Skizze, Kurvendiskussion und Bericht stehen unten.';
-            const koeffizienten = (daten.polynom?.koeffizienten ?? []).map(Number);
+            const koeffizienten = (daten.polynom?.koeffizienten ?? []).map(bruchWert);
             await skizze.zeigen({ term, optionen, koeffizienten });
         } catch (e) {
             if (e.name === 'AbortError') return;

@@ -28,6 +28,12 @@ export function bruch(text) {
     return { p: BigInt(p), q: q === undefined ? 1n : BigInt(q) };
 }
 
+// The nearest number to a coefficient text "p" or "p/q".
+export function bruchWert(text) {
+    const { p, q } = bruch(text);
+    return Number(p) / Number(q);
+}
+
 function ggT(a, b) {
     a = a < 0n ? -a : a;
     b = b < 0n ? -b : b;

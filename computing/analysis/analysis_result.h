@@ -250,9 +250,15 @@ struct Skizzenpunkt {
     std::optional<double> steigung; // slope of the extras' tangent at a critical point
 };
 
-// What the curve sketch shows of a finished report (both roads, and after the hidden Start2).
+// What the curve sketch shows of a finished report (both roads, and after the hidden Start2) or of
+// the discussion of a textbook term.
 struct Skizzendaten {
-    std::array<IntVec, 3> ableitungen{}; // f, f', f''
+    // f, f', f'' as the curve is drawn: element k the coefficient of x^k (whole numbers on the
+    // classic roads, the nearest doubles of a textbook term's fractions), up to degree 10.
+    std::array<std::vector<double>, 3> ableitungen{};
+    std::string funktion;                 // the term of f as the window's title names it
+    // The report names its points with letters (A, B, ...); the discussion of a textbook term does not.
+    bool buchstaben = true;
     double xlinks = 0, xrechts = 0;       // the interval of investigation
     // The critical points' range [xmin; xmax] x [minf; maxf] with their neighbourhood, and the
     // values over the whole interval [erwminf; erwmaxf].
@@ -295,8 +301,8 @@ struct Analyseergebnis {
     // (Analyseoptionen::exakt, or SchemaErgaenzen afterwards); absent for a rejected term.
     std::optional<schema::KomplettesSchema> schema;
     // A textbook term the classic analysis does not take: its discussion; schema is set with it,
-    // ausmultipliziert is true, grad is the degree of f. The classic members (f, ableitungen,
-    // schulweg, auswertung, skizze) stay empty.
+    // ausmultipliziert is true, grad is the degree of f, skizze its sketch. The classic members (f,
+    // ableitungen, schulweg, auswertung) stay empty.
     std::optional<Lehrbuchdiskussion> lehrbuch;
     // The working memory a continuation goes on with (Fortsetzen, Start2); opaque to every reader.
     std::shared_ptr<AnalysisState> arbeitsspeicher;

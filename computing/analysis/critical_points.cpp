@@ -62,21 +62,55 @@ void KritischeStellenBestimmen(AnalysisState& st) {
     IntervallBestimmen(st, 1.0);
 }
 
-void IntervallBestimmen(AnalysisState& st, double rand) {
-    const int n = KritischAnzahl(st);
-    st.xmin = st.Kritisch[1];
-    st.xlinks = st.xmin - 0.1;
-    st.xmax = st.Kritisch[n];
-    st.xrechts = st.xmax + 0.1;
-    if (st.xmax == st.xmin) {
-        st.xmin = st.xlinks;
-        st.xmax = st.xrechts;
+namespace {
+
+// The interval around the critical points erster ... letzter (anzahl of them).
+Skizzenbereiche Intervall(double erster, double letzter, double anzahl, double rand) {
+    Skizzenbereiche b;
+    b.xmin = erster;
+    b.xlinks = b.xmin - 0.1;
+    b.xmax = letzter;
+    b.xrechts = b.xmax + 0.1;
+    if (b.xmax == b.xmin) {
+        b.xmin = b.xlinks;
+        b.xmax = b.xrechts;
     }
     // Few points, or points far apart: whole-numbered ends read better and leave room around them.
-    if (st.xrechts - st.xlinks > 3.5 || st.Kritisch[0] < 4) {
-        st.xlinks = st.xmin < 0 ? -std::floor(std::fabs(st.xmin) + 1) : std::floor(st.xmin - rand);
-        st.xrechts = std::floor(st.xmax + rand);
+    if (b.xrechts - b.xlinks > 3.5 || anzahl < 4) {
+        b.xlinks = b.xmin < 0 ? -std::floor(std::fabs(b.xmin) + 1) : std::floor(b.xmin - rand);
+        b.xrechts = std::floor(b.xmax + rand);
     }
+    return b;
+}
+
+// The values of f at the critical points and beside the first one, and with the interval's ends.
+void Werte(Skizzenbereiche& b, double erster, std::span<const double> kritisch, const std::function<double(double)>& f) {
+    const double a = f(erster + 0.1);
+    const double c = f(erster - 0.1);
+    double hi = std::max(a, c);
+    double lo = std::min(a, c);
+    for (const double x : kritisch) {
+        const double y = f(x);
+        hi = std::max(hi, y);
+        lo = std::min(lo, y);
+    }
+    b.maxf = hi;
+    b.minf = lo;
+    const double yl = f(b.xlinks);
+    const double yr = f(b.xrechts);
+    b.erwminf = std::min(lo, std::min(yl, yr));
+    b.erwmaxf = std::max(hi, std::max(yl, yr));
+}
+
+} // namespace
+
+void IntervallBestimmen(AnalysisState& st, double rand) {
+    const int n = KritischAnzahl(st);
+    const Skizzenbereiche b = Intervall(st.Kritisch[1], st.Kritisch[static_cast<std::size_t>(n)], st.Kritisch[0], rand);
+    st.xmin = b.xmin;
+    st.xmax = b.xmax;
+    st.xlinks = b.xlinks;
+    st.xrechts = b.xrechts;
 }
 
 void KStellenMarkieren(AnalysisState& st) {
@@ -102,21 +136,21 @@ void Vorzeichen(AnalysisState& st) {
 
 void MaxMinBerechnen(AnalysisState& st) {
     const int n = KritischAnzahl(st);
-    const double a = fn(st, 0, st.Kritisch[1] + 0.1);
-    const double b = fn(st, 0, st.Kritisch[1] - 0.1);
-    double hi = std::max(a, b);
-    double lo = std::min(a, b);
-    for (int k = 1; k <= n; ++k) {
-        const double y = fn(st, 0, st.Kritisch[k]);
-        hi = std::max(hi, y);
-        lo = std::min(lo, y);
-    }
-    st.maxf = hi;
-    st.minf = lo;
-    const double yl = fn(st, 0, st.xlinks);
-    const double yr = fn(st, 0, st.xrechts);
-    st.erwminf = std::min(lo, std::min(yl, yr));
-    st.erwmaxf = std::max(hi, std::max(yl, yr));
+    Skizzenbereiche b;
+    b.xlinks = st.xlinks;
+    b.xrechts = st.xrechts;
+    Werte(b, st.Kritisch[1], std::span<const double>(st.Kritisch).subspan(1, static_cast<std::size_t>(n)),
+          [&st](double x) { return fn(st, 0, x); });
+    st.maxf = b.maxf;
+    st.minf = b.minf;
+    st.erwminf = b.erwminf;
+    st.erwmaxf = b.erwmaxf;
+}
+
+Skizzenbereiche IntervallUndWerte(std::span<const double> kritisch, double rand, const std::function<double(double)>& f) {
+    Skizzenbereiche b = Intervall(kritisch.front(), kritisch.back(), static_cast<double>(kritisch.size()), rand);
+    Werte(b, kritisch.front(), kritisch, f);
+    return b;
 }
 
 } // namespace quadrova

@@ -1,6 +1,7 @@
 #include "analysis/sketch_data.h"
 
 #include "core/point_names.h"
+#include "core/term_printing.h"
 
 #include <cmath>
 
@@ -18,9 +19,29 @@ Skizzenpunkt Randpunkt(const Beschreibungspunkt& b) {
 
 } // namespace
 
+void SchulnamenGeben(std::vector<Skizzenpunkt>& punkte) {
+    // Zeros and the other kinds are counted apart: "H = N₁" is a maximum and the first zero.
+    std::vector<std::string> nullen, arten;
+    for (const auto& p : punkte) {
+        nullen.push_back(IstNullpunkt(p.art) ? "N" : "");
+        const char c = Artbuchstabe(p.art);
+        arten.push_back(c != 0 ? std::string(1, c) : std::string());
+    }
+    const std::vector<std::string> n0 = Punktnamen(nullen);
+    const std::vector<std::string> n1 = Punktnamen(arten);
+    for (std::size_t i = 0; i < punkte.size(); ++i) {
+        std::string& name = punkte[i].name;
+        name = n1[i];
+        if (!n1[i].empty() && !n0[i].empty()) name += " = ";
+        name += n0[i];
+    }
+}
+
 Skizzendaten SkizzendatenErmitteln(const AnalysisState& st, const Analyseergebnis& r) {
     Skizzendaten d;
-    for (std::size_t i = 0; i < d.ableitungen.size(); ++i) d.ableitungen[i] = r.ableitungen[i];
+    for (std::size_t i = 0; i < d.ableitungen.size(); ++i)
+        for (const std::int64_t c : r.ableitungen[i]) d.ableitungen[i].push_back(static_cast<double>(c));
+    d.funktion = Koeff2Term(r.f);
     d.xlinks = st.xlinks;
     d.xrechts = st.xrechts;
     d.xmin = st.xmin;
@@ -48,21 +69,7 @@ Skizzendaten SkizzendatenErmitteln(const AnalysisState& st, const Analyseergebni
     }
     d.extras = a.extras.has_value();
     if (a.extras) d.flaechen = a.extras->flaechen;
-    // Zeros and the other kinds are counted apart: "H = N₁" is a maximum and the first zero.
-    std::vector<std::string> nullen, arten;
-    for (const auto& p : d.punkte) {
-        nullen.push_back(IstNullpunkt(p.art) ? "N" : "");
-        const char c = Artbuchstabe(p.art);
-        arten.push_back(c != 0 ? std::string(1, c) : std::string());
-    }
-    const std::vector<std::string> n0 = Punktnamen(nullen);
-    const std::vector<std::string> n1 = Punktnamen(arten);
-    for (std::size_t i = 0; i < d.punkte.size(); ++i) {
-        std::string& name = d.punkte[i].name;
-        name = n1[i];
-        if (!n1[i].empty() && !n0[i].empty()) name += " = ";
-        name += n0[i];
-    }
+    SchulnamenGeben(d.punkte);
     return d;
 }
 

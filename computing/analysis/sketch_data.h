@@ -11,4 +11,13 @@ namespace quadrova {
 // which must be present.
 Skizzendaten SkizzendatenErmitteln(const AnalysisState& st, const Analyseergebnis& r);
 
+// The sketch of a textbook term, from its discussion (r.lehrbuch and r.schema, which must be
+// present): every column of the sign table a point, its kind from the exact signs of f' and f''
+// on either side, the school names as in the text (T₁, H = N₂, ...), the interval and ranges as
+// on the school road.
+Skizzendaten LehrbuchSkizze(const Analyseergebnis& r);
+
+// The school names of the points from their kinds: "N₁", "H", "H = N₁", empty for no kind.
+void SchulnamenGeben(std::vector<Skizzenpunkt>& punkte);
+
 } // namespace quadrova

@@ -1,5 +1,6 @@
 #include "analysis/textbook_discussion.h"
 
+#include "analysis/sketch_data.h"
 #include "analysis/textbook_equations.h"
 #include "core/point_names.h"
 
@@ -194,6 +195,7 @@ void LehrbuchDiskutieren(const RationalesPolynom& f, const std::optional<SchulFa
     if (extras) Extras(d.ableitungen, *r.schema, g, d);
     r.grad = f.Grad();
     r.lehrbuch = std::move(d);
+    r.skizze = LehrbuchSkizze(r);
 }
 
 } // namespace quadrova

@@ -21,6 +21,7 @@
 #include <gmpxx.h>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -71,8 +72,25 @@ inline bool IstLeer(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\u00A0' || c == U'\u202F' || c == U'\u2009';
 }
 
+// 10^n, for n up to the digit bound from a table (the common case), above it computed.
+inline mpz_class Zehnerpotenz(std::size_t n) {
+    static const std::array<mpz_class, 2 * kSchulTermZiffernMax + 2> kTabelle = [] {
+        std::array<mpz_class, 2 * kSchulTermZiffernMax + 2> t;
+        t[0] = 1;
+        for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+        return t;
+    }();
+    if (n < kTabelle.size()) return kTabelle[n];
+    mpz_class p;
+    mpz_ui_pow_ui(p.get_mpz_t(), 10, n);
+    return p;
+}
+
 inline std::size_t Ziffern(const mpz_class& z) {
-    return z == 0 ? 1 : mpz_class(abs(z)).get_str().size();
+    // GMP's size in base 10 is exact or one too large; only then is it compared with 10^(n-1).
+    const std::size_t n = mpz_sizeinbase(z.get_mpz_t(), 10);
+    if (n <= 1 || mpz_cmpabs(z.get_mpz_t(), Zehnerpotenz(n - 1).get_mpz_t()) >= 0) return n;
+    return n - 1;
 }
 
 inline bool ZuVieleZiffern(const mpq_class& q) {
@@ -118,6 +136,9 @@ private:
     // ---- characters to tokens ----
 
     void Zerlegen() {
+        // At most one token per byte and the end: the tokens never move (a GMP rational's move
+        // may throw, so a growing vector would copy every number).
+        t_.reserve(text_.size() + 1);
         std::size_t i = KopfUeberspringen();
         std::size_t stelle = stelleNach_;
         while (i < text_.size()) {
@@ -127,7 +148,7 @@ private:
                 i += z.laenge, ++stelle;
                 continue;
             }
-            Token t;
+            Token& t = t_.emplace_back();
             t.anfang = i;
             t.stelle = stelle;
             t.zeichen = 1;
@@ -139,12 +160,10 @@ private:
             }
             i = t.ende;
             stelle += t.zeichen;
-            t_.push_back(std::move(t));
         }
-        Token ende;
+        Token& ende = t_.emplace_back();
         ende.anfang = ende.ende = text_.size();
         ende.stelle = stelle;
-        t_.push_back(ende);
     }
 
     // A leading "f(x) =" or "y =" names the function and is not part of the term. Returns the byte
@@ -182,7 +201,11 @@ private:
 
     // Digits with an optional decimal comma or point: an exact rational.
     void ZahlLesen(Token& t) {
+        // The digits stay in a machine integer while they fit (every number of a classic term);
+        // a longer run of digits is read by GMP.
         std::string ziffern;
+        std::uint64_t klein = 0;
+        bool passt = true;
         std::size_t nachkomma = 0;
         bool komma = false;
         std::size_t i = t.anfang;
@@ -190,6 +213,8 @@ private:
             const char c = text_[i];
             if (c >= '0' && c <= '9') {
                 ziffern += c;
+                passt = passt && ziffern.size() <= 18;
+                if (passt) klein = klein * 10 + static_cast<std::uint64_t>(c - '0');
                 if (komma) ++nachkomma;
             } else if ((c == ',' || c == '.') && !komma && i + 1 < text_.size() && text_[i + 1] >= '0' &&
                        text_[i + 1] <= '9') {
@@ -201,14 +226,15 @@ private:
         t.art = Art::Zahl;
         t.ende = i;
         t.zeichen = i - t.anfang;
-        mpz_class nenner;
-        mpz_ui_pow_ui(nenner.get_mpz_t(), 10, nachkomma);
-        t.zahl = mpq_class(mpz_class(ziffern, 10), nenner);
-        t.zahl.canonicalize();
-        if (ZuVieleZiffern(t.zahl)) {
-            t_.push_back(t);
-            Fehler("Diese Zahl hat mehr als 30 Ziffern", t_.size() - 1, t_.size() - 1);
+        if (passt && nachkomma == 0) {
+            mpz_set_ui(t.zahl.get_num_mpz_t(), klein);
+        } else {
+            mpz_set_str(t.zahl.get_num_mpz_t(), ziffern.c_str(), 10);
+            t.zahl.get_den() = Zehnerpotenz(nachkomma);
+            t.zahl.canonicalize();
         }
+        // t is the last token read
+        if (ZuVieleZiffern(t.zahl)) Fehler("Diese Zahl hat mehr als 30 Ziffern", t_.size() - 1, t_.size() - 1);
     }
 
     // A letter other than x is the family's parameter where the ring has one: one letter, and
@@ -367,9 +393,9 @@ private:
             const Art a = Jetzt().art;
             if (a == Art::Mal) {
                 ++pos_;
-                const Wert q = Potenz();
+                Wert q = Potenz();
                 faktor(q);
-                Mal(p, q, anfang);
+                Mal(p, std::move(q), anfang);
             } else if (a == Art::Geteilt) {
                 const std::size_t zeichen = pos_++;
                 const Wert d = Potenz();
@@ -380,9 +406,9 @@ private:
                 Mal(p, Ring::Kehrwert(d), anfang);
             } else if (a == Art::X || a == Art::Parameter || a == Art::Auf ||
                        (a == Art::Zahl && Jetzt().bruchzeichen && !VorherZahl())) {
-                const Wert q = Potenz(); // written side by side: "2x", "(x-1)(x+2)", "½x³"
+                Wert q = Potenz(); // written side by side: "2x", "(x-1)(x+2)", "½x³"
                 faktor(q);
-                Mal(p, q, anfang);
+                Mal(p, std::move(q), anfang);
             } else if (a == Art::Zahl) {
                 Fehler("Zwischen diesen Faktoren fehlt ein Rechenzeichen", pos_ - 1, pos_);
             } else {
@@ -393,13 +419,19 @@ private:
 
     bool VorherZahl() const { return pos_ > 0 && t_[pos_ - 1].art == Art::Zahl; }
 
-    void Mal(Wert& p, const Wert& q, std::size_t anfang) const {
+    void Mal(Wert& p, Wert q, std::size_t anfang) const {
         const bool null = Ring::IstNull(p) || Ring::IstNull(q);
         if (Ring::Grad(p) + Ring::Grad(q) > kSchulTermGradMax && !null)
             Fehler("Der Grad des Terms ist größer als 10", anfang, pos_ - 1);
         if (Ring::ParameterGrad(p) + Ring::ParameterGrad(q) > kSchulTermGradMax && !null)
             Fehler("Der Grad im Parameter ist größer als 10", anfang, pos_ - 1);
-        p *= q;
+        // "3x^5": the number scales the power where it stands, no new value
+        if (!Ring::HatX(p) && Ring::ParameterGrad(p) == 0 && (Ring::HatX(q) || Ring::ParameterGrad(q) > 0)) {
+            q *= p;
+            p = std::move(q);
+        } else {
+            p *= q;
+        }
     }
 
     // Sets basis_ and exponent_ to the base and exponent of the power read.
@@ -426,10 +458,11 @@ private:
         }
         const Wert e = Basis();
         if (Ring::HatX(e)) Fehler("Ein Exponent mit x ist bei Polynomen nicht möglich", hoch, pos_ - 1);
-        if (!Ring::AlsZahl(e))
+        const std::optional<mpq_class> zahl = Ring::AlsZahl(e);
+        if (!zahl)
             Fehler("Ein Parameter im Exponenten ist bei Funktionenscharen ganzrationaler Funktionen nicht möglich",
                    hoch, pos_ - 1);
-        const mpq_class w = *Ring::AlsZahl(e);
+        const mpq_class& w = *zahl;
         if (w < 0) Fehler("Negative Exponenten sind bei Polynomen nicht möglich", hoch, pos_ - 1);
         if (w.get_den() != 1) Fehler("Gebrochene Exponenten sind bei Polynomen nicht möglich", hoch, pos_ - 1);
         if (Jetzt().art == Art::Hoch || Jetzt().art == Art::Hochzahl)
@@ -450,7 +483,8 @@ private:
         // A power of a number may grow past the digit bound only by a large exponent; 0, 1 and −1
         // stay small whatever the exponent.
         const std::optional<mpq_class> zahl = Ring::AlsZahl(b);
-        const bool klein = Ring::IstNull(b) || (zahl && abs(*zahl) == 1);
+        const bool klein =
+            Ring::IstNull(b) || (zahl && zahl->get_den() == 1 && mpz_cmpabs_ui(zahl->get_num_mpz_t(), 1) == 0);
         if (!klein) {
             const std::size_t stellen = zahl ? Ziffern(zahl->get_num()) + Ziffern(zahl->get_den()) : 0;
             if (!zahl && e * Ring::Grad(b) > kSchulTermGradMax)

@@ -20,12 +20,6 @@ Poly Ableitung(const Poly& p) {
     return d;
 }
 
-int Grad(const Poly& p) {
-    for (int k = static_cast<int>(p.size()) - 1; k >= 0; --k)
-        if (p[static_cast<std::size_t>(k)] != 0) return k;
-    return -1;
-}
-
 // f = q / nenner with whole coefficients q: the y-value of f at x.
 struct Ganzform {
     Poly q;
@@ -57,6 +51,7 @@ ExakterPunkt Punkt(PunktArt art, const Algebraisch& x, const ExakteZahl& xZahl, 
     if (!xZahl.baum && x.Grad() >= kGradNurDezimal) {
         ExakteZahl y;
         y.wert = exact::NaeherungsWert(f.q, x) / f.nenner.get_d();
+        y.einschluss = exact::WertEinschluss(f.q, f.nenner, x, kEinschlussStellen);
         return ExakterPunkt{art, xZahl, y};
     }
     return ExakterPunkt{art, xZahl, Zahl(f.Wert(x))};
@@ -136,6 +131,7 @@ ExakteZahl Zahl(const Algebraisch& a) {
     z.wert = a.Naeherung();
     z.ganz = a.IstGanz();
     z.baum = exact::GeschlosseneFormBaum(a);
+    if (!z.baum) z.einschluss = exact::DezimalEinschluss(a, kEinschlussStellen);
     return z;
 }
 

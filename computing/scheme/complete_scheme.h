@@ -28,6 +28,9 @@ struct ExakteZahl {
     double wert = 0;        // nearest double
     exact::TermPtr baum;    // the closed form in real radicals; empty where there is none
     bool ganz = false;      // an integer (its display needs no decimal beside it)
+    // Without closed form: the proven enclosure on the grid of kEinschlussStellen places, which
+    // pins the decimal written (the grid's points never fall on a boundary of its rounding).
+    std::optional<exact::Einschluss> einschluss;
 };
 
 // The machine notation "(3 + sqrt(5))/2"; empty without closed form.
@@ -100,5 +103,7 @@ ExakteZahl Zahl(const exact::Algebraisch& a);
 // The decimals of the display notation: five places, trailing zeros dropped, U+2212 minus.
 inline constexpr Zahlschreibweise kDezimal{
     .ziffern = Zahlschreibweise::Ziffern::nachkomma, .stellen = 5, .unicodeMinus = true};
+// One place more for the enclosures.
+inline constexpr int kEinschlussStellen = 6;
 
 } // namespace quadrova::schema

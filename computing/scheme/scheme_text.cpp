@@ -42,12 +42,45 @@ PunktName Name(PunktArt art) {
     return {"Wendepunkt", "W"};
 }
 
+// The bound k/10^s as a plain decimal, trailing zeros dropped: "-1.639212".
+std::string Dezimal(const mpz_class& k, int s) {
+    std::string ziffern = mpz_class(abs(k)).get_str();
+    const auto stellen = static_cast<std::size_t>(s);
+    if (ziffern.size() <= stellen) ziffern.insert(0, stellen + 1 - ziffern.size(), '0');
+    std::string t = ziffern.substr(0, ziffern.size() - stellen);
+    std::string nachkomma = ziffern.substr(ziffern.size() - stellen);
+    while (!nachkomma.empty() && nachkomma.back() == '0') nachkomma.pop_back();
+    if (!nachkomma.empty()) t += "." + nachkomma;
+    return k < 0 ? "-" + t : t;
+}
+
+// "; x ∈ [0.347296; 0.347297]" for a number without closed form where the notation writes
+// enclosures; empty otherwise.
+std::string Einschluss(const char* name, const ExakteZahl& z, const Schreibweise& w) {
+    if (!w.grenze || !z.einschluss) return {};
+    const exact::Einschluss& e = *z.einschluss;
+    return w.text(std::string(name) + " \u2208 [") + w.grenze(Dezimal(e.unten, e.stellen)) + w.text("; ") +
+           w.grenze(Dezimal(e.oben, e.stellen)) + w.text("]");
+}
+
+// " (keine geschlossene Form mit reellen Wurzeln; x ∈ […], y ∈ […])"
+std::string OhneForm(const ExakteZahl* x, const ExakteZahl* y, const Schreibweise& w) {
+    std::string grenzen;
+    for (const auto& [name, z] : {std::pair{"x", x}, std::pair{"y", y}}) {
+        if (z == nullptr) continue;
+        const std::string e = Einschluss(name, *z, w);
+        if (e.empty()) continue;
+        grenzen += w.text(grenzen.empty() ? "; " : ", ") + e;
+    }
+    return w.text(std::string(" (") + kKeineGeschlosseneForm) + grenzen + w.text(")");
+}
+
 // "H(1 + √2 | −4 − 4√2) ≈ H(2.41421 | −9.65685)"; integers need no decimals beside them, and a point
 // without closed form is given rounded.
 std::string PunktText(const ExakterPunkt& p, const std::string& name, const Schreibweise& w) {
     const std::string n = w.text(name);
     const std::string gerundet = w.punkt(n, w.dezimal(p.x.wert), w.dezimal(p.y.wert));
-    if (!p.x.baum || !p.y.baum) return w.text("\u2248 ") + gerundet + w.text(std::string(" (") + kKeineGeschlosseneForm + ")");
+    if (!p.x.baum || !p.y.baum) return w.text("\u2248 ") + gerundet + OhneForm(&p.x, &p.y, w);
     std::string t = w.punkt(n, w.formel(*p.x.baum), w.formel(*p.y.baum));
     if (!p.x.ganz || !p.y.ganz) t += w.text(" \u2248 ") + gerundet;
     return t;
@@ -92,8 +125,18 @@ const Schreibweise& Berichtsschreibweise() {
         [](std::string_view s) { return std::string(s); },
         [](const std::string& name, const std::string& x, const std::string& y) {
             return name + "(" + x + " | " + y + ")";
-        }};
+        },
+        {}};
     return kBericht;
+}
+
+const Schreibweise& BerichtsschreibweiseMitEinschluss() {
+    static const Schreibweise kMitEinschluss = [] {
+        Schreibweise w = Berichtsschreibweise();
+        w.grenze = [](std::string_view t) { return Zeichensetzung(t, kDezimal); };
+        return w;
+    }();
+    return kMitEinschluss;
 }
 
 std::string NullstellenText(const KomplettesSchema& s, const Schreibweise& w) {
@@ -104,8 +147,8 @@ std::string NullstellenText(const KomplettesSchema& s, const Schreibweise& w) {
         out += w.text(n.x.baum ? "x = " : "x \u2248 ") + Zahl(n.x, w);
         std::string rest = ": " + Vielfachheit(n.vielfachheit) + " Nullstelle, ";
         rest += n.vielfachheit % 2 == 1 ? "mit Vorzeichenwechsel" : "ohne Vorzeichenwechsel";
-        if (!n.x.baum) rest += std::string(" (") + kKeineGeschlosseneForm + ")";
         out += w.text(rest);
+        if (!n.x.baum) out += OhneForm(&n.x, nullptr, w);
     }
     return out.empty() ? w.text("f hat keine reellen Nullstellen.") : out;
 }

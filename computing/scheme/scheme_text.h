@@ -18,8 +18,15 @@ struct Schreibweise {
     std::function<std::string(double)> dezimal;
     std::function<std::string(std::string_view)> text;
     std::function<std::string(const std::string& name, const std::string& x, const std::string& y)> punkt;
+    // A bound of an enclosure, given as a plain decimal ("-1.639212"), in this notation; empty: the
+    // numbers without closed form are written without their enclosures (the scheme after the
+    // classic report).
+    std::function<std::string(std::string_view)> grenze;
 };
 const Schreibweise& Berichtsschreibweise();
+// The report's notation with the enclosures: "(keine geschlossene Form mit reellen Wurzeln;
+// x ∈ [0.347296; 0.347297])".
+const Schreibweise& BerichtsschreibweiseMitEinschluss();
 
 inline constexpr const char* kUeberschrift = "Ergänzung: exakte Werte und Eigenschaften";
 

@@ -49,7 +49,8 @@ schema::Schreibweise DokumentSchreibweise(Zahlformat z, FormelHtml formel) {
             // forbids it.
             [](const std::string& name, const std::string& x, const std::string& y) {
                 return name + "(" + x + "\u00A0|\u2060\u00A0" + y + ")";
-            }};
+            },
+            {}};
 }
 
 } // namespace quadrova::doc

@@ -46,7 +46,13 @@ std::string AusmultipliziertHtml(const Analyseergebnis& r, Zahlformat z) {
 }
 
 Dokument LehrbuchAufbauen(const Analyseergebnis& r, Zahlformat z, const FormelHtml& formel) {
-    const schema::Schreibweise w = DokumentSchreibweise(z, formel);
+    schema::Schreibweise w = DokumentSchreibweise(z, formel);
+    // A number without closed form with its enclosure, as in the report.
+    w.grenze = [komma = z.komma](std::string_view t) {
+        Zahlschreibweise d = schema::kDezimal;
+        d.komma = komma;
+        return Zeichensetzung(t, d);
+    };
     const Lehrbuchdiskussion& l = *r.lehrbuch;
     const schema::KomplettesSchema& s = *r.schema;
     Dokument d;
@@ -70,6 +76,12 @@ Dokument LehrbuchAufbauen(const Analyseergebnis& r, Zahlformat z, const FormelHt
                                              Absatz(Zeilen(schema::KruemmungText(s, w)))}});
     d.abschnitte.push_back({kAbschnitte[7], {Liste(Zeilen(LehrbuchVorzeichenText(l), z))}});
     d.abschnitte.push_back({kAbschnitte[8], {Liste(Zeilen(LehrbuchWerteText(l), z))}});
+    if (r.skizze) {
+        Block skizze;
+        skizze.art = Block::Art::Skizze;
+        d.abschnitte.push_back({kAbschnitte[10], {skizze}});
+        d.skizze = true;
+    }
     if (l.tangenten) d.abschnitte.push_back({kAbschnitte[11], {Liste(Zeilen(LehrbuchTangentenText(*l.tangenten), z))}});
     if (l.flaechen) d.abschnitte.push_back({kAbschnitte[12], {Liste(Zeilen(LehrbuchFlaechenText(*l.flaechen), z))}});
     return d;

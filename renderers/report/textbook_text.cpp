@@ -113,16 +113,17 @@ std::string LehrbuchFlaechenText(const std::vector<Lehrbuchflaeche>& f) {
 std::string LehrbuchText(const Analyseergebnis& r) {
     const Lehrbuchdiskussion& d = *r.lehrbuch;
     const schema::KomplettesSchema& s = *r.schema;
+    const schema::Schreibweise& mitEinschluss = schema::BerichtsschreibweiseMitEinschluss();
     std::vector<std::pair<std::string, std::string>> abschnitte = {
         {"Ableitungen", AbleitungenText(d)},
         {"Symmetrie", schema::SymmetrieText(s)},
         {"Verhalten für x \u2192 \u00b1\u221e", schema::GrenzwertText(s)},
         {"Schnittpunkt mit der y-Achse", schema::YAchsenText(s)},
-        {"Nullstellen", Zeilen(d.gleichungen[0].saetze) + "\n" + schema::NullstellenText(s)},
+        {"Nullstellen", Zeilen(d.gleichungen[0].saetze) + "\n" + schema::NullstellenText(s, mitEinschluss)},
         {"Extrem-, Wende- und Sattelpunkte",
          "Notwendige Bedingung für Extrem- und Sattelpunkte:\n" + Zeilen(d.gleichungen[1].saetze) +
              "\nNotwendige Bedingung für Wendepunkte:\n" + Zeilen(d.gleichungen[2].saetze) +
-             "\nDer Vorzeichenwechsel von f' bzw. f'' entscheidet:\n" + schema::PunkteText(s)},
+             "\nDer Vorzeichenwechsel von f' bzw. f'' entscheidet:\n" + schema::PunkteText(s, mitEinschluss)},
     };
     if (d.scheitel) abschnitte.emplace_back("Scheitelpunkt", ScheitelText(*d.scheitel));
     abschnitte.emplace_back("Monotonie", schema::MonotonieText(s));

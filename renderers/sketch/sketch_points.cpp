@@ -5,9 +5,9 @@
 namespace quadrova {
 
 double Skizzenwert(const Skizzendaten& d, int i, double x) {
-    const IntVec& c = d.ableitungen.at(static_cast<std::size_t>(i));
+    const std::vector<double>& c = d.ableitungen.at(static_cast<std::size_t>(i));
     double s = 0;
-    for (int n = 6; n >= 0; --n) s = x * s + static_cast<double>(c[static_cast<std::size_t>(n)]);
+    for (auto n = c.size(); n-- > 0;) s = x * s + c[n];
     return s;
 }
 

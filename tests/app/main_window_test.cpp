@@ -9,14 +9,13 @@
 #include "standard_task/standard_task_window.h"
 #include "tests/widgets/dialog_fixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QAbstractButton>
-#include <QCheckBox>
 #include <QPushButton>
 
 namespace {
@@ -251,7 +250,7 @@ TEST_F(HauptFensterTest, ApproximationQuestionAnsweredBothWays) {
 TEST_F(HauptFensterTest, SketchButtonRefusesBeforeACompletedAnalysis) {
     w.ZeichneKnopf()->click();
     EXPECT_EQ(meldungen, QStringList{QStringLiteral("Erst Kurve untersuchen")});
-    w.EingabeF()->setText(QStringLiteral("x^7"));
+    w.EingabeF()->setText(QStringLiteral("x^11"));
     w.Startknopf()->click();
     meldungen.clear();
     w.ZeichneKnopf()->click();

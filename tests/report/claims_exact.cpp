@@ -305,12 +305,22 @@ void SeparateSorted(std::vector<CriticalPoint>& pts) {
 } // namespace
 
 ExactCurve Analyse(const std::array<std::int64_t, 6>& coeff) {
-    ExactCurve c;
     QPoly f;
     for (const auto v : coeff) {
         f.emplace_back(mpz_class(static_cast<long>(v)));
     }
-    c.d[0] = Trimmed(f);
+    return AnalyseRational(f);
+}
+
+ExactCurve AnalyseRational(const QPoly& f) {
+    ExactCurve c;
+    // The isolation works on whole coefficients: the multiple by the common denominator has the
+    // same zeros and signs.
+    mpz_class nenner = 1;
+    for (const mpq_class& k : f) mpz_lcm(nenner.get_mpz_t(), nenner.get_mpz_t(), k.get_den_mpz_t());
+    QPoly ganz;
+    for (const mpq_class& k : f) ganz.emplace_back(k * nenner);
+    c.d[0] = Trimmed(ganz);
     for (std::size_t i = 1; i < c.d.size(); ++i) {
         c.d[i] = Derivative(c.d[i - 1]);
     }

@@ -67,5 +67,8 @@ struct ExactCurve {
 
 // coeff[k] is the coefficient of x^k (k = 0..5).
 ExactCurve Analyse(const std::array<std::int64_t, 6>& coeff);
+// Any polynomial with rational coefficients (the discussion of a textbook term), through its
+// multiple by the common denominator: d holds that multiple, the zeros and signs are f's.
+ExactCurve AnalyseRational(const QPoly& f);
 
 } // namespace claims

@@ -55,7 +55,9 @@ void Pruefe(const Analyseergebnis& r, bool extras, const std::string& wie) {
     const auto f = [](double x) { return x * x * (x - 6); };
     EXPECT_DOUBLE_EQ(d.anfang.y, f(d.xlinks)) << wie;
     EXPECT_DOUBLE_EQ(d.ende.y, f(d.xrechts)) << wie;
-    EXPECT_EQ(d.ableitungen[0], r.f) << wie;
+    ASSERT_EQ(d.ableitungen[0].size(), r.f.size()) << wie;
+    for (std::size_t k = 0; k < r.f.size(); ++k) EXPECT_EQ(d.ableitungen[0][k], static_cast<double>(r.f[k])) << wie;
+    EXPECT_TRUE(d.buchstaben) << wie;
     EXPECT_EQ(d.extras, extras) << wie;
     // One area, below the x-axis between the zeros 0 and 6.
     ASSERT_EQ(d.flaechen.size(), extras ? 1U : 0U) << wie;
@@ -82,7 +84,7 @@ TEST(Skizzendaten, PunkteArtenBuchstabenUndNamenAufBeidenWegen) {
 // Only a finished report has a sketch: not a rejected term, not a declined approximation.
 TEST(Skizzendaten, NurNachFertigemBericht) {
     AnalysisState st;
-    EXPECT_FALSE(Analysieren(st, "x^2").skizze.has_value());
+    EXPECT_FALSE(Analysieren(st, "2x + 1").skizze.has_value());
     const char* beispiel6 = "x^5 - 5x^4 + 3x^3 + 17x^2 - 28x + 12";
     Analyseergebnis nein = Analysieren(st, beispiel6);
     ASSERT_TRUE(nein.frageOffen);

@@ -396,7 +396,7 @@ TEST_F(GrafikFensterTest, ProjectorZoomOfTheMainWindowEnlargesTheLabels) {
 TEST_F(GrafikFensterTest, ProgramSketchFollowsEveryAnalysisOfTheMainWindow) {
     HauptFenster& haupt = hauptFenster();
     GrafikFenster& skizze = grafikFenster();
-    haupt.EingabeF()->setText(QStringLiteral("x^9"));
+    haupt.EingabeF()->setText(QStringLiteral("x^11"));
     haupt.Startknopf()->click();
     ASSERT_FALSE(haupt.ergebnis().skizze.has_value());
     meldungen.clear();
@@ -424,7 +424,7 @@ TEST_F(GrafikFensterTest, ProgramSketchFollowsEveryAnalysisOfTheMainWindow) {
     EXPECT_TRUE(skizze.GraphCansas()->amStart());
 
     // A run that ends at the input leaves nothing to draw: the old curve must not stay.
-    haupt.EingabeF()->setText(QStringLiteral("x^9"));
+    haupt.EingabeF()->setText(QStringLiteral("x^11"));
     haupt.Startknopf()->click();
     EXPECT_EQ(skizze.windowTitle(), QStringLiteral("Kurvenskizze"));
     EXPECT_EQ(blauePixel(skizze.GraphCansas()->grab().toImage()), 0);

@@ -138,3 +138,28 @@ test('two fingers spreading apart zoom in around their midpoint', async () => {
 test('no script error on the way', () => {
     assert.deepEqual(u.fehler, []);
 });
+
+test('a textbook term has its sketch, its read-out and its points with exact coordinates', async () => {
+    const page = await u.seite();
+    await untersuchen(page, '1/4x^4 - 2x^2');
+    await gezeichnet(page);
+    const v = await ansicht(page);
+    // f = x²(x² − 8)/4: zeros ±2√2 and 0, minima (±2 | −4), maximum (0 | 0).
+    for (const [x, y] of [[-2 * Math.SQRT2, 0], [-2, -4], [0, 0], [2, -4], [2 * Math.SQRT2, 0]])
+        assert.ok(v.left < x && x < v.right && v.bottom < y && y < v.top, `(${x} | ${y}) in ${JSON.stringify(v)}`);
+    const punkte = await page.locator('#skizze-punkte li').allTextContents();
+    for (const zeile of ['T₁(−2 | −4): Tiefpunkt', 'H = N₂(0 | 0): Hochpunkt, Nullpunkt', 'N₃(2√2 | 0): Nullpunkt'])
+        assert.ok(punkte.includes(zeile), `${zeile} in\n${punkte.join('\n')}`);
+    await page.locator('#skizze').scrollIntoViewIfNeeded();
+    const box = await page.locator('#skizze').boundingBox();
+    await page.mouse.move(Math.round(box.x + box.width * 0.3), Math.round(box.y + box.height * 0.5));
+    const ablesung = (await page.textContent('#skizze-ablesung')).trim();
+    const m = /^\((−?[\d,]+) \| (−?[\d,]+)\)$/.exec(ablesung);
+    assert.ok(m, ablesung);
+    const zahl = (t) => Number(t.replace('−', '-').replace(',', '.'));
+    const x = zahl(m[1]);
+    const stellen = (t) => (t.split(',')[1] ?? '').length;
+    assert.ok(Math.abs(zahl(m[2]) - (x ** 4 / 4 - 2 * x ** 2)) <= Math.abs(x ** 3 - 4 * x) * 10 ** -stellen(m[1]) + 10 ** -stellen(m[2]),
+        `${ablesung} against f(${x})`);
+    await page.close();
+});

@@ -2,7 +2,6 @@
 
 #include "widgets/dialog_hook.h"
 #include "widgets/flow_layout.h"
-#include "core/term_printing.h"
 #include "sketch/image_dialog.h"
 #include "sketch/sketch_canvas.h"
 #include "sketch/sketch_export.h"
@@ -156,7 +155,7 @@ SketchOptionen GrafikFenster::exportOptionen() const {
 
 void GrafikFenster::neueAnalyse() {
     const bool bereit = m_r.skizze.has_value();
-    std::string term = bereit ? quadrova::Koeff2Term(m_r.skizze->ableitungen[0]) : std::string();
+    std::string term = bereit ? m_r.skizze->funktion : std::string();
     while (!term.empty() && term.front() == ' ') term.erase(term.begin());
     setWindowTitle(bereit ? QStringLiteral("Kurvenskizze: f(x) = ") + qs(term) : QStringLiteral("Kurvenskizze"));
     for (auto* w : std::initializer_list<QWidget*>{m_speichern, m_kopieren, m_erweitertKnopf, m_nurKritischKnopf})
@@ -164,6 +163,8 @@ void GrafikFenster::neueAnalyse() {
     // Tangents and areas belong to the extras: offered once they are switched on.
     m_extras->setVisible(extras());
     m_extras->setEnabled(bereit);
+    // The discussion of a textbook term names its points without the report's letters.
+    m_klassisch->setEnabled(!bereit || m_r.skizze->buchstaben);
     optionenUebernehmen();
     KurveZeichnen();
 }
@@ -195,7 +196,7 @@ void GrafikFenster::optionenUebernehmen() {
     SketchOptionen o = m_canvas->optionen();
     o.gitter = m_gitter->isChecked();
     o.koordinaten = m_koordinaten->isChecked();
-    o.klassisch = m_klassisch->isChecked();
+    o.klassisch = m_klassisch->isChecked() && m_klassisch->isEnabled();
     o.ableitungen = m_ableitungen->isChecked();
     o.extras = m_extras->isChecked() && extras();
     m_canvas->setzeOptionen(o);

@@ -81,6 +81,20 @@ Algebraisch Auswerten(std::span<const mpz_class> koeffizienten, const Algebraisc
 // far more than the decimal.
 double NaeherungsWert(std::span<const mpz_class> koeffizienten, const Algebraisch& x);
 
+// A decimal enclosure proven in ball arithmetic: unten/10^stellen <= x <= oben/10^stellen, the
+// bounds one unit of the last place apart (two where x lies on such a decimal or too near one to
+// tell). It pins the rounded decimal of a number that has no closed form.
+struct Einschluss {
+    mpz_class unten;
+    mpz_class oben;
+    int stellen = 0;
+};
+Einschluss DezimalEinschluss(const Algebraisch& x, int stellen);
+// The value of the polynomial at x divided by nenner (> 0), enclosed the same way from x's
+// enclosure alone, as NaeherungsWert, without the value's minimal polynomial.
+Einschluss WertEinschluss(std::span<const mpz_class> koeffizienten, const mpz_class& nenner, const Algebraisch& x,
+                          int stellen);
+
 // A closed form in real radicals, in both notations; only ever one whose value the library has
 // confirmed to be exactly x.
 struct Formel {

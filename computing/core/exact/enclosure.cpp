@@ -1,10 +1,13 @@
-// Ball arithmetic on formula trees: the sign decisions of a formula and the last step of checking a
-// form whose value is already known to be a zero of x's minimal polynomial.
+// Ball arithmetic: the sign decisions of a formula, the last step of checking a form whose value is
+// already known to be a zero of x's minimal polynomial, and the decimal enclosures of numbers
+// without closed form.
 
 #include "core/exact/forms.h"
 
 #include <arb.h>
 #include <acb.h>
+#include <arb_fmpz_poly.h>
+#include <arf.h>
 
 namespace quadrova::exact::detail {
 
@@ -102,3 +105,63 @@ bool IstDieseNullstelle(const Term& t, const qqbar_t x) {
 }
 
 } // namespace quadrova::exact::detail
+
+namespace quadrova::exact {
+
+namespace {
+
+// floor(lower · 10^s) and ceil(upper · 10^s) of the ball: always a proven enclosure; narrowed by
+// more precision until the bounds are one unit apart.
+bool AufGitter(const arb_t ball, int stellen, slong prec, Einschluss& e) {
+    Arb skaliert;
+    fmpz_t zehn;
+    fmpz_init(zehn);
+    fmpz_ui_pow_ui(zehn, 10, static_cast<ulong>(stellen));
+    arb_mul_fmpz(skaliert.v, ball, zehn, prec);
+    fmpz_clear(zehn);
+    if (!arb_is_finite(skaliert.v)) return false;
+    arf_t grenze;
+    arf_init(grenze);
+    Fmpz u;
+    Fmpz o;
+    arb_get_lbound_arf(grenze, skaliert.v, prec);
+    arf_get_fmpz(u.v, grenze, ARF_RND_FLOOR);
+    arb_get_ubound_arf(grenze, skaliert.v, prec);
+    arf_get_fmpz(o.v, grenze, ARF_RND_CEIL);
+    arf_clear(grenze);
+    e = Einschluss{u.mpz(), o.mpz(), stellen};
+    return e.oben - e.unten <= 1;
+}
+
+template <typename Ball>
+Einschluss Eingeschlossen(int stellen, Ball ball) {
+    Arb v;
+    Einschluss e;
+    for (slong prec = 64; prec <= 8192; prec *= 2) {
+        ball(v.v, prec);
+        if (AufGitter(v.v, stellen, prec, e)) return e;
+    }
+    // On a decimal of that length (or too near one) the ball keeps straddling it: floor and ceiling
+    // stay two units apart, still an enclosure.
+    return e;
+}
+
+} // namespace
+
+Einschluss DezimalEinschluss(const Algebraisch& x, int stellen) {
+    return Eingeschlossen(stellen, [&](arb_t v, slong prec) { qqbar_get_arb(v, x.daten().q, prec); });
+}
+
+Einschluss WertEinschluss(std::span<const mpz_class> koeffizienten, const mpz_class& nenner, const Algebraisch& x,
+                          int stellen) {
+    FmpzPoly p(koeffizienten);
+    Fmpz n(nenner);
+    Arb xb;
+    return Eingeschlossen(stellen, [&](arb_t v, slong prec) {
+        qqbar_get_arb(xb.v, x.daten().q, prec);
+        arb_fmpz_poly_evaluate_arb(v, p.v, xb.v, prec);
+        arb_div_fmpz(v, v, n.v, prec);
+    });
+}
+
+} // namespace quadrova::exact

@@ -1,7 +1,8 @@
 #pragma once
 // A polynomial in x with exact rational coefficients: what a term in school notation expands to.
-// The arithmetic is FLINT's (fmpq_poly); the coefficients are held as GMP rationals, lowest power
-// first, always in lowest terms and without trailing zeros.
+// Sums and products with a monomial are GMP's, other products and powers FLINT's (fmpq_poly); the
+// coefficients are held as GMP rationals, lowest power first, always in lowest terms and without
+// trailing zeros.
 
 #include <gmpxx.h>
 
