@@ -5,6 +5,7 @@
 #include "tests/widgets/dialog_fixture.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +36,12 @@ protected:
         QFile datei(pfad);
         ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) << pfad.toStdString();
         datei.write(inhalt);
+        // QSettings keeps what it read while the file's size and time are unchanged; a file of the
+        // same size written within the same moment as the last one would go unseen. Each file gets
+        // a time of its own.
+        static int schritt = 0;
+        datei.flush(); // a write after the time would set it anew
+        datei.setFileTime(QDateTime::currentDateTime().addSecs(-3600 + ++schritt), QFileDevice::FileModificationTime);
     }
 
     // Through the platform's key path, where shortcuts are resolved.
