@@ -33,7 +33,7 @@ std::vector<std::string> Zeilen(std::string_view s) {
 // The solver's reasoning for f^(i) = 0.
 std::vector<std::string> Begruendung(const Analyseergebnis& r, int i, Zahlformat z) {
     std::vector<std::string> zeilen;
-    for (const std::string& satz : r.schulweg[static_cast<std::size_t>(i)].saetze) zeilen.push_back(SatzHtml(satz, z));
+    for (const Satz& satz : r.schulweg[static_cast<std::size_t>(i)].saetze) zeilen.push_back(SatzHtml(satz, z));
     return zeilen;
 }
 

@@ -3,6 +3,7 @@
 #include "core/build_config.h"
 #include "core/int_helpers.h"
 #include "core/number_text.h"
+#include "core/sentence.h"
 #include "core/set_format.h"
 #include "core/term_printing.h"
 #include "analysis/expanded_term.h"
@@ -112,7 +113,7 @@ std::string Schulteil(const Analyseergebnis& r) {
         t += kLf2;
         if (i > 0) t += Ableitungssatz(r, i) + " ; ";
         t += "Bestimmung der Nullstellen:";
-        for (const std::string& satz : r.schulweg[static_cast<std::size_t>(i)].saetze) t += kLf1 + satz;
+        for (const Satz& satz : r.schulweg[static_cast<std::size_t>(i)].saetze) t += kLf1 + SatzText(satz);
     }
     const bool unvollstaendig = r.schulfern;
     t += Zusammenfassung([&](int i) -> const Nullstellenmenge& { return r.schulweg[static_cast<std::size_t>(i)].menge; },
