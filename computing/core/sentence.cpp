@@ -36,6 +36,19 @@ Satzteil Minusteil() {
     return t;
 }
 
+Satzteil Vorzeichenteil() {
+    Satzteil t;
+    t.art = Satzteil::Art::Vorzeichen;
+    return t;
+}
+
+Satzteil Mengenteil(std::vector<double> glieder) {
+    Satzteil t;
+    t.art = Satzteil::Art::Menge;
+    t.glieder = std::move(glieder);
+    return t;
+}
+
 Satzteil Gleichungsteil(const IntVec& a) {
     Satzteil t;
     t.art = Satzteil::Art::Gleichung;
@@ -50,9 +63,7 @@ Satzteil Mengenteil(std::span<const double> gezaehlt) {
         t.wort = Feld2Menge(gezaehlt);
         return t;
     }
-    t.art = Satzteil::Art::Menge;
-    t.glieder = *glieder;
-    return t;
+    return Mengenteil(*glieder);
 }
 
 Satz& Satz::operator<<(std::string_view wort) {
@@ -85,6 +96,9 @@ std::string SatzText(const Satz& s) {
             break;
         case Satzteil::Art::Minus:
             r += '-';
+            break;
+        case Satzteil::Art::Vorzeichen:
+            r += "- ";
             break;
         case Satzteil::Art::Gleichung:
             r += Koeff2Gl(t.koeffizienten);

@@ -21,6 +21,7 @@ struct Satzteil {
         Ganzzahl,  // `ganz`
         Potenz,    // x to the power `ganz` (x itself for 1)
         Minus,     // the operator between two terms
+        Vorzeichen, // the minus sign of the term that follows after a blank ("y = - x")
         Gleichung, // the polynomial `koeffizienten` followed by "= 0"
         Menge,     // the set of `glieder`, each rounded as the report rounds its sets (Runden)
     };
@@ -36,7 +37,10 @@ Satzteil Zahlteil(double v);
 Satzteil Ganzteil(std::int64_t v);
 Satzteil Potenzteil(int k);
 Satzteil Minusteil();
+Satzteil Vorzeichenteil();
 Satzteil Gleichungsteil(const IntVec& a);
+// The set of the members as written (each rounded as the report rounds its sets).
+Satzteil Mengenteil(std::vector<double> glieder);
 // A counted array (element 0 = count, -1 = every real number) as a set.
 Satzteil Mengenteil(std::span<const double> gezaehlt);
 

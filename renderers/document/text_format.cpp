@@ -221,6 +221,7 @@ std::string SatzHtml(const Satz& satz, Zahlformat z) {
             if (t.ganz != 1) r += "<sup>" + std::to_string(t.ganz) + "</sup>";
             break;
         case Satzteil::Art::Minus:
+        case Satzteil::Art::Vorzeichen:
             r += kMinus;
             break;
         case Satzteil::Art::Gleichung:
