@@ -19,8 +19,10 @@ quadrova::doc::Ausgabeoptionen optionen(const MenuBar1& m) {
     return o;
 }
 
+// The family shown, or the single function.
 std::vector<quadrova::doc::Bericht> bericht(HauptFenster& f) {
-    return {{&f.ergebnisMitSchema()}};
+    if (const auto* s = f.scharAnalyse()) return {{nullptr, s}};
+    return {{&f.ergebnisMitSchema(), nullptr}};
 }
 
 void speichern(HauptFenster& f, const MenuBar1& m, const QString& art) {

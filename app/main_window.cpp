@@ -2,6 +2,7 @@
 
 #include "widgets/dialog_hook.h"
 #include "app/document_commands.h"
+#include "app/family_fields.h"
 #include "widgets/field_selection.h"
 #include "widgets/flow_layout.h"
 #include "app/font_zoom.h"
@@ -12,6 +13,8 @@
 #include "app/window_access.h"
 #include "core/build_config.h"
 #include "analysis/analysis_driver.h"
+#include "family/family_analysis.h"
+#include "family/family_text.h"
 #include "report/classic_text.h"
 #include "report/textbook_text.h"
 #include "scheme/scheme_text.h"
@@ -153,6 +156,7 @@ void HauptFenster::erzeugeOberflaeche() {
     m_eingabeF = new QLineEdit(flaeche);
     m_eingabeF->setMaxLength(32767);
     m_eingabeF->setMinimumWidth(160);
+    m_scharF = new ScharFelder(flaeche);
 
     auto* beispieleText = beschriftung(flaeche, "Beispiele:", false, true);
     for (int i = 1; i <= kBeispiele; ++i) {
@@ -199,6 +203,7 @@ void HauptFenster::erzeugeOberflaeche() {
     oben->addWidget(titel1, 0, 1);
     oben->addWidget(titel2, 1, 1);
     oben->addWidget(m_eingabeF, 2, 1);
+    oben->addWidget(m_scharF, 3, 1);
     oben->addWidget(m_infoKnopf, 0, 2, 2, 1);
     oben->addWidget(m_neuKnopf, 2, 2);
     oben->addWidget(m_startknopf, 0, 3, 2, 1);
@@ -217,6 +222,14 @@ void HauptFenster::erzeugeOberflaeche() {
     for (int i = 1; i <= kBeispiele; ++i) {
         if (i == kSchulueblich + 1) beispiele->addWidget(linie);
         beispiele->addWidget(m_beispiele.at(static_cast<std::size_t>(i - 1)));
+    }
+    auto* scharLinie = new QFrame(flaeche);
+    scharLinie->setFrameShape(QFrame::VLine);
+    scharLinie->setStyleSheet(QStringLiteral("color: black;"));
+    beispiele->addWidget(scharLinie);
+    for (int i = 1; i <= ScharFelder::kBeispiele; ++i) {
+        schmal(m_scharF->BeispielKnopf(i));
+        beispiele->addWidget(m_scharF->BeispielKnopf(i));
     }
     auto* unten = new FliessLayout;
     unten->addWidget(m_aufgB1);
@@ -275,6 +288,13 @@ void HauptFenster::erzeugeAktionen() {
 void HauptFenster::erzeugeVerbindungen() {
     connect(m_startknopf, &QPushButton::clicked, this, &HauptFenster::Startknopf_Action);
     connect(m_eingabeF, &QLineEdit::returnPressed, this, &HauptFenster::starteAnalyse);
+    connect(m_eingabeF, &QLineEdit::textChanged, m_scharF, &ScharFelder::termGeaendert);
+    connect(m_scharF->BereichF(), &QLineEdit::returnPressed, this, &HauptFenster::starteAnalyse);
+    connect(m_scharF->BedingungF(), &QLineEdit::returnPressed, this, &HauptFenster::starteAnalyse);
+    connect(m_scharF, &ScharFelder::beispielGewaehlt, this, [this](const QString& term) {
+        m_eingabeF->setText(term);
+        starteAnalyse();
+    });
     connect(m_neuKnopf, &QPushButton::clicked, this, &HauptFenster::NeuKnopf_Action);
     connect(m_infoKnopf, &QPushButton::clicked, this, &HauptFenster::InfoKnopf_Action);
     connect(m_quitknopf, &QPushButton::clicked, this, &HauptFenster::Quitknopf_Action);
@@ -353,6 +373,11 @@ void HauptFenster::ergebnisZeigen(std::size_t ab) {
 }
 
 void HauptFenster::starteAnalyse() {
+    if (quadrova::schar::IstSchar(utf8(m_eingabeF->text()))) {
+        scharUntersuchen();
+        return;
+    }
+    m_schar.reset();
     m_ausgabeF->clear();
     m_ergebnis = quadrova::Analysieren(utf8(m_eingabeF->text()),
                                        {.extras = m_extras, .exakt = m_exaktKasten->isChecked()});
@@ -368,6 +393,31 @@ void HauptFenster::starteAnalyse() {
     m_klassischerBericht = m_ausgabeF->toPlainText();
     m_berichtsTerm = m_klassischerBericht.isEmpty() ? QString() : m_eingabeF->text();
     if (m_exaktKasten->isChecked()) exaktUmschalten(true);
+    emit analyseBeendet();
+}
+
+// A family has no single graph to sketch and no classic report to supplement: the result of the
+// single function is emptied, and the report area shows the family's discussion.
+void HauptFenster::scharUntersuchen() {
+    m_ausgabeF->clear();
+    m_ergebnis = {};
+    m_klassischerBericht.clear();
+    const std::string term = utf8(m_eingabeF->text());
+    auto a = quadrova::schar::ScharAnalysieren(term, m_scharF->bereich(), m_scharF->bedingungen());
+    m_schar.reset();
+    if (a.ergebnis) {
+        m_ausgabeF->setPlainText(qs(quadrova::schar::ScharBericht(*a.ergebnis, a.antworten)));
+    } else if (a.intern) {
+        DialogHook::meldung(this, qs(a.ablehnung));
+    } else {
+        DialogHook::meldung(this, qs(a.ablehnung) + QChar(12) + qs(std::string(quadrova::kBitteKorrekt)));
+        QLineEdit* feld = a.bereichFalsch ? m_scharF->BereichF() : m_eingabeF;
+        feld->setFocus();
+        if (a.bereichFalsch) feld->selectAll();
+        else TeilMarkieren(*feld, a.fehlerStelle, a.fehlerLaenge);
+    }
+    m_berichtsTerm = a.ergebnis ? m_eingabeF->text() : QString();
+    if (a.ergebnis) m_schar = std::move(a);
     emit analyseBeendet();
 }
 
@@ -438,6 +488,7 @@ void HauptFenster::NeuKnopf_Action() {
     // Nothing of the old term may live on: the sketch, the supplement and the redraw for the
     // extras start again with the next analysis.
     m_ergebnis = {};
+    m_schar.reset();
     m_klassischerBericht.clear();
     m_berichtsTerm.clear();
     // After the clearing, so that switching the extras on has no report to make again.
@@ -506,6 +557,10 @@ void HauptFenster::Speichern(const QString& s) {
 }
 
 void HauptFenster::ZeichneKnopf_Action() {
+    if (m_schar) {
+        emit scharSkizzeGewuenscht();
+        return;
+    }
     if (!skizzeBereit()) {
         DialogHook::meldung(this, QStringLiteral("Erst Kurve untersuchen"));
         return;

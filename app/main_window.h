@@ -4,12 +4,14 @@
 // other window: it asks for them through its signals, and app/ connects those (window_access.h).
 
 #include "analysis/analysis_result.h"
+#include "family/family_analysis.h"
 
 #include <QFont>
 #include <QMainWindow>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -18,6 +20,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QFrame;
+class ScharFelder;
 class Schriftzoom;
 
 class HauptFenster : public QMainWindow {
@@ -77,6 +80,12 @@ public:
     QPushButton* MailtoKnopf() const { return m_mailtoKnopf; }
     QPushButton* ZurHPKnopf() const { return m_zurHPKnopf; }
     QPushButton* BeispileKnopf(int i) const { return m_beispiele.at(static_cast<std::size_t>(i - 1)); }
+    // The domain and condition of a family, shown while the term has a parameter, and its examples.
+    ScharFelder* ScharF() const { return m_scharF; }
+    // The last family discussed (none after a single function or "Neu").
+    // The family shown (with the answers to its conditions), none after a single function.
+    const quadrova::schar::Scharergebnis* schar() const { return m_schar ? &*m_schar->ergebnis : nullptr; }
+    const quadrova::schar::Scharanalyse* scharAnalyse() const { return m_schar ? &*m_schar : nullptr; }
     QPushButton* interpolB() const { return m_interpolB; }
     QPushButton* interpolB1() const { return m_interpolB1; }
     QPushButton* AufgB1() const { return m_aufgB1; }
@@ -101,6 +110,8 @@ signals:
     void termVerworfen();
     // The sketch button after a completed analysis: show the sketch and draw it.
     void skizzeGewuenscht();
+    // The sketch button after a family's discussion: show the family's sketch.
+    void scharSkizzeGewuenscht();
     // The space bar held while the sketch button takes the focus: draw without showing.
     void skizzeZeichnen();
     void interpolationGewuenscht();
@@ -122,6 +133,8 @@ private:
     void erzeugeVerbindungen();
     void schriftgroesseSetzen(int punkte);
 
+    // The discussion of a family (a term with a parameter) instead of the single function's.
+    void scharUntersuchen();
     void Startknopf_Action();
     void BeispileKnopf_Action(int i);
     void NeuKnopf_Action();
@@ -137,11 +150,13 @@ private:
     void extrasUmschalten(bool an);
 
     quadrova::Analyseergebnis m_ergebnis;
+    std::optional<quadrova::schar::Scharanalyse> m_schar; // accepted ones only
     bool m_extras = false;  // tangents and areas for the next run
     bool m_beendet = false; // the program is quitting: the close event needs no question
 
     QPlainTextEdit* m_ausgabeF = nullptr;
     QLineEdit* m_eingabeF = nullptr;
+    ScharFelder* m_scharF = nullptr;
     QPushButton* m_startknopf = nullptr;
     QPushButton* m_quitknopf = nullptr;
     QPushButton* m_klemmbrettKnopf = nullptr;

@@ -3,6 +3,7 @@
 #include "app/font_zoom.h"
 #include "app/main_window.h"
 #include "equation_solver/equation_solver_window.h"
+#include "family_sketch/family_sketch_window.h"
 #include "interpolation/interpolation_window.h"
 #include "sketch/sketch_window.h"
 #include "standard_task/standard_task_window.h"
@@ -76,6 +77,24 @@ void verbinden(HauptFenster& haupt) {
         skizze.KurveZeichnen();
     });
     QObject::connect(&haupt, &HauptFenster::skizzeZeichnen, &haupt, [] { grafikFenster().KurveZeichnen(); });
+    QObject::connect(&haupt, &HauptFenster::scharSkizzeGewuenscht, &haupt, [&haupt] {
+        ScharSkizzenFenster& schar = scharSkizzenFenster();
+        if (haupt.schar()) schar.zeigen(*haupt.schar());
+        fensterZeigen(schar);
+    });
+}
+
+void verbinden(HauptFenster& haupt, ScharSkizzenFenster& schar) {
+    QObject::connect(&haupt, &HauptFenster::scharSkizzeGewuenscht, &schar, [&haupt, &schar] {
+        if (haupt.schar()) schar.zeigen(*haupt.schar());
+        fensterZeigen(schar);
+    });
+}
+
+// Made by the main window's own connection on its first request (no second one to it).
+ScharSkizzenFenster& scharSkizzenFenster() {
+    static ScharSkizzenFenster* fenster = angemeldet(new ScharSkizzenFenster());
+    return *fenster;
 }
 
 void verbinden(HauptFenster& haupt, GrafikFenster& skizze) {

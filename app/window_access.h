@@ -10,6 +10,7 @@ class GleichungsF;
 class AufgF;
 class SteckbriefFenster;
 class AufgabenFenster;
+class ScharSkizzenFenster;
 
 HauptFenster& hauptFenster();
 GrafikFenster& grafikFenster();
@@ -23,6 +24,9 @@ AufgF& aufgF();
 // interpolation window's export and the Steckbrief's found polynomial are analysed by haupt.
 void verbinden(HauptFenster& haupt);
 void verbinden(HauptFenster& haupt, GrafikFenster& skizze);
+// The family's sketch window shows haupt's last family when asked for.
+void verbinden(HauptFenster& haupt, ScharSkizzenFenster& schar);
+ScharSkizzenFenster& scharSkizzenFenster();
 void verbinden(HauptFenster& haupt, IntFenster& interpolation);
 void verbinden(HauptFenster& haupt, SteckbriefFenster& steckbrief);
 

@@ -9,6 +9,11 @@
 #include "cli/cli_output.h"
 #include "cli/options.h"
 #include "cli/document_writer.h"
+#include "analysis/analysis_driver.h"
+#include "family/family_analysis.h"
+#include "family/family_sketch.h"
+#include "sketch/family_sketch.h"
+#include "sketch/sketch_renderer.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -23,6 +28,21 @@ using quadrova::cli::Schreibe;
 // the like) stay out of it; only its critical errors pass.
 void QtMeldung(QtMsgType art, const QMessageLogContext& /*ort*/, const QString& text) {
     if (art == QtCriticalMsg || art == QtFatalMsg) Schreibe(stderr, text.toStdString() + "\n");
+}
+
+// The sketch of a family: its members for simple values of the parameter and the loci.
+int ScharSkizze(const quadrova::cli::Aufruf& aufruf, char** argv) {
+    const auto a = quadrova::schar::ScharAnalysieren(aufruf.terme.front(), aufruf.bereich.value_or(""), {});
+    if (!a.ergebnis) {
+        Schreibe(stderr, a.ablehnung + "\n" + std::string(quadrova::kBitteKorrekt) + "\n");
+        return 1;
+    }
+    const quadrova::schar::Scharskizze s = quadrova::schar::SkizzeBerechnen(*a.ergebnis);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QtMeldung);
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    return quadrova::cli::Ausgeben(aufruf, ScharskizzeSvg(s, SketchRenderer::kCanvas).toStdString(), 0);
 }
 
 } // namespace
@@ -42,10 +62,12 @@ int main(int argc, char** argv) {
 
     const quadrova::werkzeug::Dokumentwunsch w{.pdf = pdf, .svg = aufruf.format == Format::Svg,
                                                .ansicht = aufruf.ansicht, .extras = aufruf.extras, .naeherung = aufruf.naeherung,
-                                               .komma = !aufruf.dezimalpunkt, .platz = aufruf.platz};
+                                               .komma = !aufruf.dezimalpunkt, .platz = aufruf.platz,
+                                               .bereich = aufruf.bereich.value_or(""), .bedingungen = aufruf.bedingungen};
+    if (w.svg && quadrova::schar::IstSchar(aufruf.terme.front())) return ScharSkizze(aufruf, argv);
     const quadrova::werkzeug::Dokumentanalysen analysen = quadrova::werkzeug::DokumentAnalysieren(aufruf.terme, w);
     Schreibe(stderr, analysen.err);
-    if (analysen.analysen.empty()) return 1;
+    if (analysen.folge.empty()) return 1;
 
     // Text rendering needs fonts, which need a platform; no display is needed for files.
     qputenv("QT_QPA_PLATFORM", "offscreen");

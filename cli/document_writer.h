@@ -4,6 +4,7 @@
 // layout and fonts belong to the GUI thread).
 #include "cli/tool_output.h"
 #include "analysis/analysis_result.h"
+#include "family/family_analysis.h"
 
 #include <array>
 #include <optional>
@@ -21,10 +22,19 @@ struct Dokumentwunsch {
     bool naeherung = true;
     bool komma = true;  // German decimal comma
     bool platz = false; // worksheet: room to work below each task
+    std::string bereich;                  // a family's domain of the parameter; empty: every value
+    std::vector<std::string> bedingungen; // a family's questions on the parameter
 };
 
 struct Dokumentanalysen {
-    std::vector<Analyseergebnis> analysen; // the accepted ones
+    std::vector<Analyseergebnis> analysen;     // the accepted single functions
+    std::vector<schar::Scharanalyse> scharen;  // the accepted families
+    // The accepted terms in the order typed: a family (index into scharen) or a function (analysen).
+    struct Teil {
+        bool schar = false;
+        std::size_t nummer = 0;
+    };
+    std::vector<Teil> folge;
     bool abgelehnt = false; // some term was rejected: code 1
     std::string err;        // one line per rejected term, with its number and reason
     // The rejection of the first rejected term as the lines of {"fehler": [...]}.

@@ -12,9 +12,11 @@
 // through exec: the text path never loads Qt's GUI libraries and keeps its start-up time.
 
 #include "cli/cli_output.h"
+#include "family/family_analysis.h"
 #include "cli/options.h"
 #include "cli/report_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -46,12 +48,16 @@ int main(int argc, char** argv) {
     if (const auto* abbruch = std::get_if<quadrova::cli::Abbruch>(&gelesen))
         return quadrova::cli::Beenden(*abbruch);
     const auto& aufruf = *std::get_if<quadrova::cli::Aufruf>(&gelesen);
+    const bool schar = std::any_of(aufruf.terme.begin(), aufruf.terme.end(), [](const std::string& t) { return quadrova::schar::IstSchar(t); });
+    if (!schar && (aufruf.bereich || !aufruf.bedingungen.empty()))
+        return quadrova::cli::Beenden(quadrova::cli::Aufruffehler(
+            "--bereich und --bedingung gelten nur für eine Funktionenschar (einen Term mit Parameter)"));
     if (aufruf.format == Format::Html || aufruf.format == Format::Pdf || aufruf.format == Format::Svg)
         return Dokumentwerkzeug(argv);
-
     const quadrova::werkzeug::Ausgabe a = quadrova::werkzeug::BerichtSchreiben(
         aufruf.terme.front(), {.json = aufruf.format == Format::Json, .extras = aufruf.extras,
-                               .naeherung = aufruf.naeherung, .vollstaendig = aufruf.vollstaendig});
+                               .naeherung = aufruf.naeherung, .vollstaendig = aufruf.vollstaendig,
+                               .bereich = aufruf.bereich.value_or(""), .bedingungen = aufruf.bedingungen});
     Schreibe(stderr, a.err);
     // A rejected term has no report to write (with --json its error object goes to stdout).
     if (a.out.empty()) return a.code;

@@ -21,7 +21,9 @@ constexpr std::string_view kUsage =
     "        quadrova-report --format text|json|html|pdf [-o DATEI] [--extras] [--no-approx] [--vollstaendig]\n"
     "                        [--dezimalpunkt] [--platz] TERM...\n"
     "        quadrova-report --format svg [-o DATEI] [--ansicht LINKS:RECHTS:UNTEN:OBEN] TERM\n"
-    "Schreibt die Kurvenuntersuchung des Polynoms TERM (3. bis 5. Grades, ganzzahlige Koeffizienten).\n"
+    "        quadrova-report [--json|--format text|json|html|pdf] [--bereich \"t > 0\"] [--bedingung \"P(3|0)\"]... TERM...\n"
+    "Schreibt die Kurvenuntersuchung des Polynoms TERM (3. bis 5. Grades, ganzzahlige Koeffizienten),\n"
+    "für einen Term mit einem Parameter (x^3 - t x^2) die Untersuchung der Funktionenschar.\n"
     "  --json          das Ergebnis als JSON-Objekt (Schema 1) statt des Berichtstextes (wie --format json)\n"
     "  --extras        Tangentengleichungen und Flächen anhängen\n"
     "  --no-approx     die Frage nach Näherungsverfahren mit \"Nein danke\" beantworten\n"
@@ -32,6 +34,9 @@ constexpr std::string_view kUsage =
     "  -o DATEI        in DATEI schreiben statt auf die Standardausgabe\n"
     "  --dezimalpunkt  html/pdf: Dezimalpunkt statt Dezimalkomma\n"
     "  --platz         Arbeitsblatt: Platz zum Rechnen unter jeder Aufgabe\n"
+    "  --bereich B     Funktionenschar: Bereich des Parameters, z. B. \"t > 0\" oder \"t != 0 und t < 5\"\n"
+    "  --bedingung B   Funktionenschar: für welche Werte des Parameters gilt B? z. B. \"P(3|0)\", \"f'(1) = 0\"\n"
+    "                  (mehrfach möglich)\n"
     "  --help          diese Hilfe\n"
     "  --version       die Version\n"
     "  --              Ende der Optionen (für einen Term, der selbst mit \"--\" beginnt)\n"
@@ -83,7 +88,15 @@ std::variant<Aufruf, Abbruch> Lesen(int argc, const char* const* argv) {
         else if (arg == "--vollstaendig") a.vollstaendig = true;
         else if (arg == "--platz") a.platz = true;
         else if (arg == "--dezimalpunkt") a.dezimalpunkt = true;
-        else if (arg == "--help") return Abbruch{0, std::string(kUsage), ""};
+        else if (arg == "--bereich" || arg.starts_with("--bereich=")) {
+            const auto w = wert("--bereich");
+            if (!w) return Aufruffehler("--bereich braucht eine Bedingung wie \"t > 0\"");
+            a.bereich = *w;
+        } else if (arg == "--bedingung" || arg.starts_with("--bedingung=")) {
+            const auto w = wert("--bedingung");
+            if (!w) return Aufruffehler("--bedingung braucht eine Bedingung wie \"P(3|0)\"");
+            a.bedingungen.push_back(*w);
+        } else if (arg == "--help") return Abbruch{0, std::string(kUsage), ""};
         else if (arg == "--version") return Abbruch{0, std::string("Quadrova ") + config::version + "\n", ""};
         else if (arg == "--format" || arg.starts_with("--format=")) {
             const auto w = wert("--format");

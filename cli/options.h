@@ -23,6 +23,8 @@ struct Aufruf {
     // svg: the part of the plane shown, left, right, bottom, top; none: the sketch window's start view.
     std::optional<std::array<double, 4>> ansicht;
     std::vector<std::string> terme;
+    std::optional<std::string> bereich;  // --bereich: the parameter's domain of a family
+    std::vector<std::string> bedingungen; // --bedingung: questions on the parameter
 };
 
 // Help, version or a usage error: what to print and the exit code.

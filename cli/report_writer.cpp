@@ -1,6 +1,8 @@
 #include "cli/report_writer.h"
 
 #include "analysis/analysis_driver.h"
+#include "cli/family_writer.h"
+#include "family/family_analysis.h"
 #include "report/analysis_json.h"
 #include "report/classic_text.h"
 #include "report/textbook_text.h"
@@ -13,6 +15,7 @@
 namespace quadrova::werkzeug {
 
 Ausgabe BerichtSchreiben(std::string_view term, const Berichtswunsch& w) {
+    if (schar::IstSchar(term)) return ScharSchreiben(term, {.json = w.json, .bereich = w.bereich, .bedingungen = w.bedingungen});
     // The JSON output adds the exact values itself, where their internal errors are caught.
     Analyseergebnis ergebnis = Analysieren(term, {.extras = w.extras, .exakt = w.vollstaendig && !w.json});
     // The question the window asks is answered by the wish.

@@ -3,7 +3,9 @@
 // scheme when asked), or the analysis result as JSON, or {"fehler": [...]} for a rejected term.
 #include "cli/tool_output.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quadrova::werkzeug {
 
@@ -12,6 +14,9 @@ struct Berichtswunsch {
     bool extras = false;
     bool naeherung = true; // the answer to the approximation question
     bool vollstaendig = false;
+    // A term with a parameter is a family (cli/family_writer.h): its domain and the conditions.
+    std::string bereich;
+    std::vector<std::string> bedingungen;
 };
 
 Ausgabe BerichtSchreiben(std::string_view term, const Berichtswunsch& w);

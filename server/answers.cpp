@@ -5,6 +5,11 @@
 #include "cli/report_writer.h"
 #include "cli/solve_writer.h"
 #include "cli/steckbrief_writer.h"
+#include "analysis/analysis_driver.h"
+#include "family/family_analysis.h"
+#include "family/family_sketch.h"
+#include "sketch/family_sketch.h"
+#include "sketch/sketch_renderer.h"
 #include "report/analysis_json.h"
 #include "sketch/plot_view.h"
 
@@ -49,21 +54,48 @@ std::string AnsichtText(const werkzeug::Dokumentanalysen& a, const std::optional
     return t;
 }
 
+// The sketch of a family, painted in the GUI thread as quadrova-document paints it.
+Antwort ScharSkizze(const Berichtsauftrag& b, Hauptschlange& haupt) {
+    const auto a = schar::ScharAnalysieren(b.term, b.bereich, {});
+    if (!a.ergebnis) {
+        if (a.intern) return Intern();
+        return Json(422, FehlerAlsJson({a.ablehnung, std::string(kBitteKorrekt)}, a.fehlerStelle, a.fehlerLaenge) + "\n");
+    }
+    auto skizze = std::make_shared<schar::Scharskizze>(schar::SkizzeBerechnen(*a.ergebnis));
+    auto fertig = std::make_shared<std::promise<std::string>>();
+    std::future<std::string> bild = fertig->get_future();
+    haupt.Einreihen([skizze, fertig] {
+        try {
+            fertig->set_value(ScharskizzeSvg(*skizze, SketchRenderer::kCanvas).toStdString());
+        } catch (...) {
+            fertig->set_exception(std::current_exception());
+        }
+    });
+    return {200, "image/svg+xml", bild.get(), {}};
+}
+
 Antwort Bericht(const Berichtsauftrag& b, Hauptschlange& haupt) {
     using werkzeug::Berichtswunsch;
+    const bool schar = schar::IstSchar(b.term);
+    if (!schar && (!b.bereich.empty() || !b.bedingungen.empty()))
+        return Json(400, FehlerJson("»bereich« und »bedingung« gelten nur für eine Funktionenschar (einen Term mit Parameter)."));
     if (b.format == Berichtsformat::Text || b.format == Berichtsformat::Json) {
         const bool json = b.format == Berichtsformat::Json;
-        const Berichtswunsch w{.json = json, .extras = b.extras, .vollstaendig = b.vollstaendig};
+        Berichtswunsch w{.json = json, .extras = b.extras, .vollstaendig = b.vollstaendig,
+                         .bereich = b.bereich, .bedingungen = b.bedingungen};
         werkzeug::Ausgabe a = werkzeug::BerichtSchreiben(b.term, w);
         if (a.code == 0) return {200, json ? std::string(kJson) : "text/plain; charset=utf-8", std::move(a.out), {}};
         // A rejected term answers with the object of --json in every format.
-        if (!json) a = werkzeug::BerichtSchreiben(b.term, {.json = true, .extras = b.extras, .vollstaendig = b.vollstaendig});
+        w.json = true;
+        if (!json) a = werkzeug::BerichtSchreiben(b.term, w);
         if (a.code == 1 && !a.out.empty()) return Json(422, std::move(a.out));
         return Intern();
     }
+    if (schar && b.format == Berichtsformat::Svg) return ScharSkizze(b, haupt);
     const bool pdf = b.format == Berichtsformat::Pdf;
     const bool svg = b.format == Berichtsformat::Svg;
-    const werkzeug::Dokumentwunsch w{.pdf = pdf, .svg = svg, .ansicht = b.ansicht, .extras = b.extras};
+    const werkzeug::Dokumentwunsch w{.pdf = pdf, .svg = svg, .ansicht = b.ansicht, .extras = b.extras,
+                                     .bereich = b.bereich, .bedingungen = b.bedingungen};
     auto analysen = std::make_shared<werkzeug::Dokumentanalysen>(werkzeug::DokumentAnalysieren({b.term}, w));
     if (analysen->abgelehnt) return Json(422, FehlerAlsJson(analysen->fehler, analysen->fehlerStelle, analysen->fehlerLaenge) + "\n");
     auto fertig = std::make_shared<std::promise<std::string>>();

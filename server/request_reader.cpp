@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -17,15 +18,15 @@ using Ergebnis = std::variant<Auftrag, Ablehnung>;
 
 struct Parameterregel {
     std::string_view pfad;
-    std::array<std::string_view, 5> namen; // the parameters this path knows
+    std::array<std::string_view, 7> namen; // the parameters this path knows
 };
 
 // Which parameters each task knows; anything else is refused, so a typing error is never ignored.
 constexpr std::array<Parameterregel, 4> kRegeln = {{
-    {"/api/bericht", {"term", "format", "extras", "vollstaendig", "ansicht"}},
-    {"/api/loesen", {"gleichung", "koeffizienten", "", "", ""}},
-    {"/api/steckbrief", {"grad", "bedingungen", "", "", ""}},
-    {"/api/interpolation", {"punkte", "stellen", "strecken", "", ""}},
+    {"/api/bericht", {"term", "format", "extras", "vollstaendig", "ansicht", "bereich", "bedingung"}},
+    {"/api/loesen", {"gleichung", "koeffizienten", "", "", "", "", ""}},
+    {"/api/steckbrief", {"grad", "bedingungen", "", "", "", "", ""}},
+    {"/api/interpolation", {"punkte", "stellen", "strecken", "", "", "", ""}},
 }};
 
 std::string Zitat(std::string_view s) {
@@ -115,6 +116,18 @@ Ergebnis Bericht(const Parameter& p) {
     }
     for (const auto& [name, ziel] : {std::pair<std::string, bool*>{"extras", &b.extras}, {"vollstaendig", &b.vollstaendig}})
         if (!Schalter(p, name, *ziel)) return Ablehnung{400, "Der Wert von " + Zitat(name) + " muss 0 oder 1 sein."};
+    if (const std::string* bereich = Wert(p, "bereich")) b.bereich = *bereich;
+    // Several conditions stand on lines of their own, as the repeated --bedingung of the tool.
+    if (const std::string* bedingung = Wert(p, "bedingung")) {
+        std::string_view rest = *bedingung;
+        while (!rest.empty()) {
+            const std::size_t ende = std::min(rest.find('\n'), rest.size());
+            std::string_view zeile = rest.substr(0, ende);
+            if (zeile.ends_with('\r')) zeile.remove_suffix(1);
+            if (!FeldLeer(zeile)) b.bedingungen.emplace_back(zeile);
+            rest.remove_prefix(std::min(ende + 1, rest.size()));
+        }
+    }
     return b;
 }
 

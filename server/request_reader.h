@@ -4,6 +4,7 @@
 // nothing, so the fuzz target drives it directly.
 //
 //   GET /api/bericht?term=T&format=text|json|html|pdf[&extras=1][&vollstaendig=1]
+//   GET /api/bericht?term=T&format=text|json[&bereich=B][&bedingung=ZEILEN]   a family (T with a parameter)
 //   GET /api/bericht?term=T&format=svg[&ansicht=LINKS:RECHTS:UNTEN:OBEN]   the sketch
 //   GET /api/loesen?gleichung=G   or   ?koeffizienten=A0 A1 ...
 //   GET /api/steckbrief?grad=N&bedingungen=ZEILEN (one condition per line)
@@ -33,6 +34,9 @@ struct Berichtsauftrag {
     bool extras = false;
     bool vollstaendig = false;
     std::optional<std::array<double, 4>> ansicht; // svg only
+    // A family's: the parameter's domain and the conditions on it (one per line of the parameter).
+    std::string bereich;
+    std::vector<std::string> bedingungen;
 };
 
 // The arguments of quadrova-solve after "--": the equation as one, or the coefficient texts.

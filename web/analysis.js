@@ -1,7 +1,8 @@
 // The section "Analyse": the term field with the nine examples of the desktop program, the
 // analysis through the server (result JSON first: a refusal shows its reason and selects the
 // offending part, the field keeps its text), then the sketch, the typeset report, the classic text
-// and the downloads.
+// and the downloads. A term with a parameter is a family: its domain and condition fields appear,
+// and the result is the family's discussion as text and JSON.
 
 import { adresse, holeJson, holeText, Ablehnung } from './api.js';
 import { teilMarkieren } from './term_error.js';
@@ -9,6 +10,7 @@ import { dokumentEinfuegen } from './document_import.js';
 import { Skizze } from './sketch_view.js';
 import { punkteAuflisten } from './sketch_points.js';
 import { svgHerunterladen, pngHerunterladen } from './sketch_download.js';
+import { kScharBeispiele, scharFelderZeigen } from './family.js';
 
 // The texts the example buttons write into the field, as typed (several begin with a blank).
 const kBeispiele = [
@@ -64,12 +66,17 @@ export function analyseEinrichten() {
         const dieser = new AbortController();
         lauf = dieser;
         const signal = dieser.signal;
-        const parameter = { term, extras: optionen.extras, vollstaendig: optionen.vollstaendig };
-        status.textContent = 'Die Kurve wird untersucht …';
+        const schar = scharFelderZeigen($('schar-felder'), $('bereich-titel'), term);
+        const parameter = schar
+            ? { term, bereich: $('bereich').value.trim() || undefined, bedingung: $('bedingung').value.trim() || undefined }
+            : { term, extras: optionen.extras, vollstaendig: optionen.vollstaendig };
+        status.textContent = schar ? 'Die Funktionenschar wird untersucht …' : 'Die Kurve wird untersucht …';
         ergebnis.setAttribute('aria-busy', 'true');
         try {
             const { daten } = await holeJson(adresse('/api/bericht', { ...parameter, format: 'json' }), signal);
             fehlerWeg();
+            // A family's sketch of several members is part of its document.
+            for (const id of ['skizze-block', 'dl-svg', 'dl-png']) $(id).hidden = schar;
             const [text, html] = await Promise.all([
                 holeText(adresse('/api/bericht', { ...parameter, format: 'text' }), signal),
                 holeText(adresse('/api/bericht', { ...parameter, format: 'html' }), signal),
@@ -79,8 +86,12 @@ export function analyseEinrichten() {
             dokumentEinfuegen($('dokument'), html);
             for (const [id, format] of [['dl-pdf', 'pdf'], ['dl-json', 'json'], ['dl-text', 'text']])
                 $(id).href = adresse('/api/bericht', { ...parameter, format });
-            punkteAuflisten($('skizze-punkte'), daten);
             ergebnis.hidden = false;
+            if (schar) {
+                status.textContent = `Untersuchung der Funktionenschar fertig: der Bericht steht unten (${daten.schar.faelle.length} Fälle).`;
+                return;
+            }
+            punkteAuflisten($('skizze-punkte'), daten);
             status.textContent = 'Untersuchung fertig: Skizze, Kurvendiskussion und Bericht stehen unten.';
             const koeffizienten = (daten.polynom?.koeffizienten ?? []).map(Number);
             await skizze.zeigen({ term, optionen, koeffizienten });
@@ -109,7 +120,10 @@ export function analyseEinrichten() {
         e.preventDefault();
         untersuchen();
     });
-    feld.addEventListener('input', () => feld.removeAttribute('aria-invalid'));
+    feld.addEventListener('input', () => {
+        feld.removeAttribute('aria-invalid');
+        scharFelderZeigen($('schar-felder'), $('bereich-titel'), feld.value);
+    });
 
     kBeispiele.forEach(([text, polynom], i) => {
         const knopf = document.createElement('button');
@@ -124,6 +138,22 @@ export function analyseEinrichten() {
             untersuchen();
         });
         $(i < kSchulueblich ? 'beispiele-schul' : 'beispiele-nichtschul').append(knopf);
+    });
+
+    kScharBeispiele.forEach((b, i) => {
+        const knopf = document.createElement('button');
+        knopf.type = 'button';
+        knopf.className = 'beispiel';
+        knopf.textContent = `S${i + 1}`;
+        knopf.title = `Beispiel für eine Funktionenschar:\n${b.zeigen}`;
+        knopf.setAttribute('aria-label', `Funktionenschar S${i + 1}: ${b.zeigen}`);
+        knopf.addEventListener('click', () => {
+            feld.value = b.term;
+            $('bereich').value = b.bereich;
+            $('bedingung').value = '';
+            untersuchen();
+        });
+        $('beispiele-schar').append(knopf);
     });
 
     $('skizze-plus').addEventListener('click', () => skizze.zoomStufe(1.25));

@@ -47,6 +47,7 @@ struct Abschnitt {
 
 struct Dokument {
     std::string funktion; // "f(x) = x³ − 6x²" as HTML
+    std::string gegenstand = "die Funktion <i>f</i>"; // what a worksheet's task asks to examine
     std::vector<Abschnitt> abschnitte;
     bool skizze = false; // a Skizze block refers to the analysis that built the document
 };

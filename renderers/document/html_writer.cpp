@@ -127,7 +127,7 @@ std::vector<std::string> ArbeitsblattTeile(const std::vector<Dokument>& d, const
     std::string h = "<h1>" + k.titel + "</h1>\n" + Erstellt(k);
     h += "<h2>Aufgaben</h2>\n";
     for (std::size_t i = 0; i < d.size(); ++i) {
-        h += "<p class=\"aufgabe\"><b>" + Str(static_cast<int>(i + 1)) + ".</b> Untersuche die Funktion <i>f</i> mit " +
+        h += "<p class=\"aufgabe\"><b>" + Str(static_cast<int>(i + 1)) + ".</b> Untersuche " + d[i].gegenstand + " mit " +
              d[i].funktion + ".</p>\n";
         // An empty table of fixed height: the one way to reserve room that Qt's layout and
         // browsers both honour.

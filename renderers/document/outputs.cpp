@@ -2,6 +2,7 @@
 
 #include "core/exact/formula_mathml.h"
 #include "document/content.h"
+#include "document/family_content.h"
 #include "document/formula_object.h"
 #include "document/html_writer.h"
 #include "document/sketch_figure.h"
@@ -21,7 +22,7 @@ struct Koerper {
     std::vector<std::string> teile; // each starts on a new page
     std::string html;               // all parts in one (the browser page)
     std::string titel;
-    std::vector<const Analyseergebnis*> skizzen;
+    std::vector<Skizzenquelle> skizzen;
     std::vector<const exact::Term*> formeln; // the typesetting's formula objects
 };
 
@@ -37,14 +38,19 @@ Koerper Aufbauen(const std::vector<Bericht>& b, const Ausgabeoptionen& o, Ziel z
     };
     std::vector<Dokument> docs;
     for (const Bericht& r : b) {
+        if (r.schar != nullptr) {
+            docs.push_back(ScharAufbauen(*r.schar, z));
+            k.skizzen.push_back({nullptr, std::make_shared<const schar::Scharskizze>(schar::SkizzeBerechnen(*r.schar->ergebnis))});
+            continue;
+        }
         docs.push_back(doc::Aufbauen(*r.ergebnis, z, formel));
-        k.skizzen.push_back(r.ergebnis);
+        k.skizzen.push_back({r.ergebnis, nullptr});
     }
     const SkizzenHtml skizze = [&](int n) -> std::string {
-        const Analyseergebnis& r = *k.skizzen[static_cast<std::size_t>(n)];
-        if (ziel == Ziel::Schriftsatz) return Schriftsatz::SkizzenPlatzhalter(r, n, o.komma);
-        return "<figure>\n" + SkizzeSvg(r, "Skizze") + "\n<figcaption><p class=\"massstab\">" +
-               MassstabText(SkizzenGroesse(r), z) + "</p></figcaption>\n</figure>\n";
+        const Skizzenquelle& q = k.skizzen[static_cast<std::size_t>(n)];
+        if (ziel == Ziel::Schriftsatz) return Schriftsatz::SkizzenPlatzhalter(q, n, o.komma);
+        return "<figure>\n" + SkizzeSvg(q, "Skizze") + "\n<figcaption><p class=\"massstab\">" +
+               MassstabText(SkizzenGroesse(q), z) + "</p></figcaption>\n</figure>\n";
     };
     Kopf kopf;
     kopf.datum = o.datum.empty() ? Datum() : o.datum;

@@ -3,6 +3,8 @@
 // printer; for one analysis or as a worksheet of several.
 
 #include "analysis/analysis_result.h"
+#include "document/sketch_source.h"
+#include "family/family_analysis.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,9 +21,11 @@ struct Ausgabeoptionen {
     std::string datum;  // "12.12.2026"; empty: today
 };
 
-// A finished analysis: its result, with the complete scheme added (SchemaErgaenzen).
+// A finished analysis: its result, with the complete scheme added (SchemaErgaenzen), or an
+// accepted family with the answers to its conditions.
 struct Bericht {
     const Analyseergebnis* ergebnis = nullptr;
+    const schar::Scharanalyse* schar = nullptr;
 };
 
 std::string HtmlDokument(const std::vector<Bericht>& b, const Ausgabeoptionen& o);
@@ -34,7 +38,7 @@ void DokumentMalen(const std::vector<Bericht>& b, const Ausgabeoptionen& o, QPag
 // their sketches, and the formula trees their formula objects stand for.
 struct Satzvorlage {
     std::vector<std::string> teile;
-    std::vector<const Analyseergebnis*> skizzen;
+    std::vector<Skizzenquelle> skizzen;
     std::vector<const exact::Term*> formeln;
 };
 Satzvorlage SatzVorlage(const std::vector<Bericht>& b, const Ausgabeoptionen& o);

@@ -1,5 +1,6 @@
 #include "document/sketch_figure.h"
 
+#include "sketch/family_sketch.h"
 #include "sketch/plot_view.h"
 #include "sketch/sketch_renderer.h"
 
@@ -16,6 +17,9 @@ namespace {
 constexpr double kPixelProCm = 96 / 2.54; // the layout's units
 constexpr double kMaxHoeheCm = 13.0;      // leaves room for the heading and the scale on the page
 constexpr double kMinBreiteCm = 8.0, kMinHoeheCm = 6.0;
+// A family's members have no natural unit: the column's width, three quarters of it high.
+constexpr double kScharHoeheCm = 12.0;
+constexpr double kScharSchriftPixel = 12;
 
 // Centimetres with two decimals, trailing zeros dropped.
 std::string Cm(double v, Zahlformat z) {
@@ -54,12 +58,28 @@ Figur Anlegen(const Analyseergebnis& r) {
     return f;
 }
 
+Figur Anlegen(const Skizzenquelle& q) {
+    if (q.analyse != nullptr || !q.schar) return Anlegen(*q.analyse);
+    Figur f;
+    const schar::Scharskizze& s = *q.schar;
+    f.v = {s.links, s.rechts, s.unten, s.oben};
+    f.m.cm = QSizeF(kSpalteCm, kScharHoeheCm);
+    f.m.cmProEinheitX = kSpalteCm / (s.rechts - s.links);
+    f.m.cmProEinheitY = kScharHoeheCm / (s.oben - s.unten);
+    return f;
+}
+
 void Malen(QPainter& p, const QRectF& ziel, const Analyseergebnis& r, const SketchView& v) {
     SketchOptionen o;
     o.gitter = true;
     o.koordinaten = false;
     o.farben = SketchFarben::hell();
     SketchRenderer(r).zeichnen(p, ziel, v, o);
+}
+
+void Malen(QPainter& p, const QRectF& ziel, const Skizzenquelle& q, const SketchView& v) {
+    if (q.schar) ScharskizzeZeichnen(p, ziel, *q.schar, std::nullopt, kScharSchriftPixel, SketchFarben::hell());
+    else Malen(p, ziel, *q.analyse, v);
 }
 
 } // namespace
@@ -76,8 +96,20 @@ void SkizzeMalen(QPainter& p, const QRectF& ziel, const Analyseergebnis& r) {
     Malen(p, ziel, r, Anlegen(r).v);
 }
 
+SkizzenMass SkizzenGroesse(const Skizzenquelle& q) {
+    return Anlegen(q).m;
+}
+
+void SkizzeMalen(QPainter& p, const QRectF& ziel, const Skizzenquelle& q) {
+    Malen(p, ziel, q, Anlegen(q).v);
+}
+
 std::string SkizzeSvg(const Analyseergebnis& r, const std::string& titel) {
-    const Figur f = Anlegen(r);
+    return SkizzeSvg(Skizzenquelle{&r, nullptr}, titel);
+}
+
+std::string SkizzeSvg(const Skizzenquelle& q, const std::string& titel) {
+    const Figur f = Anlegen(q);
     const QSize pixel(static_cast<int>(std::lround(f.m.cm.width() * kPixelProCm)),
                       static_cast<int>(std::lround(f.m.cm.height() * kPixelProCm)));
     QBuffer puffer;
@@ -88,10 +120,11 @@ std::string SkizzeSvg(const Analyseergebnis& r, const std::string& titel) {
     svg.setViewBox(QRect(QPoint(0, 0), pixel));
     svg.setResolution(96);
     svg.setTitle(QString::fromStdString(titel));
-    svg.setDescription(QStringLiteral("Skizze des Graphen, erstellt mit Quadrova"));
+    svg.setDescription(q.schar ? QStringLiteral("Skizze der Funktionenschar, erstellt mit Quadrova")
+                               : QStringLiteral("Skizze des Graphen, erstellt mit Quadrova"));
     {
         QPainter p(&svg);
-        Malen(p, QRectF(QPointF(0, 0), QSizeF(pixel)), r, f.v);
+        Malen(p, QRectF(QPointF(0, 0), QSizeF(pixel)), q, f.v);
     }
     std::string s = puffer.data().toStdString();
     // Inline SVG needs neither the XML prolog nor a document type; the size on paper replaces the

@@ -5,6 +5,7 @@
 
 #include "document/text_format.h"
 #include "analysis/analysis_result.h"
+#include "document/sketch_source.h"
 #include "sketch/sketch_mapping.h"
 
 #include <QByteArray>
@@ -38,6 +39,10 @@ void SkizzeMalen(QPainter& p, const QRectF& ziel, const Analyseergebnis& r);
 
 // The sketch as an SVG element for inline use (no XML prolog), sized in centimetres.
 std::string SkizzeSvg(const Analyseergebnis& r, const std::string& titel);
+
+SkizzenMass SkizzenGroesse(const Skizzenquelle& q);
+void SkizzeMalen(QPainter& p, const QRectF& ziel, const Skizzenquelle& q);
+std::string SkizzeSvg(const Skizzenquelle& q, const std::string& titel);
 
 // "Maßstab: 1 Einheit ≙ 1 cm" or the two axes' scales when they differ.
 std::string MassstabText(const SkizzenMass& m, Zahlformat z);

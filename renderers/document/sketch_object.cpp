@@ -17,9 +17,10 @@ void SkizzenObjekt::drawObject(QPainter* painter, const QRectF& rect, QTextDocum
     const QString name = format.toImageFormat().name();
     if (!name.startsWith(QLatin1String(kName))) return;
     const int n = name.mid(static_cast<qsizetype>(std::strlen(kName))).toInt();
-    if (n < 0 || static_cast<std::size_t>(n) >= m_skizzen.size() || m_skizzen[static_cast<std::size_t>(n)] == nullptr)
-        return;
-    SkizzeMalen(*painter, rect, *m_skizzen[static_cast<std::size_t>(n)]);
+    if (n < 0 || static_cast<std::size_t>(n) >= m_skizzen.size()) return;
+    const Skizzenquelle& q = m_skizzen[static_cast<std::size_t>(n)];
+    if (q.analyse == nullptr && !q.schar) return;
+    SkizzeMalen(*painter, rect, q);
 }
 
 } // namespace quadrova::doc

@@ -2,7 +2,7 @@
 // The sketch inside Qt's text document: an object the layout sizes like an image and that paints
 // the renderer's vector drawing, so the PDF and the print hold lines and text, not pixels.
 
-#include "analysis/analysis_result.h"
+#include "document/sketch_figure.h"
 
 #include <QObject>
 #include <QTextObjectInterface>
@@ -21,14 +21,14 @@ public:
     static constexpr int kTyp = QTextFormat::ImageObject;
     static constexpr const char* kName = "quadrova-skizze:";
 
-    explicit SkizzenObjekt(const std::vector<const Analyseergebnis*>& skizzen) : m_skizzen(skizzen) {}
+    explicit SkizzenObjekt(const std::vector<Skizzenquelle>& skizzen) : m_skizzen(skizzen) {}
 
     QSizeF intrinsicSize(QTextDocument* doc, int pos, const QTextFormat& format) override;
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int pos,
                     const QTextFormat& format) override;
 
 private:
-    const std::vector<const Analyseergebnis*>& m_skizzen;
+    const std::vector<Skizzenquelle>& m_skizzen;
 };
 
 } // namespace quadrova::doc

@@ -128,7 +128,7 @@ bool AufzaehlungszeichenAufDieGrundlinie(QTextDocument& doc) {
 
 } // namespace
 
-Schriftsatz::Schriftsatz(const std::vector<std::string>& teile, std::vector<const Analyseergebnis*> skizzen,
+Schriftsatz::Schriftsatz(const std::vector<std::string>& teile, std::vector<Skizzenquelle> skizzen,
            std::vector<const exact::Term*> formeln)
     : m_skizzen(std::move(skizzen)), m_formeln(std::move(formeln)), m_objekt(std::make_unique<SkizzenObjekt>(m_skizzen)),
       m_formelObjekt(std::make_unique<FormelObjekt>(m_formeln, *m_objekt)) {
@@ -191,15 +191,15 @@ void Schriftsatz::malen(QPagedPaintDevice& geraet) const {
     }
 }
 
-std::string Schriftsatz::SkizzenPlatzhalter(const Analyseergebnis& r, int n, bool komma) {
-    const SkizzenMass m = SkizzenGroesse(r);
+std::string Schriftsatz::SkizzenPlatzhalter(const Skizzenquelle& q, int n, bool komma) {
+    const SkizzenMass m = SkizzenGroesse(q);
     const auto px = [](double cm) { return std::to_string(static_cast<int>(std::lround(cm * kCm))); };
     return "<p align=\"center\"><img src=\"" + std::string(SkizzenObjekt::kName) + std::to_string(n) +
            "\" width=\"" + px(m.cm.width()) + "\" height=\"" + px(m.cm.height()) + "\"/></p>\n<p class=\"massstab\">" +
            MassstabText(m, Zahlformat{komma}) + "</p>\n";
 }
 
-QByteArray PdfErzeugen(const std::vector<std::string>& teile, std::vector<const Analyseergebnis*> skizzen,
+QByteArray PdfErzeugen(const std::vector<std::string>& teile, std::vector<Skizzenquelle> skizzen,
                        std::vector<const exact::Term*> formeln, const QString& titel) {
     const Schriftsatz satz(teile, std::move(skizzen), std::move(formeln));
     QByteArray pdf;

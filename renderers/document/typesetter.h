@@ -4,6 +4,7 @@
 // a page break before it avoids that, the sketch as a vector object inside the text.
 
 #include "analysis/analysis_result.h"
+#include "document/sketch_source.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,10 +22,10 @@ class FormelObjekt;
 class Schriftsatz {
 public:
     // teile: bodies from html_writer.h, each starting on a new page (laid out one by one, so a
-    // long worksheet costs each page only its own part); skizzen[n]: the result whose sketch
+    // long worksheet costs each page only its own part); skizzen[n]: the sketch that
     // stands where a body holds the sketch of document n; formeln[n]: the formula tree that stands
     // where a body holds FormelObjekt::Html(n).
-    Schriftsatz(const std::vector<std::string>& teile, std::vector<const Analyseergebnis*> skizzen,
+    Schriftsatz(const std::vector<std::string>& teile, std::vector<Skizzenquelle> skizzen,
          std::vector<const exact::Term*> formeln = {});
     ~Schriftsatz();
     Schriftsatz(const Schriftsatz&) = delete;
@@ -37,20 +38,20 @@ public:
 
     // The HTML object of the sketch of document n, for DokumentKoerper: a placeholder that the
     // constructor replaces by the drawing, with the scale below it.
-    static std::string SkizzenPlatzhalter(const Analyseergebnis& r, int n, bool komma);
+    static std::string SkizzenPlatzhalter(const Skizzenquelle& q, int n, bool komma);
 
     const std::vector<std::unique_ptr<QTextDocument>>& teile() const { return m_teile; }
 
 private:
     std::vector<std::unique_ptr<QTextDocument>> m_teile;
-    std::vector<const Analyseergebnis*> m_skizzen;
+    std::vector<Skizzenquelle> m_skizzen;
     std::vector<const exact::Term*> m_formeln;
     std::unique_ptr<SkizzenObjekt> m_objekt;
     std::unique_ptr<FormelObjekt> m_formelObjekt;
 };
 
 // The whole PDF of a body, with title and creator in its metadata.
-QByteArray PdfErzeugen(const std::vector<std::string>& teile, std::vector<const Analyseergebnis*> skizzen,
+QByteArray PdfErzeugen(const std::vector<std::string>& teile, std::vector<Skizzenquelle> skizzen,
                        std::vector<const exact::Term*> formeln, const QString& titel);
 
 } // namespace quadrova::doc

@@ -2,6 +2,7 @@
 // whole or not at all, print preview and print painting real pages.
 #include "widgets/dialog_hook.h"
 #include "app/main_window.h"
+#include "app/family_fields.h"
 #include "app/menus.h"
 #include "document/outputs.h"
 #include "tests/widgets/dialog_fixture.h"
@@ -81,6 +82,17 @@ TEST_F(DokumentTest, DokumentDesLetztenLaufs) {
     const auto a = quadrova::testing::DokumentAnalyse(term, w.extrasAktiviert(), true);
     EXPECT_EQ(lies(ordner.filePath(QStringLiteral("bericht.html"))).toStdString(),
               quadrova::doc::HtmlDokument({a.bericht()}, {}));
+
+    // After a family: its document, with its domain and the answer to its condition.
+    w.EingabeF()->setText(QStringLiteral("x^3 - t x^2"));
+    w.ScharF()->BereichF()->setText(QStringLiteral("t > 0"));
+    w.ScharF()->BedingungF()->setText(QStringLiteral("P(3|0)"));
+    w.Startknopf()->click();
+    m->FileHtml->trigger();
+    const auto s = quadrova::schar::ScharAnalysieren("x^3 - t x^2", "t > 0", {"P(3|0)"});
+    ASSERT_TRUE(s.ergebnis);
+    EXPECT_EQ(lies(ordner.filePath(QStringLiteral("bericht.html"))).toStdString(),
+              quadrova::doc::HtmlDokument({{nullptr, &s}}, {}));
 }
 
 // A full disk, imitated by a file size limit that holds even for the administrator.

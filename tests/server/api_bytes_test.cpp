@@ -117,6 +117,51 @@ TEST_F(ApiBytes, RejectedTermIs422WithTheObjectOfJson) {
     }
 }
 
+// A family: the domain and the conditions as parameters, the bytes of the tool with --bereich and
+// --bedingung; a refusal of the domain is 422 with the object of --json.
+TEST_F(ApiBytes, FamilyEqualsTheCommandLine) {
+    const struct {
+        const char* term;
+        const char* bereich;
+        std::vector<std::string> bedingungen;
+        int status;
+    } faelle[] = {
+        {"x^3 - t x^2", "t > 0", {"P(3|0)", "f'(1) = 0"}, 200},
+        {"1/t x^3 - x", "", {}, 200},
+        {"x^3 - t x", "t > 0 und t < 0", {}, 422},
+    };
+    for (const auto& f : faelle) {
+        for (const char* format : {"text", "json", "html"}) {
+            // the typeset document is slow under the sanitizers: the first family suffices
+            if (std::string(format) == "html" && &f != &faelle[0]) continue;
+            std::vector<std::string> args = {"--format", format};
+            httplib::Params p{{"term", f.term}, {"format", format}};
+            if (*f.bereich != 0) {
+                args.insert(args.end(), {"--bereich", f.bereich});
+                p.emplace("bereich", f.bereich);
+            }
+            std::string zeilen;
+            for (const auto& b : f.bedingungen) {
+                args.insert(args.end(), {"--bedingung", b});
+                zeilen += b + "\n";
+            }
+            if (!zeilen.empty()) p.emplace("bedingung", zeilen);
+            if (f.status != 200) args.at(1) = "json"; // a refusal answers with the object of --json
+            args.insert(args.end(), {"--", f.term});
+            const auto cli = Ausfuehren(QUADROVA_REPORT_EXE, args);
+            ASSERT_EQ(cli.status, f.status == 200 ? 0 : 1) << f.term << cli.err;
+            const auto r = Holen("/api/bericht", p);
+            ASSERT_TRUE(r) << f.term;
+            EXPECT_EQ(r->status, f.status) << f.term << " " << format;
+            EXPECT_EQ(r->body, cli.out) << f.term << " " << format;
+        }
+    }
+    const auto ohne = Holen("/api/bericht", {{"term", "x^3 - 6x^2"}, {"bereich", "t > 0"}});
+    ASSERT_TRUE(ohne);
+    EXPECT_EQ(ohne->status, 400);
+    EXPECT_NE(ohne->body.find("nur für eine Funktionenschar"), std::string::npos) << ohne->body;
+}
+
 TEST_F(ApiBytes, SketchForAGivenViewEqualsTheCommandLine) {
     const std::string term = "x^3 - 6x^2";
     for (const std::string ansicht : {"-2:7:-40:10", "-0.5:0.5:-1e-3:2e-3", "3:4:-20:-10"}) {

@@ -81,6 +81,37 @@ test('an example button writes its text as typed and starts the analysis', async
     }
 });
 
+test('a family shows its domain and condition fields and the bytes of the report endpoint', async () => {
+    await page.fill('#term', 'x^3 - 6x^2');
+    assert.equal(await page.isVisible('#schar-felder'), false);
+    await page.fill('#term', 'x^3 - t x^2');
+    assert.equal(await page.isVisible('#schar-felder'), true);
+    assert.equal(await page.textContent('#bereich-titel'), 'Bereich von t');
+    await page.fill('#bereich', 't > 0');
+    await page.fill('#bedingung', 'P(3|0)');
+    const vorher = await fertigeLaeufe(page);
+    await page.press('#bedingung', 'Enter');
+    await laufAbwarten(page, vorher);
+    const text = await page.textContent('#bericht-text');
+    const roh = await page.evaluate(() =>
+        fetch('/api/bericht?term=x%5E3%20-%20t%20x%5E2&bereich=t%20%3E%200&bedingung=P(3%7C0)&format=text').then((r) => r.text()));
+    assert.equal(text, roh);
+    assert.match(text, /Ortskurve der Tiefpunkte \(t > 0\): y = −x³\/2 für x > 0/);
+    assert.match(text, /Bedingung P\(3\|0\):/);
+    assert.equal(await page.isVisible('#skizze-block'), false, 'a family has no single sketch');
+    // Its document holds the discussion with the sketch of several members.
+    assert.ok((await page.textContent('#dokument')).includes('Fallunterscheidung'));
+    assert.equal(await page.locator('#dokument svg').count(), 1);
+    assert.match(await page.getAttribute('#dl-pdf', 'href'), /format=pdf/);
+    // The example family writes its term and domain.
+    const wieder = await fertigeLaeufe(page);
+    await page.click('#beispiele-schar button:nth-child(2)');
+    await laufAbwarten(page, wieder);
+    assert.equal(await page.inputValue('#term'), 'x^4 - 2k x^2');
+    assert.equal(await page.textContent('#bereich-titel'), 'Bereich von k');
+    assert.match(await page.textContent('#bericht-text'), /^Untersuchung der Funktionenschar f_k/);
+});
+
 test('the PDF download is a PDF, the JSON download the analysis result', async () => {
     await untersuchen(page, 'x^3 - 6x^2');
     const [pdf] = await Promise.all([page.waitForEvent('download'), page.click('#dl-pdf')]);

@@ -130,15 +130,13 @@ std::strong_ordering operator<=>(const Algebraisch& a, const Algebraisch& b) {
     return c < 0 ? std::strong_ordering::less : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
 }
 
-namespace {
-
-std::vector<Nullstelle> Nullstellen(const FmpzPoly& p) {
+std::vector<Nullstelle> detail::ReelleNullstellenVon(const fmpz_poly_t p) {
     std::vector<Nullstelle> out;
-    if (fmpz_poly_degree(p.v) < 1) return out;
+    if (fmpz_poly_degree(p) < 1) return out;
     // Over the integers each irreducible factor has simple zeros; its exponent is their multiplicity.
     fmpz_poly_factor_t fac;
     fmpz_poly_factor_init(fac);
-    fmpz_poly_factor(fac, p.v);
+    fmpz_poly_factor(fac, p);
     std::vector<Algebraisch> reell;
     for (slong i = 0; i < fac->num; ++i) {
         const slong grad = fmpz_poly_degree(fac->p + i);
@@ -163,14 +161,12 @@ std::vector<Nullstelle> Nullstellen(const FmpzPoly& p) {
     return out;
 }
 
-} // namespace
-
 std::vector<Nullstelle> ReelleNullstellen(std::span<const std::int64_t> koeffizienten) {
-    return Nullstellen(FmpzPoly(koeffizienten));
+    return detail::ReelleNullstellenVon(FmpzPoly(koeffizienten).v);
 }
 
 std::vector<Nullstelle> ReelleNullstellen(std::span<const mpz_class> koeffizienten) {
-    return Nullstellen(FmpzPoly(koeffizienten));
+    return detail::ReelleNullstellenVon(FmpzPoly(koeffizienten).v);
 }
 
 std::vector<std::pair<mpq_class, int>> RationaleNullstellen(std::span<const mpz_class> koeffizienten) {

@@ -43,6 +43,9 @@ TermPtr QuintikForm(const qqbar_t x);
 // its complex zeros; false (and nothing appended) when the isolation did not settle.
 bool ReelleWurzeln(const fmpz_poly_t p, std::vector<Algebraisch>& out);
 
+// The distinct real zeros of p, ascending, with their multiplicities.
+std::vector<Nullstelle> ReelleNullstellenVon(const fmpz_poly_t p);
+
 // Decimal enclosure of a tree in ball arithmetic at prec bits.
 enum class Reell {
     Ja,     // every radicand is certainly >= 0 and v encloses the value
