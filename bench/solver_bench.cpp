@@ -15,7 +15,7 @@ void Loese(benchmark::State& state, IntVec zeile) {
     for (auto _ : state) {
         IntVec a = zeile;
         quadrova::SolArray lsg{};
-        std::string text;
+        quadrova::Saetze text;
         quadrova::Loesung012345(st, a, lsg, text);
         benchmark::DoNotOptimize(text);
     }

@@ -21,20 +21,6 @@ namespace quadrova {
 
 namespace {
 
-// The solver's sentences: each starts with a line feed of its own (the renderer puts it back), so
-// the text is split at its line feeds.
-std::vector<std::string> Saetze(const std::string& text) {
-    std::vector<std::string> zeilen;
-    if (text.empty()) return zeilen;
-    std::size_t anfang = text.starts_with('\n') ? 1 : 0;
-    for (;;) {
-        const std::size_t ende = text.find('\n', anfang);
-        zeilen.push_back(text.substr(anfang, ende - anfang));
-        if (ende == std::string::npos) return zeilen;
-        anfang = ende + 1;
-    }
-}
-
 Nullstellenmenge Schulmenge(const AnalysisState& st, const SolArray& lsg) {
     Nullstellenmenge m;
     m.alleReellen = lsg[0] == -1;
@@ -91,11 +77,10 @@ Analyseergebnis Analysieren(AnalysisState& st, std::string_view term, const Anal
         for (std::size_t j = 0; j <= 6; ++j) zeile[j] = RundeGanz(st.Pnom[i][j]);
         // The solver shifts its row in place when it factors out x: it works on a copy.
         IntVec arbeitszeile = zeile;
-        std::string saetze;
-        Loesung012345(st, arbeitszeile, lsg, saetze);
+        r.schulweg[i].saetze.clear();
+        Loesung012345(st, arbeitszeile, lsg, r.schulweg[i].saetze);
         Lsg2Nullst(st, static_cast<int>(i), lsg);
         r.schulweg[i].menge = Schulmenge(st, lsg);
-        r.schulweg[i].saetze = Saetze(saetze);
     }
     r.schulfern = st.schulfern;
     r.weg = st.schulfern ? Berichtsweg::SchulwegUnvollstaendig : Berichtsweg::Schulweg;

@@ -15,6 +15,7 @@
 // analysis/approximation.cpp), and write it in report/analysis_json.cpp and docs/json-schema.md
 // (with schema version 1 kept as long as the addition is an optional member).
 
+#include "core/sentence.h"
 #include "core/counted_arrays.h"
 #include "core/solution_method.h"
 #include "scheme/complete_scheme.h"
@@ -51,7 +52,7 @@ struct Nullstellenmenge {
 // One equation of the school road with the solver's sentences, in order, one line each.
 struct Schulgleichung {
     Nullstellenmenge menge;
-    std::vector<std::string> saetze;
+    Saetze saetze;
 };
 
 // The kind of a point as the description names it; the combinations are those it uses.

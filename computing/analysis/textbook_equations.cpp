@@ -105,17 +105,10 @@ std::optional<std::vector<std::string>> KlassischGeloest(const Poly& q) {
     AnalysisState st;
     init(st);
     SolArray lsg{};
-    std::string text;
-    Loesung012345(st, a, lsg, text);
+    Saetze saetze;
+    Loesung012345(st, a, lsg, saetze);
     if (!st.lkomplett && lsg[0] != -1) return std::nullopt;
-    std::vector<std::string> saetze;
-    std::size_t anfang = text.starts_with('\n') ? 1 : 0;
-    for (;;) {
-        const std::size_t ende = text.find('\n', anfang);
-        saetze.push_back(text.substr(anfang, ende - anfang));
-        if (ende == std::string::npos) return saetze;
-        anfang = ende + 1;
-    }
+    return SatzTexte(saetze);
 }
 
 // q divided by (b x - a)^m, exactly (the rational zero a/b in lowest terms).

@@ -21,18 +21,27 @@ double Runden(double x) {
     return Gerundet(x, kRunden);
 }
 
-std::string Feld2Menge(std::span<const double> a) {
-    if (a.empty()) return "{}";
+std::optional<std::vector<double>> Mengenglieder(std::span<const double> a) {
+    if (a.empty()) return std::vector<double>{};
     const double k = std::floor(a[0]);
-    if (k == -1) return "ganz R";
+    if (k == -1) return std::nullopt;
     std::size_t n = 0;
     if (k >= 1) n = k >= static_cast<double>(a.size() - 1) ? a.size() - 1 : static_cast<std::size_t>(k);
+    return std::vector<double>(a.begin() + 1, a.begin() + 1 + static_cast<std::ptrdiff_t>(n));
+}
+
+std::string Mengentext(std::span<const double> glieder, const Zahlschreibweise& s, std::string_view trenner) {
     std::string t = "{";
-    for (std::size_t i = 1; i <= n; ++i) {
-        if (i > 1) t += ", ";
-        t += Str(Runden(a[i]));
+    for (std::size_t i = 0; i < glieder.size(); ++i) {
+        if (i > 0) t += trenner;
+        t += Zahltext(Runden(glieder[i]), s);
     }
     return t + "}";
+}
+
+std::string Feld2Menge(std::span<const double> a) {
+    const std::optional<std::vector<double>> glieder = Mengenglieder(a);
+    return glieder ? Mengentext(*glieder, Zahlschreibweise{}, ", ") : "ganz R";
 }
 
 std::string Norm(double x, int w) {

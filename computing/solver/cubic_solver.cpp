@@ -3,9 +3,6 @@
 // Their variants differ only in texts, a shift bound and the next solver, so one table drives them.
 
 #include "core/int_helpers.h"
-#include "core/number_text.h"
-#include "core/set_format.h"
-#include "core/term_printing.h"
 #include "solver/solver_steps.h"
 #include "solver/state_helpers.h"
 
@@ -42,29 +39,30 @@ constexpr std::array<Variante, 6> kVarianten = {{
 }};
 
 // The divisor step gives up without a search when the integers would outgrow what it can list.
-void ZuGross(AnalysisState& st, const IntVec& a, std::string& text) {
-    text += st.leer[1] + "Die Gleichung " + Koeff2Gl(a) +
-            " hat zu große Koeffizienten für eine Suche nach ganzzahligen Lösungen mit schulischen Mitteln.";
+void ZuGross(AnalysisState& st, const IntVec& a, Saetze& text) {
+    Neuer(text) << "Die Gleichung " << Gleichungsteil(a)
+                << " hat zu große Koeffizienten für eine Suche nach ganzzahligen Lösungen mit schulischen Mitteln.";
     st.lkomplett = false;
 }
 
 // a3 x^3 + a0 = 0 has the single real solution x = -cbrt(a0 / a3).
-void ReineKubische(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text) {
+void ReineKubische(AnalysisState& st, IntVec& a, SolArray& lsg, Saetze& text) {
     const double q = static_cast<double>(a[0]) / static_cast<double>(a[3]);
     double r = std::exp(std::log(std::fabs(q)) / 3);
     if (q > 0) r = -r;
     r = Einrasten(a, r);
     // "  hat" with two blanks is the required wording (pinned by the golden files).
-    text += st.leer[1] + "Die Gleichung " + Koeff2Gl(a) + "  hat " + Str(r) + " als einzige Lösung.";
+    Neuer(text) << "Die Gleichung " << Gleichungsteil(a) << "  hat " << Zahlteil(r) << " als einzige Lösung.";
     Speichern(st, lsg, r, Verfahren::ReineGleichung);
 }
 
 } // namespace
 
-void Nullfaktorschritt(AnalysisState& st, int d, IntVec& a, SolArray& lsg, std::string& text) {
+void Nullfaktorschritt(AnalysisState& st, int d, IntVec& a, SolArray& lsg, Saetze& text) {
     const Variante& v = kVarianten[static_cast<std::size_t>(d)];
-    text += st.leer[1] + "Die Gleichung " + Koeff2Gl(a) +
-            " hat erkennbar 0 als Lösung und ist durch (ggf. mehrfaches) Ausklammern von x zu vereinfachen.";
+    Neuer(text) << "Die Gleichung " << Gleichungsteil(a)
+                << " hat erkennbar 0 als Lösung und ist durch (ggf. mehrfaches) Ausklammern von " << Potenzteil(1)
+                << " zu vereinfachen.";
     Speichern(st, lsg, 0, Verfahren::AusklammernVonX);
     // Stage s divides by x once more, clears a(d - s + 1) and leaves an equation of degree d - s.
     for (int stufe = 1; stufe <= d - 1; ++stufe) {
@@ -79,17 +77,13 @@ void Nullfaktorschritt(AnalysisState& st, int d, IntVec& a, SolArray& lsg, std::
     }
 }
 
-void Teilerschritt(AnalysisState& st, int d, IntVec& a, SolArray& lsg, std::string& text) {
+void Teilerschritt(AnalysisState& st, int d, IntVec& a, SolArray& lsg, Saetze& text) {
     const Variante& v = kVarianten[static_cast<std::size_t>(d)];
     if (!ImSchulbereich(a)) return ZuGross(st, a, text);
     // The integer zeros of a are those of a / g, so the divisors of the reduced absolute term are shown.
     const std::int64_t g = FeldGgT(a);
-    std::string einschub;
     std::int64_t a0 = a[0];
-    if (g > 1) {
-        einschub = " nach Ausklammern von " + Str(g);
-        a0 = a[0] / g;
-    }
+    if (g > 1) a0 = a[0] / g;
     if (a0 > kTeilerGrenze || a0 < -kTeilerGrenze) return ZuGross(st, a, text);
 
     std::int64_t r = 0;
@@ -97,18 +91,23 @@ void Teilerschritt(AnalysisState& st, int d, IntVec& a, SolArray& lsg, std::stri
     IntVec quotient{};
     if (gefunden && !PolyDiv(a, r, quotient)) return ZuGross(st, a, text);
 
-    text += st.leer[1] + "In der Gleichung " + Koeff2Gl(a) + " hat das absolute Glied" + einschub +
-            " die Teilermenge " + Teilermenge(st, a0) + "." + st.leer[1];
+    Satz& teiler = Neuer(text) << "In der Gleichung " << Gleichungsteil(a) << " hat das absolute Glied";
+    if (g > 1) teiler << " nach Ausklammern von " << Ganzteil(g);
+    teiler << " die Teilermenge " << Teilermenge(st, a0) << ".";
     if (!gefunden) {
-        text += v.fehlersatz;
+        Neuer(text) << v.fehlersatz;
         st.lkomplett = false;
         return;
     }
     Speichern(st, lsg, static_cast<double>(r), Verfahren::Teilersuche);
-    const std::string faktor = r < 1 ? "(x + " + Str(-r) + ")" : "(x - " + Str(r) + ")";
-    text += "Mit x = " + Str(r) + " findet man eine ganzzahlige Nullstelle, man kann also " + faktor +
-            " ausklammern." + st.leer[1];
-    text += v.divisionssatz + Koeff2Gl(quotient) + " .";
+    Satz& fund = Neuer(text) << "Mit " << Potenzteil(1) << " = " << Ganzteil(r)
+                             << " findet man eine ganzzahlige Nullstelle, man kann also (" << Potenzteil(1);
+    if (r < 1)
+        fund << " + " << Ganzteil(-r);
+    else
+        fund << " " << Minusteil() << " " << Ganzteil(r);
+    fund << ") ausklammern.";
+    Neuer(text) << v.divisionssatz << Gleichungsteil(quotient) << " .";
     const Vorstufe schritt(st, Verfahren::Polynomdivision);
     LoeserFuerGrad(d - 1)(st, quotient, lsg, text);
 }
@@ -121,7 +120,7 @@ int Typ3(AnalysisState& st, const IntVec& a) {
     return a[1] == 0 && a[2] == 0 ? 5 : 6;
 }
 
-void Loesung3(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text) {
+void Loesung3(AnalysisState& st, IntVec& a, SolArray& lsg, Saetze& text) {
     if (a[0] == 0) return Nullfaktorschritt(st, 3, a, lsg, text);
     switch (Typ3(st, a)) {
     case 5:

@@ -1,53 +1,51 @@
 // Degrees 0 to 2: the constant equation, the linear equation and the p-q formula.
 
-#include "core/number_text.h"
-#include "core/term_printing.h"
 #include "solver/solver_steps.h"
 
 #include <cmath>
 
 namespace quadrova {
 
-void Loesung0(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text) {
+void Loesung0(AnalysisState& st, IntVec& a, SolArray& lsg, Saetze& text) {
     if (a[0] != 0) {
         // " = 0  ist" with two blanks (here and below) is the required wording.
-        text += st.leer[1] + "Die Gleichung " + Str(a[0]) + " = 0  ist unerfüllbar.";
+        Neuer(text) << "Die Gleichung " << Ganzteil(a[0]) << " = 0  ist unerfüllbar.";
         return;
     }
     // "erfuellt" without umlaut beside "Identität" with one is the required wording.
-    text += st.leer[1] + "Die Gleichung " + Str(a[0]) + " = 0  ist eine Identität, also stets erfuellt.";
+    Neuer(text) << "Die Gleichung " << Ganzteil(a[0]) << " = 0  ist eine Identität, also stets erfuellt.";
     lsg[0] = -1;
     st.lkomplett = false;
 }
 
-void Loesung1(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text) {
+void Loesung1(AnalysisState& st, IntVec& a, SolArray& lsg, Saetze& text) {
     // -a0 taken in double: the same value as the integer negation, which would overflow for the
     // smallest 64-bit number; a zero stays +0.
     const double minusA0 = a[0] == 0 ? 0.0 : -static_cast<double>(a[0]);
     const double x = Einrasten(a, minusA0 / static_cast<double>(a[1]));
     Speichern(st, lsg, x, Verfahren::LineareGleichung);
-    text += st.leer[1] + "Die Gleichung " + Koeff2Gl(a) + " hat die Lösung " + Str(x) + " .";
+    Neuer(text) << "Die Gleichung " << Gleichungsteil(a) << " hat die Lösung " << Zahlteil(x) << " .";
 }
 
-void Loesung2(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text) {
+void Loesung2(AnalysisState& st, IntVec& a, SolArray& lsg, Saetze& text) {
     const double p = static_cast<double>(a[1]) / static_cast<double>(a[2]);
     const double q = static_cast<double>(a[0]) / static_cast<double>(a[2]);
     const double d = (p * p) / 4 - q;
-    text += st.leer[1] + "Die quadratische Gleichung " + Koeff2Gl(a) + " hat ";
+    Satz& satz = Neuer(text) << "Die quadratische Gleichung " << Gleichungsteil(a) << " hat ";
     if (d < 0) {
-        text += "keine Lösungen";
+        satz << "keine Lösungen";
     } else if (d == 0) {
         const double x0 = Einrasten(a, -p / 2);
         Speichern(st, lsg, x0, Verfahren::PQFormel);
-        text += "die Lösung " + Str(x0);
+        satz << "die Lösung " << Zahlteil(x0);
     } else {
         const double x1 = Einrasten(a, -p / 2 - std::sqrt(d));
         const double x2 = Einrasten(a, -p / 2 + std::sqrt(d));
         Speichern(st, lsg, x1, Verfahren::PQFormel);
         Speichern(st, lsg, x2, Verfahren::PQFormel);
-        text += "die Lösungen " + Str(x1) + " und " + Str(x2);
+        satz << "die Lösungen " << Zahlteil(x1) << " und " << Zahlteil(x2);
     }
-    text += " .";
+    satz << " .";
 }
 
 } // namespace quadrova

@@ -40,13 +40,13 @@ int Typ4(AnalysisState& st, const IntVec& a) {
     return 4;
 }
 
-void Loesung4(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text) {
+void Loesung4(AnalysisState& st, IntVec& a, SolArray& lsg, Saetze& text) {
     if (a[0] == 0) return Nullfaktorschritt(st, 4, a, lsg, text);
     switch (Typ4(st, a)) {
     case 1:
         // The two blanks before "kann" are the required wording (pinned by the golden files).
-        text += st.leer[1] + "Die Gleichung " + Koeff2Gl(a) +
-                "  kann keine Lösung haben, da der Ausdruck links vom Gleichheitszeichen stets positiv ist.";
+        Neuer(text) << "Die Gleichung " << Gleichungsteil(a)
+                    << "  kann keine Lösung haben, da der Ausdruck links vom Gleichheitszeichen stets positiv ist.";
         break;
     case 2:
         Loesung42(st, a, lsg, text);
@@ -64,47 +64,59 @@ void Loesung4(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text) {
 
 // a4 x^4 + a0 with opposite signs is (s4 x^2 + s0)(s4 x^2 - s0), s4 = sqrt|a4|, s0 = sqrt|a0|; only
 // the second factor has zeros, x = +-sqrt(s0 / s4).
-void Loesung42(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text) {
+void Loesung42(AnalysisState& st, IntVec& a, SolArray& lsg, Saetze& text) {
     const double s4 = std::sqrt(std::fabs(static_cast<double>(a[4])));
     const double s0 = std::sqrt(std::fabs(static_cast<double>(a[0])));
     const double r = Einrasten(a, std::sqrt(s0 / s4));
     const double minusR = Einrasten(a, -r);
-    text += st.leer[1] + "Faktorzerlegung der linken Seite von " + Koeff2Gl(a) +
-            " nach der 3. binomischen Formel führt zu" + st.leer[1];
+    Neuer(text) << "Faktorzerlegung der linken Seite von " << Gleichungsteil(a)
+                << " nach der 3. binomischen Formel führt zu";
     // A whole root prints as an integer (none for 1); otherwise the factor shows the root itself.
     const std::int64_t w4 = ganzeWurzel(betrag(a[4]));
-    const std::string m = w4 >= 0 ? Mabs(w4) : Str(s4);
-    text += "(" + m + "x" + st.hoch + "2 + " + Str(s0) + ") * (" + m + "x" + st.hoch + "2 - " + Str(s0) +
-            ") = 0  ";
-    text += "mit den Lösungen " + Str(minusR) + " und " + Str(r) + " .";
+    Satz& zerlegung = Neuer(text);
+    auto faktor = [&](bool plus) {
+        zerlegung << "(";
+        if (w4 < 0) zerlegung << Zahlteil(s4);
+        else if (w4 != 1) zerlegung << Ganzteil(w4);
+        zerlegung << Potenzteil(2) << " ";
+        if (plus) zerlegung << "+";
+        else zerlegung << Minusteil();
+        zerlegung << " " << Zahlteil(s0) << ")";
+    };
+    faktor(true);
+    zerlegung << " * ";
+    faktor(false);
+    zerlegung << " = 0  mit den Lösungen " << Zahlteil(minusR) << " und " << Zahlteil(r) << " .";
     Speichern(st, lsg, minusR, Verfahren::DritteBinomischeFormel);
     Speichern(st, lsg, r, Verfahren::DritteBinomischeFormel);
 }
 
 // a4 x^4 + a2 x^2 + a0 = 0: z = x^2 turns it into a quadratic in z; every positive z gives +-sqrt(z).
-void Loesung43(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text) {
+void Loesung43(AnalysisState& st, IntVec& a, SolArray& lsg, Saetze& text) {
     const double p = static_cast<double>(a[2]) / static_cast<double>(a[4]);
     const double q = static_cast<double>(a[0]) / static_cast<double>(a[4]);
     const double d = (p * p) / 4 - q;
-    const std::string xQuadrat = "x" + st.hoch + "2 = ";
-    text += st.leer[1] + Koeff2Gl(a) + " ist eine biquadratische Gleichung mit der Diskriminante " + Str(d) +
-            " .";
-    auto paar = [&](const std::string& einleitung, double z) {
+    Neuer(text) << Gleichungsteil(a) << " ist eine biquadratische Gleichung mit der Diskriminante "
+                << Zahlteil(d) << " .";
+    // The sentence is written into by its position: a new one moves the earlier ones.
+    auto zeile = [&text]() -> Satz& { return text.back(); };
+    auto paar = [&](bool neueZeile, std::string_view einleitung, double z) {
         const double r = Einrasten(a, std::sqrt(z));
         const double minusR = Einrasten(a, -r);
-        text += einleitung + Str(minusR) + " und " + Str(r);
+        if (neueZeile) Neuer(text);
+        zeile() << einleitung << Zahlteil(minusR) << " und " << Zahlteil(r);
         Speichern(st, lsg, minusR, Verfahren::BiquadratischeSubstitution);
         Speichern(st, lsg, r, Verfahren::BiquadratischeSubstitution);
     };
     if (d < 0) {
-        text += st.leer[1] + "Sie hat daher keine Lösungen";
+        Neuer(text) << "Sie hat daher keine Lösungen";
     } else if (d == 0) {
         const double z0 = -p / 2;
-        text += st.leer[1] + "Sie reduziert sich daher auf " + xQuadrat + Str(z0);
+        Neuer(text) << "Sie reduziert sich daher auf " << Potenzteil(2) << " = " << Zahlteil(z0);
         if (p < 0) {
-            paar("   mit den Lösungen ", -p / 2);
+            paar(false, "   mit den Lösungen ", -p / 2);
         } else {
-            text += " und hat somit keine Lösungen";
+            zeile() << " und hat somit keine Lösungen";
         }
     } else {
         // The root of the larger size without cancellation, the other by Vieta (z1 z2 = q): the
@@ -115,11 +127,11 @@ void Loesung43(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text) {
         const double z1 = std::min(gross, klein);
         const double z2 = std::max(gross, klein);
         // "  oder   " with two and three blanks is the required wording (pinned by the golden files).
-        text += st.leer[1] + "Sie reduziert sich daher auf " + xQuadrat + Str(z1) + "  oder   " + xQuadrat +
-                Str(z2);
-        if (z2 > 0) paar(st.leer[1] + "mit den Lösungen ", z2);
-        if (z1 > 0) paar(st.leer[1] + "sowie ", z1);
-        text += " .";
+        Neuer(text) << "Sie reduziert sich daher auf " << Potenzteil(2) << " = " << Zahlteil(z1) << "  oder   "
+                    << Potenzteil(2) << " = " << Zahlteil(z2);
+        if (z2 > 0) paar(true, "mit den Lösungen ", z2);
+        if (z1 > 0) paar(true, "sowie ", z1);
+        zeile() << " .";
     }
 }
 

@@ -4,7 +4,6 @@
 #include "solver/school_solver.h"
 
 #include "core/int_helpers.h"
-#include "core/set_format.h"
 #include "solver/solver_steps.h"
 
 #include <algorithm>
@@ -40,7 +39,7 @@ Loeser LoeserFuerGrad(int d) {
     return d >= 1 && d <= 5 ? kNachGrad[static_cast<std::size_t>(d)] : Loesung0;
 }
 
-void Loesung012345(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text) {
+void Loesung012345(AnalysisState& st, IntVec& a, SolArray& lsg, Saetze& text) {
     for (int i = 0; i <= 5; ++i) lsg[static_cast<std::size_t>(i)] = 0;
     st.lkomplett = true;
     st.Vorstufen.vorstufenAnzahl = 0;
@@ -51,14 +50,14 @@ void Loesung012345(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& tex
     WegeZuordnen(st, gefunden, wege, lsg);
 
     if (st.lkomplett) {
-        text += st.leer[1] + "Lösungsmenge ist also " + Feld2Menge(lsg) + " .";
+        Neuer(text) << "Lösungsmenge ist also " << Mengenteil(lsg) << " .";
     } else if (lsg[0] == 0) {
-        text += st.leer[1] + "Die Lösungsmenge kann also mit schulischen Mitteln nicht bestimmt werden .";
+        Neuer(text) << "Die Lösungsmenge kann also mit schulischen Mitteln nicht bestimmt werden .";
         st.schulfern = true;
     } else if (lsg[0] == -1) {
-        text += st.leer[1] + "Alle reellen Zahlen sind Lösungen.";
+        Neuer(text) << "Alle reellen Zahlen sind Lösungen.";
     } else {
-        text += st.leer[1] + "Eine Teilmenge der Lösungsmenge ist also " + Feld2Menge(lsg) + " .";
+        Neuer(text) << "Eine Teilmenge der Lösungsmenge ist also " << Mengenteil(lsg) << " .";
         st.schulfern = true;
     }
 }

@@ -3,6 +3,7 @@
 // which the methods of degree 3 to 5 lower the degree. Every method appends its sentences to text
 // and stores its solutions in lsg (element 0 = count); the coefficient row may be shifted in place.
 
+#include "core/sentence.h"
 #include "solver/analysis_state.h"
 
 #include <cstdint>
@@ -11,20 +12,20 @@
 namespace quadrova {
 
 // One solver method: the shared argument list of every Loesung….
-using Loeser = void (*)(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text);
+using Loeser = void (*)(AnalysisState& st, IntVec& a, SolArray& lsg, Saetze& text);
 
 // The method for an equation of degree d: Loesung1 … Loesung5, Loesung0 for every other d.
 Loeser LoeserFuerGrad(int d);
 
-void Loesung0(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text);
-void Loesung1(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text);
-void Loesung2(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text);
-void Loesung3(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text);
-void Loesung4(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text);
-void Loesung42(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text);
-void Loesung43(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text);
-void Loesung5(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text);
-void Loesung51(AnalysisState& st, IntVec& a, SolArray& lsg, std::string& text);
+void Loesung0(AnalysisState& st, IntVec& a, SolArray& lsg, Saetze& text);
+void Loesung1(AnalysisState& st, IntVec& a, SolArray& lsg, Saetze& text);
+void Loesung2(AnalysisState& st, IntVec& a, SolArray& lsg, Saetze& text);
+void Loesung3(AnalysisState& st, IntVec& a, SolArray& lsg, Saetze& text);
+void Loesung4(AnalysisState& st, IntVec& a, SolArray& lsg, Saetze& text);
+void Loesung42(AnalysisState& st, IntVec& a, SolArray& lsg, Saetze& text);
+void Loesung43(AnalysisState& st, IntVec& a, SolArray& lsg, Saetze& text);
+void Loesung5(AnalysisState& st, IntVec& a, SolArray& lsg, Saetze& text);
+void Loesung51(AnalysisState& st, IntVec& a, SolArray& lsg, Saetze& text);
 
 // Classification codes: Typ3 0 / 5 pure / 6 general; Typ4 0 / 1 same signs / 2 opposite signs /
 // 3 biquadratic / 4 general; Typ5 1 pure / 2 general. Codes 0 show the internal-error message.
@@ -79,7 +80,7 @@ double Einrasten(const IntVec& a, double v);
 
 // The two reduction procedures of degree d = 3, 4, 5 (a(d) != 0): factor out x when a(0) = 0, or
 // find an integer zero among the divisors of a(0), divide it off and hand the rest on.
-void Nullfaktorschritt(AnalysisState& st, int d, IntVec& a, SolArray& lsg, std::string& text);
-void Teilerschritt(AnalysisState& st, int d, IntVec& a, SolArray& lsg, std::string& text);
+void Nullfaktorschritt(AnalysisState& st, int d, IntVec& a, SolArray& lsg, Saetze& text);
+void Teilerschritt(AnalysisState& st, int d, IntVec& a, SolArray& lsg, Saetze& text);
 
 } // namespace quadrova

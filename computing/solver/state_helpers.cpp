@@ -1,7 +1,6 @@
 #include "solver/state_helpers.h"
 
 #include "core/int_helpers.h"
-#include "core/set_format.h"
 
 namespace quadrova {
 
@@ -17,10 +16,14 @@ bool TeilerBestimmung(AnalysisState& st, std::int64_t n) {
     return TeilerDesBetrags(st, n);
 }
 
-std::string Teilermenge(AnalysisState& st, std::int64_t a) {
-    if (a == 0) return "ganz Z";
+Satzteil Teilermenge(AnalysisState& st, std::int64_t a) {
+    if (a == 0) {
+        Satzteil t;
+        t.wort = "ganz Z";
+        return t;
+    }
     TeilerDesBetrags(st, a);
-    return Feld2Menge(st.Sammelfeld);
+    return Mengenteil(st.Sammelfeld);
 }
 
 void Lsg2Nullst(AnalysisState& st, int i, const SolArray& a) {

@@ -2,6 +2,7 @@
 // The helpers of the analysis that write its state: the divisor list, the zero rows and the
 // messages of internal errors.
 
+#include "core/sentence.h"
 #include "solver/analysis_state.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ bool TeilerBestimmung(AnalysisState& st, std::int64_t n);
 // The same for the positive divisors of |a| (also for the most negative int64); empty for a = 0.
 bool TeilerDesBetrags(AnalysisState& st, std::int64_t a);
 
-std::string Teilermenge(AnalysisState& st, std::int64_t a); // divisors of |a| as a set, "ganz Z" for 0
+Satzteil Teilermenge(AnalysisState& st, std::int64_t a); // divisors of |a| as a set, "ganz Z" for 0
 void Lsg2Nullst(AnalysisState& st, int i, const SolArray& a); // row i of Nullstellen = a
 
 // Records "Schwerer Fehler in der Prozedur " + s for the caller to show; the run goes on.

@@ -33,7 +33,7 @@ std::vector<std::string> Zeilen(std::string_view s) {
 // The solver's reasoning for f^(i) = 0.
 std::vector<std::string> Begruendung(const Analyseergebnis& r, int i, Zahlformat z) {
     std::vector<std::string> zeilen;
-    for (const std::string& satz : r.schulweg[static_cast<std::size_t>(i)].saetze) zeilen.push_back(SatzHtml(satz, z));
+    for (const Satz& satz : r.schulweg[static_cast<std::size_t>(i)].saetze) zeilen.push_back(SatzHtml(satz, z));
     return zeilen;
 }
 
@@ -91,7 +91,7 @@ Dokument Aufbauen(const Analyseergebnis& r, Zahlformat z, const FormelHtml& form
     const bool vollstaendig = r.auswertung.has_value();
     const bool genaehert = r.weg == Berichtsweg::Naeherungsweg && vollstaendig;
     auto naeherung = [&](int i) {
-        return SatzHtml("Mit Näherungsverfahren berechnete Lösungsmenge: " + MengeText(Endmenge(r, i)), z);
+        return SatzHtml(Satz{} << "Mit Näherungsverfahren berechnete Lösungsmenge: " << Nullstellenteil(Endmenge(r, i)), z);
     };
 
     Abschnitt nullstellen{kAbschnitte[4], {Absatz(Begruendung(r, 0, z))}};
@@ -114,7 +114,7 @@ Dokument Aufbauen(const Analyseergebnis& r, Zahlformat z, const FormelHtml& form
     d.abschnitte.push_back({kAbschnitte[6], {Absatz(Zeilen(schema::MonotonieText(schema, w))),
                                              Absatz(Zeilen(schema::KruemmungText(schema, w)))}});
     if (!r.auswertung) {
-        d.abschnitte.back().bloecke.push_back(Absatz({SatzHtml(kKeineBeschreibung, z)}));
+        d.abschnitte.back().bloecke.push_back(Absatz({SatzHtml(Satz{} << kKeineBeschreibung, z)}));
         return d;
     }
     const Auswertung& auswertung = *r.auswertung;
@@ -130,9 +130,9 @@ Dokument Aufbauen(const Analyseergebnis& r, Zahlformat z, const FormelHtml& form
     d.abschnitte.push_back({kAbschnitte[8], {wt}});
 
     const Verlaufsbeschreibung& b = auswertung.beschreibung;
-    std::vector<std::string> verlauf{SatzHtml(AnfangspunktText(b.anfang, kKruemmungsworte), z)};
-    for (const Beschreibungspunkt& p : b.punkte) verlauf.push_back(SatzHtml(InnenpunktText(p, kKruemmungsworte), z));
-    verlauf.push_back(SatzHtml(EndpunktText(b.ende, kKruemmungsworte), z));
+    std::vector<std::string> verlauf{SatzHtml(AnfangspunktSatz(b.anfang, kKruemmungsworte), z)};
+    for (const Beschreibungspunkt& p : b.punkte) verlauf.push_back(SatzHtml(InnenpunktSatz(p, kKruemmungsworte), z));
+    verlauf.push_back(SatzHtml(EndpunktSatz(b.ende, kKruemmungsworte), z));
     d.abschnitte.push_back({kAbschnitte[9], {Absatz({SatzHtml(BeschreibungKopf(b), z)}), Liste(verlauf)}});
 
     Block skizze;
@@ -149,7 +149,7 @@ Dokument Aufbauen(const Analyseergebnis& r, Zahlformat z, const FormelHtml& form
     if (extras.tangentenschnittQ) t.bloecke.push_back(Absatz({SatzHtml(TangentenschnittSatz(*extras.tangentenschnittQ), z)}));
     d.abschnitte.push_back(std::move(t));
     d.abschnitte.push_back({kAbschnitte[12],
-                            {Absatz({SatzHtml(std::string(kFlaechenKopf) + ":", z)}), Liste(Flaechenzeilen(extras, z))}});
+                            {Absatz({SatzHtml(FlaechenKopf() << ":", z)}), Liste(Flaechenzeilen(extras, z))}});
     return d;
 }
 

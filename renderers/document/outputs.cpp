@@ -16,7 +16,7 @@ namespace quadrova::doc {
 
 namespace {
 
-enum class Ziel { Browser, Satz };
+enum class Ziel { Browser, Schriftsatz };
 
 struct Koerper {
     std::vector<std::string> teile; // each starts on a new page
@@ -48,7 +48,7 @@ Koerper Aufbauen(const std::vector<Bericht>& b, const Ausgabeoptionen& o, Ziel z
     }
     const SkizzenHtml skizze = [&](int n) -> std::string {
         const Skizzenquelle& q = k.skizzen[static_cast<std::size_t>(n)];
-        if (ziel == Ziel::Satz) return Satz::SkizzenPlatzhalter(q, n, o.komma);
+        if (ziel == Ziel::Schriftsatz) return Schriftsatz::SkizzenPlatzhalter(q, n, o.komma);
         return "<figure>\n" + SkizzeSvg(q, "Skizze") + "\n<figcaption><p class=\"massstab\">" +
                MassstabText(SkizzenGroesse(q), z) + "</p></figcaption>\n</figure>\n";
     };
@@ -60,7 +60,7 @@ Koerper Aufbauen(const std::vector<Bericht>& b, const Ausgabeoptionen& o, Ziel z
         k.titel = "Kurvendiskussion";
     } else {
         kopf.titel = "Arbeitsblatt Kurvendiskussion";
-        if (ziel == Ziel::Satz) k.teile = ArbeitsblattTeile(docs, kopf, o.platz, skizze);
+        if (ziel == Ziel::Schriftsatz) k.teile = ArbeitsblattTeile(docs, kopf, o.platz, skizze);
         else k.html = ArbeitsblattKoerper(docs, kopf, o.platz, skizze);
         k.titel = kopf.titel;
     }
@@ -75,18 +75,18 @@ std::string HtmlDokument(const std::vector<Bericht>& b, const Ausgabeoptionen& o
 }
 
 QByteArray PdfDokument(const std::vector<Bericht>& b, const Ausgabeoptionen& o) {
-    Koerper k = Aufbauen(b, o, Ziel::Satz);
+    Koerper k = Aufbauen(b, o, Ziel::Schriftsatz);
     return PdfErzeugen(k.teile, std::move(k.skizzen), std::move(k.formeln), QString::fromStdString(k.titel));
 }
 
 Satzvorlage SatzVorlage(const std::vector<Bericht>& b, const Ausgabeoptionen& o) {
-    Koerper k = Aufbauen(b, o, Ziel::Satz);
+    Koerper k = Aufbauen(b, o, Ziel::Schriftsatz);
     return {std::move(k.teile), std::move(k.skizzen), std::move(k.formeln)};
 }
 
 void DokumentMalen(const std::vector<Bericht>& b, const Ausgabeoptionen& o, QPagedPaintDevice& geraet) {
-    Koerper k = Aufbauen(b, o, Ziel::Satz);
-    const Satz satz(k.teile, std::move(k.skizzen), std::move(k.formeln));
+    Koerper k = Aufbauen(b, o, Ziel::Schriftsatz);
+    const Schriftsatz satz(k.teile, std::move(k.skizzen), std::move(k.formeln));
     satz.malen(geraet);
 }
 

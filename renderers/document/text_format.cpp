@@ -1,9 +1,11 @@
 #include "document/text_format.h"
 
 #include "core/number_format.h"
+#include "core/set_format.h"
 #include "core/term_printing.h"
 
 #include <cctype>
+#include <cmath>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -173,10 +175,64 @@ std::string SatzHtml(std::string_view satz, Zahlformat z) {
     return PunkteBinden(SatzOhneBindung(satz, z));
 }
 
-std::string TermHtml(std::span<const std::int64_t> c) {
-    IntVec v{};
-    std::copy_n(c.begin(), std::min(c.size(), v.size()), v.begin());
-    return SatzHtml(Koeff2Term(v), Zahlformat{});
+std::string TermHtml(const IntVec& c, Zahlformat z) {
+    int m = 0;
+    for (int k = 5; k >= 1; --k) {
+        if (c[static_cast<std::size_t>(k)] != 0) {
+            m = k;
+            break;
+        }
+    }
+    std::string t;
+    auto vorzeichen = [&t](std::int64_t a) {
+        if (!t.empty()) t += a < 0 ? " " + std::string(kMinus) + " " : " + ";
+        else if (a < 0) t += kMinus;
+    };
+    for (int k = m; k >= 1; --k) {
+        const std::int64_t a = c[static_cast<std::size_t>(k)];
+        if (a == 0) continue;
+        vorzeichen(a);
+        t += Mabs(a) + "<i>x</i>";
+        if (k >= 2) t += "<sup>" + std::to_string(k) + "</sup>";
+    }
+    if (c[0] != 0) {
+        vorzeichen(c[0]);
+        t += Zahltext(std::fabs(static_cast<double>(c[0])), Dokumentzahl(z));
+    }
+    return t.empty() ? "0" : t;
+}
+
+std::string SatzHtml(const Satz& satz, Zahlformat z) {
+    const Zahlschreibweise zahl = Dokumentzahl(z);
+    std::string r;
+    for (const Satzteil& t : satz.teile) {
+        switch (t.art) {
+        case Satzteil::Art::Wort:
+            r += Html(t.wort);
+            break;
+        case Satzteil::Art::Zahl:
+            r += Zahltext(t.zahl, zahl);
+            break;
+        case Satzteil::Art::Ganzzahl:
+            r += Zahltext(t.ganz, zahl);
+            break;
+        case Satzteil::Art::Potenz:
+            r += "<i>x</i>";
+            if (t.ganz != 1) r += "<sup>" + std::to_string(t.ganz) + "</sup>";
+            break;
+        case Satzteil::Art::Minus:
+        case Satzteil::Art::Vorzeichen:
+            r += kMinus;
+            break;
+        case Satzteil::Art::Gleichung:
+            r += TermHtml(t.koeffizienten, z) + " = 0";
+            break;
+        case Satzteil::Art::Menge:
+            r += Mengentext(t.glieder, zahl, z.komma ? "; " : ", ");
+            break;
+        }
+    }
+    return PunkteBinden(Glaetten(r));
 }
 
 } // namespace quadrova::doc

@@ -4,7 +4,9 @@
 // sentences turned into HTML fragments. Qt-free; the HTML is the shared input of the HTML file,
 // the PDF and the print.
 
+#include "core/counted_arrays.h"
 #include "core/number_format.h"
+#include "core/sentence.h"
 
 #include <cstdint>
 #include <span>
@@ -36,12 +38,19 @@ std::string Html(std::string_view s);
 // the monospace text removed.
 std::string SatzHtml(std::string_view satz, Zahlformat z);
 
+// A sentence of the result as HTML, written from its pieces: the document's numbers, powers as
+// superscripts, an italic x, the real minus sign, "; " between the members of a set with the decimal
+// comma (as German school books separate them), the blanks of the monospace text made single and
+// removed before punctuation and inside brackets, and its points bound.
+std::string SatzHtml(const Satz& satz, Zahlformat z);
+
 // Every point in an HTML fragment ("F (7 | 49)") held on one line: its blanks become no-break
 // spaces and a word joiner follows its bar. SatzHtml does it; the scheme's points are written bound
 // (DokumentSchreibweise).
 std::string PunkteBinden(std::string_view html);
 
-// The polynomial with coefficients c (c[k] of x^k) in mathematical typography: "x³ − 6x²" as HTML.
-std::string TermHtml(std::span<const std::int64_t> c);
+// The polynomial with coefficients c (c[k] of x^k, up to x^5 as the classic terms) in mathematical
+// typography: "x³ − 6x²" as HTML, a sign in front written against its term.
+std::string TermHtml(const IntVec& c, Zahlformat z = {});
 
 } // namespace quadrova::doc

@@ -128,7 +128,7 @@ bool AufzaehlungszeichenAufDieGrundlinie(QTextDocument& doc) {
 
 } // namespace
 
-Satz::Satz(const std::vector<std::string>& teile, std::vector<Skizzenquelle> skizzen,
+Schriftsatz::Schriftsatz(const std::vector<std::string>& teile, std::vector<Skizzenquelle> skizzen,
            std::vector<const exact::Term*> formeln)
     : m_skizzen(std::move(skizzen)), m_formeln(std::move(formeln)), m_objekt(std::make_unique<SkizzenObjekt>(m_skizzen)),
       m_formelObjekt(std::make_unique<FormelObjekt>(m_formeln, *m_objekt)) {
@@ -153,15 +153,15 @@ Satz::Satz(const std::vector<std::string>& teile, std::vector<Skizzenquelle> ski
     }
 }
 
-Satz::~Satz() = default;
+Schriftsatz::~Schriftsatz() = default;
 
-int Satz::seiten() const {
+int Schriftsatz::seiten() const {
     int n = 0;
     for (const auto& d : m_teile) n += d->pageCount();
     return n;
 }
 
-void Satz::malen(QPagedPaintDevice& geraet) const {
+void Schriftsatz::malen(QPagedPaintDevice& geraet) const {
     QPainter p(&geraet);
     const double skala = geraet.logicalDpiX() / kEinheitenProZoll;
     const int n = seiten();
@@ -191,7 +191,7 @@ void Satz::malen(QPagedPaintDevice& geraet) const {
     }
 }
 
-std::string Satz::SkizzenPlatzhalter(const Skizzenquelle& q, int n, bool komma) {
+std::string Schriftsatz::SkizzenPlatzhalter(const Skizzenquelle& q, int n, bool komma) {
     const SkizzenMass m = SkizzenGroesse(q);
     const auto px = [](double cm) { return std::to_string(static_cast<int>(std::lround(cm * kCm))); };
     return "<p align=\"center\"><img src=\"" + std::string(SkizzenObjekt::kName) + std::to_string(n) +
@@ -201,7 +201,7 @@ std::string Satz::SkizzenPlatzhalter(const Skizzenquelle& q, int n, bool komma) 
 
 QByteArray PdfErzeugen(const std::vector<std::string>& teile, std::vector<Skizzenquelle> skizzen,
                        std::vector<const exact::Term*> formeln, const QString& titel) {
-    const Satz satz(teile, std::move(skizzen), std::move(formeln));
+    const Schriftsatz satz(teile, std::move(skizzen), std::move(formeln));
     QByteArray pdf;
     QBuffer puffer(&pdf);
     puffer.open(QIODevice::WriteOnly);

@@ -19,17 +19,17 @@ namespace quadrova::doc {
 class SkizzenObjekt;
 class FormelObjekt;
 
-class Satz {
+class Schriftsatz {
 public:
     // teile: bodies from html_writer.h, each starting on a new page (laid out one by one, so a
     // long worksheet costs each page only its own part); skizzen[n]: the sketch that
     // stands where a body holds the sketch of document n; formeln[n]: the formula tree that stands
     // where a body holds FormelObjekt::Html(n).
-    Satz(const std::vector<std::string>& teile, std::vector<Skizzenquelle> skizzen,
+    Schriftsatz(const std::vector<std::string>& teile, std::vector<Skizzenquelle> skizzen,
          std::vector<const exact::Term*> formeln = {});
-    ~Satz();
-    Satz(const Satz&) = delete;
-    Satz& operator=(const Satz&) = delete;
+    ~Schriftsatz();
+    Schriftsatz(const Schriftsatz&) = delete;
+    Schriftsatz& operator=(const Schriftsatz&) = delete;
 
     int seiten() const;
 

@@ -250,7 +250,7 @@ std::string AlsJson(const Analyseergebnis& r) {
         Loesungen(w.Schluessel("loesungen"), g.menge);
         w.Feld("alle_reellen", g.menge.alleReellen);
         w.Feld("vollstaendig", g.menge.vollstaendig);
-        w.Schluessel("saetze").Werte(g.saetze);
+        w.Schluessel("saetze").Werte(SatzTexte(g.saetze));
         w.ObjektEnde();
     }
     w.ArrayEnde();

@@ -3,6 +3,7 @@
 #include "core/build_config.h"
 #include "core/int_helpers.h"
 #include "core/number_text.h"
+#include "core/sentence.h"
 #include "core/set_format.h"
 #include "core/term_printing.h"
 #include "analysis/expanded_term.h"
@@ -97,13 +98,21 @@ std::string Auswertungstext(const Auswertung& a) {
 
 } // namespace
 
+Satzteil Nullstellenteil(const Nullstellenmenge& m) {
+    if (!m.alleReellen) return Mengenteil(m.werte);
+    Satzteil t;
+    t.wort = "ganz R";
+    return t;
+}
+
 std::string MengeText(const Nullstellenmenge& m) {
-    if (m.alleReellen) return "ganz R";
-    std::vector<double> feld;
-    feld.reserve(m.werte.size() + 1);
-    feld.push_back(static_cast<double>(m.werte.size()));
-    feld.insert(feld.end(), m.werte.begin(), m.werte.end());
-    return Feld2Menge(feld);
+    return SatzText(Satz{{Nullstellenteil(m)}});
+}
+
+Satz FlaechenKopf() {
+    Satz s;
+    s << "Inhalt der zwischen Kurve und " << Potenzteil(1) << "-Achse eingeschlossenen Fläche";
+    return s;
 }
 
 std::string Schulteil(const Analyseergebnis& r) {
@@ -112,7 +121,7 @@ std::string Schulteil(const Analyseergebnis& r) {
         t += kLf2;
         if (i > 0) t += Ableitungssatz(r, i) + " ; ";
         t += "Bestimmung der Nullstellen:";
-        for (const std::string& satz : r.schulweg[static_cast<std::size_t>(i)].saetze) t += kLf1 + satz;
+        for (const Satz& satz : r.schulweg[static_cast<std::size_t>(i)].saetze) t += kLf1 + SatzText(satz);
     }
     const bool unvollstaendig = r.schulfern;
     t += Zusammenfassung([&](int i) -> const Nullstellenmenge& { return r.schulweg[static_cast<std::size_t>(i)].menge; },
@@ -204,52 +213,61 @@ std::string WorthuelseText(const Beschreibungspunkt& p, const Drehworte& w) {
 
 // The start and end point write "( x | y )" with a blank inside both brackets, the inner points
 // "(x | y )" with none after the opening one: the required wording, pinned by the golden files.
-std::string RandLinksText(const Beschreibungspunkt& p, const Drehworte& w) {
-    return "beginnt im Anfangspunkt " + Buchstabe(p.buchstabe) + " ( " + Str(p.x) + " | " + Str(Runden(p.y)) +
-           " ) " + std::string(p.drehung == Drehung::Links ? w.links : w.rechts) + " und " +
-           (p.richtung == Richtung::Fallend ? "fallend " : "steigend ") + "mit der Steigung " +
-           Str(Runden(p.steigung)) + " ,";
+// The ordinate and the slope are written as the report rounds them (Runden), in every notation.
+Satz RandLinksSatz(const Beschreibungspunkt& p, const Drehworte& w) {
+    Satz s;
+    s << "beginnt im Anfangspunkt " << Buchstabe(p.buchstabe) << " ( " << Zahlteil(p.x) << " | "
+      << Zahlteil(Runden(p.y)) << " ) " << (p.drehung == Drehung::Links ? w.links : w.rechts) << " und "
+      << (p.richtung == Richtung::Fallend ? "fallend " : "steigend ") << "mit der Steigung "
+      << Zahlteil(Runden(p.steigung)) << " ,";
+    return s;
 }
 
-std::string RandRechtsText(const Beschreibungspunkt& p, const Drehworte& w) {
-    return "endet schließlich " + std::string(p.drehung == Drehung::Links ? w.links : w.rechts) + " und " +
-           (p.richtung == Richtung::Steigend ? "steigend " : "fallend ") + "mit der Steigung " +
-           Str(Runden(p.steigung)) + " im Endpunkt " + Buchstabe(p.buchstabe) + " ( " + Str(p.x) + " | " +
-           Str(Runden(p.y)) + " ) .";
+Satz RandRechtsSatz(const Beschreibungspunkt& p, const Drehworte& w, std::string_view davor) {
+    Satz s;
+    s << davor << "endet schließlich " << (p.drehung == Drehung::Links ? w.links : w.rechts) << " und "
+      << (p.richtung == Richtung::Steigend ? "steigend " : "fallend ") << "mit der Steigung "
+      << Zahlteil(Runden(p.steigung)) << " im Endpunkt " << Buchstabe(p.buchstabe) << " ( " << Zahlteil(p.x)
+      << " | " << Zahlteil(Runden(p.y)) << " ) .";
+    return s;
 }
 
-std::string BeschreibungKopf(const Verlaufsbeschreibung& b) {
-    return "Der auf das abgeschlossene Intervall [ " + Str(b.xlinks) + " ; " + Str(b.xrechts) +
-           " ] eingeschränkte Graph von f";
+Satz BeschreibungKopf(const Verlaufsbeschreibung& b) {
+    Satz s;
+    s << "Der auf das abgeschlossene Intervall [ " << Zahlteil(b.xlinks) << " ; " << Zahlteil(b.xrechts)
+      << " ] eingeschränkte Graph von f";
+    return s;
 }
 
-std::string AnfangspunktText(const Beschreibungspunkt& p, const Drehworte& w) {
-    return RandLinksText(p, w);
+Satz AnfangspunktSatz(const Beschreibungspunkt& p, const Drehworte& w) {
+    return RandLinksSatz(p, w);
 }
 
-std::string InnenpunktText(const Beschreibungspunkt& p, const Drehworte& w) {
-    return WorthuelseText(p, w) + Buchstabe(p.buchstabe) + " (" + Str(p.x) + " | " + Str(Runden(p.y)) +
-           " ) mit Steigung " + Str(Runden(p.steigung)) + " ,";
+Satz InnenpunktSatz(const Beschreibungspunkt& p, const Drehworte& w) {
+    Satz s;
+    s << WorthuelseText(p, w) << Buchstabe(p.buchstabe) << " (" << Zahlteil(p.x) << " | " << Zahlteil(Runden(p.y))
+      << " ) mit Steigung " << Zahlteil(Runden(p.steigung)) << " ,";
+    return s;
 }
 
-std::string EndpunktText(const Beschreibungspunkt& p, const Drehworte& w) {
-    return "und " + RandRechtsText(p, w);
+Satz EndpunktSatz(const Beschreibungspunkt& p, const Drehworte& w) {
+    return RandRechtsSatz(p, w, "und ");
 }
 
 std::string BeschreibungText(const Verlaufsbeschreibung& b) {
-    std::string d = BeschreibungKopf(b);
+    std::string d = SatzText(BeschreibungKopf(b));
     d += kLf1;
     d += " -  ";
-    d += AnfangspunktText(b.anfang);
+    d += SatzText(AnfangspunktSatz(b.anfang));
     for (const Beschreibungspunkt& p : b.punkte) {
         d += kLf1;
         d += " -  ";
-        d += InnenpunktText(p);
+        d += SatzText(InnenpunktSatz(p));
     }
     d += kLf1;
     // One blank more before the last item: the required layout, pinned by the golden files.
     d += " -   ";
-    d += EndpunktText(b.ende);
+    d += SatzText(EndpunktSatz(b.ende));
     return d;
 }
 
@@ -257,41 +275,46 @@ std::string TangentenText(const std::vector<Tangente>& tangenten) {
     std::string text = kLf2;
     text += "Gleichungen der in den kritischen Punkten angelegten Tangenten";
     text += kLf2;
-    for (const Tangente& g : tangenten) text += "   " + TangentenZeile(g) + kLf1;
+    for (const Tangente& g : tangenten) text += "   " + SatzText(TangentenZeile(g)) + kLf1;
     return text;
 }
 
-std::string TangentenZeile(const Tangente& g) {
-    std::string line(1, g.buchstabe);
-    line += ": y = ";
+Satz TangentenZeile(const Tangente& g) {
+    Satz line;
+    line << std::string_view(&g.buchstabe, 1) << ": y = ";
     if (!IstNull(g.m)) {
         if (g.m == 1) {
-            line += "x ";
+            line << Potenzteil(1) << " ";
         } else if (g.m == -1) {
-            line += "- x ";
+            line << Vorzeichenteil() << Potenzteil(1) << " ";
         } else {
-            line += Str(g.m) + "x ";
+            line << Zahlteil(g.m) << Potenzteil(1) << " ";
         }
     }
     if (!IstNull(g.b)) {
-        if (g.b > 0 && !IstNull(g.m)) line += "+ ";
-        if (g.b < 0) line += "- ";
-        line += Str(std::fabs(g.b));
+        if (g.b > 0 && !IstNull(g.m)) line << "+ ";
+        // Without a term in x the minus is the sign of the number.
+        if (g.b < 0 && IstNull(g.m)) line << Vorzeichenteil();
+        if (g.b < 0 && !IstNull(g.m)) line << Minusteil() << " ";
+        line << Zahlteil(std::fabs(g.b));
     }
-    if (IstNull(g.m) && IstNull(g.b)) line += " 0";
+    if (IstNull(g.m) && IstNull(g.b)) line << " " << Ganzteil(0);
     return line;
 }
 
 std::string TangentenschnittText(double q) {
-    return kLf1 + TangentenschnittSatz(q) + kLf1;
+    return kLf1 + SatzText(TangentenschnittSatz(q)) + kLf1;
 }
 
-std::string TangentenschnittSatz(double q) {
-    std::string t;
-    if (q > 0) t = "- " + Str(q);
-    if (q < 0) t = "+ " + Str(-q);
+Satz TangentenschnittSatz(double q) {
+    Satz s;
     // "an der Stelle  x" with two blanks is the required wording (pinned by the golden files).
-    return "Die im Punkte P(z, f(z)) angelegte Tangente schneidet den Graphen an der Stelle  x = -2z " + t + ".";
+    s << "Die im Punkte P(z, f(z)) angelegte Tangente schneidet den Graphen an der Stelle  " << Potenzteil(1)
+      << " = " << Ganzteil(-2) << "z ";
+    if (q > 0) s << Minusteil() << " " << Zahlteil(q);
+    if (q < 0) s << "+ " << Zahlteil(-q);
+    s << ".";
+    return s;
 }
 
 std::array<std::string, 3> FlaechenZeilen(const Zusaetze& z) {
@@ -324,7 +347,7 @@ std::array<std::string, 3> FlaechenZeilen(const Zusaetze& z) {
 std::string FlaechenText(const Zusaetze& z) {
     const std::array<std::string, 3> zeilen = FlaechenZeilen(z);
     std::string text = kLf2;
-    text += kFlaechenKopf;
+    text += SatzText(FlaechenKopf());
     text += kLf2;
     text += zeilen[0] + kLf1;
     text += zeilen[1] + kLf1;

@@ -3,6 +3,7 @@
 // phrase of the report lives here once; the school road and the approximation path share it.
 
 #include "analysis/analysis_result.h"
+#include "core/sentence.h"
 
 #include <array>
 #include <string>
@@ -14,8 +15,6 @@ namespace quadrova {
 inline constexpr std::string_view kKeineBeschreibung =
     "Wegen der Unvollständigkeit der Ergebnisse erfolgt keine Beschreibung des Kurvenverlaufs.";
 
-// The heading of the areas between the graph and the x-axis.
-inline constexpr std::string_view kFlaechenKopf = "Inhalt der zwischen Kurve und x-Achse eingeschlossenen Fläche";
 
 // The words for the turning of the graph in the description.
 struct Drehworte {
@@ -55,8 +54,9 @@ std::string Vorzkette(double x);
 std::string WertetabelleText(const Wertetafel& w);
 std::string BeschreibungText(const Verlaufsbeschreibung& b);
 std::string WorthuelseText(const Beschreibungspunkt& p, const Drehworte& w = kDrehworte);
-std::string RandLinksText(const Beschreibungspunkt& p, const Drehworte& w = kDrehworte);
-std::string RandRechtsText(const Beschreibungspunkt& p, const Drehworte& w = kDrehworte);
+Satz RandLinksSatz(const Beschreibungspunkt& p, const Drehworte& w = kDrehworte);
+// `davor` stands in front: the end point's item begins with "und ".
+Satz RandRechtsSatz(const Beschreibungspunkt& p, const Drehworte& w = kDrehworte, std::string_view davor = {});
 std::string ZusaetzeText(const Zusaetze& z);
 std::string TangentenText(const std::vector<Tangente>& t);
 std::string TangentenschnittText(double q);
@@ -65,16 +65,19 @@ std::string FlaechenText(const Zusaetze& z);
 // Pieces of the sections, for a renderer that lays them out itself (the typeset document).
 // A zero set as the report writes it: "{-2, 1, 3}" with rounded members, "ganz R" for 0 = 0.
 std::string MengeText(const Nullstellenmenge& m);
+Satzteil Nullstellenteil(const Nullstellenmenge& m);
+// The heading of the areas between the graph and the x-axis.
+Satz FlaechenKopf();
 // The head line of the description: "Der auf das abgeschlossene Intervall [ -1 ; 7 ] eingeschränkte Graph von f".
-std::string BeschreibungKopf(const Verlaufsbeschreibung& b);
+Satz BeschreibungKopf(const Verlaufsbeschreibung& b);
 // The items of the description without the report's dashes: the start point, each inner point, the end point.
-std::string AnfangspunktText(const Beschreibungspunkt& p, const Drehworte& w = kDrehworte);
-std::string InnenpunktText(const Beschreibungspunkt& p, const Drehworte& w = kDrehworte);
-std::string EndpunktText(const Beschreibungspunkt& p, const Drehworte& w = kDrehworte);
+Satz AnfangspunktSatz(const Beschreibungspunkt& p, const Drehworte& w = kDrehworte);
+Satz InnenpunktSatz(const Beschreibungspunkt& p, const Drehworte& w = kDrehworte);
+Satz EndpunktSatz(const Beschreibungspunkt& p, const Drehworte& w = kDrehworte);
 // "B: y = 3x - 2"
-std::string TangentenZeile(const Tangente& g);
+Satz TangentenZeile(const Tangente& g);
 // "Die im Punkte P(z, f(z)) angelegte Tangente schneidet ..."
-std::string TangentenschnittSatz(double q);
+Satz TangentenschnittSatz(double q);
 // The lines above the axis, below it, and the total: "   A_oberhalb  =  Int(f,0,6)  = 108".
 std::array<std::string, 3> FlaechenZeilen(const Zusaetze& z);
 

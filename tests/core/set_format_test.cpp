@@ -48,11 +48,11 @@ TEST(Feld2Menge, CountedArrayAsSet) {
 
 TEST(Teilermenge, PositiveDivisorsOfTheMagnitude) {
     AnalysisState st;
-    EXPECT_EQ(Teilermenge(st, 0), "ganz Z");
-    EXPECT_EQ(Teilermenge(st, 1), "{1}");
-    EXPECT_EQ(Teilermenge(st, -6), "{1, 2, 3, 6}");
-    EXPECT_EQ(Teilermenge(st, -12), "{1, 2, 3, 4, 6, 12}");
-    EXPECT_EQ(Teilermenge(st, 60), "{1, 2, 3, 4, 5, 6, 10, 12, 15, 20, 30, 60}");
+    EXPECT_EQ(SatzText(Satz{{Teilermenge(st, 0)}}), "ganz Z");
+    EXPECT_EQ(SatzText(Satz{{Teilermenge(st, 1)}}), "{1}");
+    EXPECT_EQ(SatzText(Satz{{Teilermenge(st, -6)}}), "{1, 2, 3, 6}");
+    EXPECT_EQ(SatzText(Satz{{Teilermenge(st, -12)}}), "{1, 2, 3, 4, 6, 12}");
+    EXPECT_EQ(SatzText(Satz{{Teilermenge(st, 60)}}), "{1, 2, 3, 4, 5, 6, 10, 12, 15, 20, 30, 60}");
 }
 
 TEST(Lsg2Nullst, CopiesTheWholeRow) {

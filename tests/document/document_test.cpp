@@ -152,7 +152,7 @@ TEST(Inhalt, AusDemAnalyseergebnis) {
                                         "Gesamtinhalt = 108"}));
 
     Analyseergebnis r = *a.ergebnis;
-    r.schulweg[0].saetze = {"Ein Satz mit x^2 = 0 ."};
+    r.schulweg[0].saetze = {quadrova::Satz{} << "Ein Satz mit " << Potenzteil(2) << " = " << Ganzteil(0) << " ."};
     r.auswertung->extras->tangenten.resize(1);
     r.auswertung->extras->tangentenschnittQ.reset();
     const Dokument g = Aufbauen(r, {});
@@ -301,7 +301,7 @@ TEST(Pdf, ArbeitsblattMitBindestrichVorzeichenUndGanzenPunkten) {
     // In the layout: the brackets of every point on the line of its bar (a closed form is one
     // object of the line, so the text around it is what could break).
     const Satzvorlage v = SatzVorlage(Berichte(a), o);
-    const Satz satz(v.teile, v.skizzen, v.formeln);
+    const Schriftsatz satz(v.teile, v.skizzen, v.formeln);
     int punkte = 0;
     for (const auto& d : satz.teile())
         for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
@@ -372,7 +372,7 @@ TEST(Satz, KeineTabelleUeberDenSeitenrand) {
     // Laid out as one flow, so that the tables come to many different heights of a page.
     std::string alles;
     for (const std::string& t : v.teile) alles += t;
-    const Satz satz({alles}, std::move(v.skizzen), std::move(v.formeln));
+    const Schriftsatz satz({alles}, std::move(v.skizzen), std::move(v.formeln));
     const QTextDocument& d = *satz.teile().front();
     const double hoehe = d.pageSize().height();
     int tabellen = 0;

@@ -124,7 +124,7 @@ TEST(Formelsatz, ZeilenWachsenMitDerFormelUndUeberlappenNicht) {
         html += "Punkt H(" + FormelObjekt::Html(i) + " | 2) und weiter Text mit Wörtern, ";
     }
     html += "</p>";
-    const Satz satz({html}, {}, formeln);
+    const Schriftsatz satz({html}, {}, formeln);
     const QTextDocument& d = *satz.teile().front();
     const QTextBlock b = d.begin();
     QTextLayout* l = b.layout();
@@ -187,7 +187,7 @@ std::pair<int, int> TintenZeilen(const QImage& bild, int x0, int x1) {
 // of the formula end on the same pixel row as the letter before them.
 TEST(Formelsatz, ZiffernAufDerGrundlinieDesTextes) {
     const TermPtr zwoelf = Zahl(12);
-    const Satz satz({"<p>E" + FormelObjekt::Html(0) + "E</p>"}, {}, {zwoelf.get()});
+    const Schriftsatz satz({"<p>E" + FormelObjekt::Html(0) + "E</p>"}, {}, {zwoelf.get()});
     const QTextDocument& d = *satz.teile().front();
     constexpr double kSkala = 8;
     QImage bild(static_cast<int>(200 * kSkala), static_cast<int>(40 * kSkala), QImage::Format_RGB32);

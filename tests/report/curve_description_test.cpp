@@ -156,12 +156,12 @@ TEST(Rand, SteigungGenauNull) {
     st.xrechts = 1;
     st.Kritisch[0] = 0;
     st.VorzInt[1][0] = 0;
-    EXPECT_EQ(RandLinksText(AnfangErmitteln(st)),
+    EXPECT_EQ(SatzText(RandLinksSatz(AnfangErmitteln(st))),
               "beginnt im Anfangspunkt A ( -1 | 2 ) rechtsdrehend und steigend mit der Steigung 0 ,");
-    EXPECT_EQ(RandRechtsText(EndeErmitteln(st)),
+    EXPECT_EQ(SatzText(RandRechtsSatz(EndeErmitteln(st))),
               "endet schließlich linksdrehend und fallend mit der Steigung 0 im Endpunkt B ( 1 | -2 ) .");
     st.VorzInt[1][0] = -1;
-    EXPECT_NE(RandLinksText(AnfangErmitteln(st)).find(" und fallend mit"), std::string::npos);
+    EXPECT_NE(SatzText(RandLinksSatz(AnfangErmitteln(st))).find(" und fallend mit"), std::string::npos);
 }
 
 } // namespace

@@ -144,10 +144,10 @@ TEST(Kubisch, NotACubicShowsTheInternalErrorAndWritesNothing) {
     init(st);
     IntVec a = Zeile({0, 1, 0, 1}); // reaches Loesung3 only by a programming error
     SolArray lsg{};
-    std::string text;
+    Saetze text;
     Loesung3(st, a, lsg, text);
     EXPECT_EQ(st.Meldungen, std::vector<std::string>{"Schwerer Fehler in der Prozedur Typ3"});
-    EXPECT_EQ(text, "");
+    EXPECT_TRUE(text.empty());
     EXPECT_EQ(lsg[0], 0);
 }
 

@@ -103,20 +103,22 @@ TEST(Dispatch, ClearsTheSolutionsButLeavesElementSix) {
     init(st);
     SolArray lsg = {4, 9, 9, 9, 9, 9, 42};
     IntVec a = Zeile({1, -1}); // x - 1
-    std::string text = "vorher";
+    Saetze text(1);
+    text[0] << "vorher";
     Loesung012345(st, a, lsg, text);
     EXPECT_EQ(lsg[0], 1);
     EXPECT_EQ(lsg[1], 1);
     for (int i = 2; i <= 5; ++i) EXPECT_EQ(lsg[static_cast<std::size_t>(i)], 0) << i;
     EXPECT_EQ(lsg[6], 42);
-    EXPECT_EQ(text.rfind("vorher\n", 0), 0U) << "the text is only appended to";
+    ASSERT_GE(text.size(), 2U);
+    EXPECT_EQ(SatzText(text[0]), "vorher") << "the sentences are only appended to";
 }
 
 TEST(Dispatch, SchulfernStaysSetOverLaterCompleteEquations) {
     AnalysisState st;
     init(st);
     SolArray lsg{};
-    std::string text;
+    Saetze text;
     IntVec offen = Zeile({1, 0, 1, 1}); // x^3 + x + 1: no integer zero
     Loesung012345(st, offen, lsg, text);
     EXPECT_TRUE(st.schulfern);

@@ -37,7 +37,9 @@ inline Loesung Loese(IntVec a) {
     AnalysisState st;
     init(st);
     Loesung l;
-    Loesung012345(st, a, l.lsg, l.text);
+    Saetze saetze;
+    Loesung012345(st, a, l.lsg, saetze);
+    for (const Satz& s : saetze) l.text += "\n" + SatzText(s);
     l.lkomplett = st.lkomplett;
     l.schulfern = st.schulfern;
     l.meldungen = st.Meldungen;
