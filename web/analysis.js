@@ -89,7 +89,8 @@ export function analyseEinrichten() {
                 $(id).href = adresse('/api/bericht', { ...parameter, format });
             ergebnis.hidden = false;
             if (schar) {
-                status.textContent = `Untersuchung der Funktionenschar fertig: der Bericht steht unten (${daten.schar.faelle.length} Fälle).`;
+                const n = daten.schar.faelle.length;
+                status.textContent = `Untersuchung der Funktionenschar fertig: der Bericht steht unten (${n} ${n === 1 ? 'Fall' : 'Fälle'}).`;
                 return;
             }
             punkteAuflisten($('skizze-punkte'), daten);
