@@ -77,7 +77,8 @@ std::string LehrbuchVorzeichenText(const Lehrbuchdiskussion& d) {
         else if (s == c) lage = "x > " + Exakt(d.spalten[c - 1].x);
         else lage = Exakt(d.spalten[s - 1].x) + " < x < " + Exakt(d.spalten[s].x);
         out += (out.empty() ? "" : "\n") + lage + ":   " + Vorzeichenzeile(d.strecken[s]);
-        if (s < c) out += "\nx = " + Exakt(d.spalten[s].x) + ":   " + Vorzeichenzeile(d.spalten[s].vorzeichen);
+        // A zero known only as a decimal is "x ≈ −1.51851", never "x = ≈ −1.51851".
+        if (s < c) out += std::string("\n") + (d.spalten[s].x.baum ? "x = " : "x \u2248 ") + schema::Anzeige(d.spalten[s].x) + ":   " + Vorzeichenzeile(d.spalten[s].vorzeichen);
     }
     return out;
 }

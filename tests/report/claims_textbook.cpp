@@ -370,6 +370,8 @@ void CheckTextbook(const std::string& term, const QPoly& f, const std::string& t
             if (wo.starts_with("x = ")) {
                 ++spalten;
                 stelle = p.Zahl(wo.substr(4), zeile);
+            } else if (wo.starts_with("x ≈ ")) {
+                ++spalten; // a decimal: its zero line holds it against the sign change
             } else if (wo.starts_with("x < ")) {
                 if (const auto a = p.Zahl(wo.substr(4), zeile)) stelle = *a - Algebraisch(mpq_class(1));
             } else if (wo.starts_with("x > ")) {
