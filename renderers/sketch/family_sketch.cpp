@@ -3,13 +3,12 @@
 #include "sketch/curve_sampling.h"
 #include "sketch/plot_view.h"
 #include "sketch/sketch_axes.h"
+#include "sketch/sketch_export.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <array>
@@ -142,17 +141,6 @@ void ScharskizzeZeichnen(QPainter& g, const QRectF& ziel, const Scharskizze& s, 
 }
 
 QByteArray ScharskizzeSvg(const Scharskizze& s, QSize groesse) {
-    QByteArray bytes;
-    QBuffer puffer(&bytes);
-    puffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&puffer);
-    svg.setSize(groesse);
-    svg.setViewBox(QRect(QPoint(0, 0), groesse));
-    svg.setTitle(QStringLiteral("Skizze der Funktionenschar"));
-    QPainter g;
-    if (!g.begin(&svg)) return {};
-    ScharskizzeZeichnen(g, QRectF(QPointF(0, 0), QSizeF(groesse)), s, std::nullopt);
-    g.end();
-    return bytes;
+    return SvgZeichnen(groesse, QStringLiteral("Skizze der Funktionenschar"),
+                       [&s](QPainter& g, const QRectF& flaeche) { ScharskizzeZeichnen(g, flaeche, s, std::nullopt); });
 }

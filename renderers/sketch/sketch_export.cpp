@@ -54,6 +54,11 @@ QImage SkizzeBild(const quadrova::Analyseergebnis& r, const quadrova::SketchView
 QByteArray SkizzeSvg(const quadrova::Analyseergebnis& r, const quadrova::SketchView& v, SketchOptionen o,
                      QSize groesse) {
     o.farben = SketchFarben::hell();
+    return SvgZeichnen(groesse, QStringLiteral("Kurvenskizze"),
+                       [&](QPainter& g, const QRectF& flaeche) { SketchRenderer(r).zeichnen(g, flaeche, v, o); });
+}
+
+QByteArray SvgZeichnen(QSize groesse, const QString& titel, const std::function<void(QPainter&, const QRectF&)>& zeichnen) {
     QByteArray bytes;
     QBuffer puffer(&bytes);
     puffer.open(QIODevice::WriteOnly);
@@ -61,10 +66,10 @@ QByteArray SkizzeSvg(const quadrova::Analyseergebnis& r, const quadrova::SketchV
     svg.setOutputDevice(&puffer);
     svg.setSize(groesse);
     svg.setViewBox(QRect(QPoint(0, 0), groesse));
-    svg.setTitle(QStringLiteral("Kurvenskizze"));
+    svg.setTitle(titel);
     QPainter g;
     if (!g.begin(&svg)) return {};
-    SketchRenderer(r).zeichnen(g, QRectF(QPointF(0, 0), QSizeF(groesse)), v, o);
+    zeichnen(g, QRectF(QPointF(0, 0), QSizeF(groesse)));
     g.end();
     return bytes;
 }

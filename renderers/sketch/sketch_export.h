@@ -6,10 +6,13 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPainter>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 struct Bildaufloesung {
     QString text; // shown in the choice
@@ -29,6 +32,9 @@ QStringList BildaufloesungTexte(const std::array<Bildaufloesung, 3>& tabelle);
 // picture looks like the screen's, only sharper.
 QImage SkizzeBild(const quadrova::Analyseergebnis& r, const quadrova::SketchView& v, SketchOptionen o,
                   int breite, int hoehe, double dpi = 96);
+
+// An SVG of the given size with its title, drawn by `zeichnen` into the whole area.
+QByteArray SvgZeichnen(QSize groesse, const QString& titel, const std::function<void(QPainter&, const QRectF&)>& zeichnen);
 
 // The picture as SVG of `groesse` device-independent pixels, in the light colours: the bytes that
 // "Bild speichern…" writes and that quadrova-report --format svg and the server answer with.
